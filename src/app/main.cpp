@@ -1,0 +1,65 @@
+#include "app/command_line.h"
+#include "core/app_context.h"
+#include "core/disk_space.h"
+#include "core/network_web_client.h"
+#include "core/single_instance.h"
+#include "ui/application.h"
+#include "ui/qt_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+using namespace tolvanir;
+
+namespace {
+
+// Qt's own texts (dialog buttons, network errors) in Japanese when available.
+void installQtTranslation(QApplication& app, QTranslator& translator)
+{
+    if (translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", commandLine.error.toLocal8Bit().constData());
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tolvanir"));
+    QTranslator translator;
+    installQtTranslation(app, translator);
+
+    Settings settings;
+    NetworkConfig network = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
+
+    WidgetDialogs dialogs;
+    SystemClipboard clipboard;
+    WidgetFeedback feedback;
+    DesktopOpener opener;
+    NetworkWebClient web;
+    StorageDiskSpace disk;
+    SystemClock clock;
+    ApplicationControl control;
+    Services services{&dialogs, &clipboard, &feedback, &opener, &web, &disk, &clock, &control};
+    AppContext context(settings, network, services);
+
+    SingleInstance instance;
+    Application application(context, instance, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    if (!application.start())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/network_config.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+
+namespace tolvanir {
+
+class Clipboard;
+class Clock;
+class Dialogs;
+class DiskSpace;
+class Opener;
+class ProgramControl;
+class UserFeedback;
+class WebClient;
+
+// The outside services the program calls; the windows supply Qt
+// implementations, tests supply recording fakes.
+struct Services {
+    Dialogs* dialogs = nullptr;
+    Clipboard* clipboard = nullptr;
+    UserFeedback* feedback = nullptr;
+    Opener* opener = nullptr;
+    WebClient* web = nullptr;
+    DiskSpace* disk = nullptr;
+    Clock* clock = nullptr;
+    ProgramControl* program = nullptr;
+};
+
+// Shared state, settings file, host configuration and services: what every
+// shared procedure works with.
+struct AppContext {
+    AppContext(Settings settingsFile, NetworkConfig network, Services services)
+        : settings(std::move(settingsFile)), net(std::move(network)), svc(services) {}
+
+    SharedState state;
+    Settings settings;
+    NetworkConfig net;
+    Services svc;
+
+    // Ends the program at once; work in progress sees `state.ended`.
+    void endProgram();
+};
+
+}  // namespace tolvanir

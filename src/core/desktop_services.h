@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace tolvanir {
+
+// The system clipboard.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Clears the clipboard, then puts the text on it as plain text. A
+    // clipboard that cannot be reached loses the text.
+    virtual void setText(const QString& text) = 0;
+};
+
+// Short signals to the user: the system beep and the busy pointer.
+class UserFeedback {
+public:
+    virtual ~UserFeedback() = default;
+    virtual void beep() = 0;
+    // The busy pointer for the whole program while true, the arrow otherwise.
+    virtual void setBusyPointer(bool busy) = 0;
+};
+
+// Hands an address or a file to the system's associated program (browser,
+// media player). The outcome is not reported.
+class Opener {
+public:
+    virtual ~Opener() = default;
+    virtual void open(const QString& target) = 0;
+};
+
+// Today's date and time of day.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// Ends the program at once, closing all its windows.
+class ProgramControl {
+public:
+    virtual ~ProgramControl() = default;
+    virtual void endProgram() = 0;
+};
+
+}  // namespace tolvanir

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace tolvanir {
+
+// The hosts of every station and service, and the request time-outs. Each
+// host has a built-in default; a hosts file (section [hosts], one key per
+// host, a host or host:port each; section [network] with page_timeout and
+// download_timeout in seconds) overrides them.
+class NetworkConfig {
+public:
+    NetworkConfig();
+
+    // Defaults, overridden by the file's values. A missing or unreadable file
+    // leaves the defaults.
+    static NetworkConfig fromFile(const QString& path);
+
+    // The hosts file to use: the one given, else tolvanir-hosts.ini beside
+    // the settings file when it exists, else none (empty text).
+    static QString chooseFile(const QString& given, const QString& settingsPath);
+
+    // The host (or host:port) of a key; empty text for an unknown key.
+    QString host(const QString& key) const;
+
+    // "http://" + host of the key.
+    QString http(const QString& key) const;
+
+    void setHost(const QString& key, const QString& value);
+
+    static QStringList keys();
+
+    int pageTimeoutSeconds() const { return m_pageTimeout; }
+    int downloadTimeoutSeconds() const { return m_downloadTimeout; }
+    void setPageTimeoutSeconds(int seconds) { m_pageTimeout = seconds; }
+    void setDownloadTimeoutSeconds(int seconds) { m_downloadTimeout = seconds; }
+
+private:
+    QHash<QString, QString> m_hosts;
+    int m_pageTimeout = 60;
+    int m_downloadTimeout = 1200;
+};
+
+}  // namespace tolvanir

@@ -1,0 +1,61 @@
+#include "core/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tolvanir {
+namespace {
+
+bool endsInSeparator(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    return folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))
+        || folder.endsWith(QLatin1Char(':'));
+#else
+    return folder.endsWith(QLatin1Char('/'));
+#endif
+}
+
+bool isWritableFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+QString withSeparator(const QString& folder)
+{
+    if (endsInSeparator(folder))
+        return folder;
+    return folder + QDir::separator();
+}
+
+int fileFound(const QString& name, const QString& downloadFolder)
+{
+    if (!name.contains(QLatin1Char('.')))
+        return 0;
+    const QString path = QDir::isAbsolutePath(name) ? name : withSeparator(downloadFolder) + name;
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return 0;
+    return static_cast<int>(info.absoluteFilePath().size());
+}
+
+QString savedMark(const QString& path, const QString& downloadFolder)
+{
+    return fileFound(path, downloadFolder) != 0 ? QStringLiteral("*") : QString();
+}
+
+QString defaultDownloadFolder(const QString& programFolder)
+{
+    if (isWritableFolder(programFolder))
+        return programFolder;
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && isWritableFolder(music))
+        return QDir::toNativeSeparators(music);
+    return QDir::toNativeSeparators(QDir::homePath());
+}
+
+}  // namespace tolvanir

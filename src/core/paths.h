@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvanir {
+
+// The folder followed by the path separator, unless it already ends in one
+// (or, on Windows, in ":"). Empty text gives the separator alone.
+QString withSeparator(const QString& folder);
+
+// Non-zero (the length of the path found) when the file exists, else 0. A
+// full path is tested as it is; a bare name is looked for in the download
+// folder. A name without "." is never found.
+int fileFound(const QString& name, const QString& downloadFolder);
+
+// "*" when fileFound gives non-zero, else empty text.
+QString savedMark(const QString& path, const QString& downloadFolder);
+
+// The download folder used when none is stored: the program's own folder
+// where the user can write there, else the user's music folder, else the
+// home folder.
+QString defaultDownloadFolder(const QString& programFolder);
+
+}  // namespace tolvanir

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace tolvanir {
+
+enum class BodyMode { Text, Bytes };
+
+struct FetchRequest {
+    QString url;
+    int timeoutSeconds = 60;
+    BodyMode mode = BodyMode::Text;
+    // When set, the body is written here as it arrives instead of being kept
+    // in the result, and the time-out counts from the last data received.
+    QIODevice* sink = nullptr;
+    // Called as data arrives: bytes received, total bytes (-1 when unknown).
+    std::function<void(qint64, qint64)> progress;
+};
+
+struct FetchResult {
+    // 0 on success. Otherwise a network error number, or the HTTP status for
+    // a status of 400 or more, or kWriteError when the sink refused data.
+    int error = 0;
+    QString errorText;
+    QByteArray body;  // BodyMode::Bytes without a sink
+    QString text;     // BodyMode::Text: decoded from the declared charset, else UTF-8
+    qint64 received = 0;
+
+    bool ok() const { return error == 0; }
+    static constexpr int kWriteError = -1;
+};
+
+// A transfer that has been started and can be waited for.
+class PendingFetch {
+public:
+    virtual ~PendingFetch() = default;
+    // Blocks the caller until the transfer ends, while the event loop keeps
+    // running, so the user can click, type and ask to exit meanwhile.
+    virtual FetchResult wait() = 0;
+    virtual bool isFinished() const = 0;
+};
+
+// Anonymous web requests (no credentials), redirects followed.
+class WebClient {
+public:
+    virtual ~WebClient() = default;
+    virtual std::unique_ptr<PendingFetch> start(const FetchRequest& request) = 0;
+
+    FetchResult fetch(const FetchRequest& request) { return start(request)->wait(); }
+};
+
+}  // namespace tolvanir

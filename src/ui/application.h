@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace tolvanir {
+
+struct AppContext;
+class MainWindow;
+class SingleInstance;
+class SplashWindow;
+
+// The program's start-up: refuses a second instance, reads the modes, shows
+// the splash window, then the main window, and hides the splash.
+class Application {
+public:
+    Application(AppContext& context, SingleInstance& instance, QString programFolder);
+    ~Application();
+
+    // False when another instance runs (after the " 実行中" message); the
+    // program must then end.
+    bool start();
+
+    SplashWindow* splash() const { return m_splash.get(); }
+    MainWindow* mainWindow() const { return m_main.get(); }
+
+private:
+    AppContext& m_context;
+    SingleInstance& m_instance;
+    QString m_programFolder;
+    std::unique_ptr<SplashWindow> m_splash;
+    std::unique_ptr<MainWindow> m_main;
+};
+
+}  // namespace tolvanir

@@ -1,0 +1,27 @@
+#include "ui/main/splash_window.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tolvanir {
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("tolvanir"));
+    setWindowTitle(QStringLiteral("Tolvanir"));
+    m_label1 = new QLabel(QStringLiteral("TOLVANIR"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label2 = new QLabel(QStringLiteral("エスペラント語放送を聞くためのソフトを起動しています"), this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(m_label1);
+    layout->addWidget(m_label2);
+    layout->addStretch();
+    setMinimumSize(358, 126);
+}
+
+}  // namespace tolvanir

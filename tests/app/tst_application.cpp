@@ -1,0 +1,61 @@
+#include "core/single_instance.h"
+#include "support/fakes.h"
+#include "ui/application.h"
+#include "ui/main/main_window.h"
+#include "ui/main/splash_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsIntoMainWindow();
+    void secondInstanceRefused();
+};
+
+void TestApplication::startsIntoMainWindow()
+{
+    QTemporaryDir dir;
+    test::FakeEnvironment env(dir.path());
+    env.context.settings.iniWrite("mp3", "5");
+    env.disk.info = ClusterInfo{1, 4096, 256 * 2048};
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QCOMPARE(app.splash()->objectName(), QString("tolvanir"));
+    QCOMPARE(app.splash()->windowTitle(), QString("Tolvanir 7.42"));
+    QVERIFY(app.splash()->isHidden());
+    QCOMPARE(app.mainWindow()->objectName(), QString("tolvanirJ"));
+    QCOMPARE(app.mainWindow()->windowTitle(), QString("Tolvanir 7.42"));
+    QVERIFY(app.mainWindow()->isVisible());
+    QCOMPARE(env.context.state.mp3, 1);
+    QCOMPARE(env.context.state.mes, QString("1"));
+    QCOMPARE(env.context.state.hozon, dir.path());
+    auto* label = app.mainWindow()->findChild<QLabel*>("LabelSV");
+    QVERIFY(label);
+    QCOMPARE(label->text(), dir.path() + "　(空き=2,048MB)");
+    QVERIFY(env.dialogs.messages.isEmpty());
+}
+
+void TestApplication::secondInstanceRefused()
+{
+    QTemporaryDir dir;
+    SingleInstance running(dir.filePath("lock"));
+    QVERIFY(running.acquire());
+
+    test::FakeEnvironment env(dir.path());
+    SingleInstance second(dir.filePath("lock"));
+    Application app(env.context, second, dir.path());
+    QVERIFY(!app.start());
+    QCOMPARE(env.dialogs.messages, QStringList{" 実行中"});
+    QVERIFY(!app.mainWindow());
+    QVERIFY(!app.splash());
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

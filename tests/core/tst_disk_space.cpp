@@ -1,0 +1,93 @@
+#include "core/disk_space.h"
+#include "core/free_space.h"
+#include "support/fakes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+
+class TestDiskSpace : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void megabytes_data();
+    void megabytes();
+    void caption_data();
+    void caption();
+    void labelShowsFolderAndSpace();
+    void realVolumeMeasured();
+    void missingFolderMeasuresItsVolume();
+};
+
+void TestDiskSpace::megabytes_data()
+{
+    QTest::addColumn<qlonglong>("sectors");
+    QTest::addColumn<qlonglong>("bytes");
+    QTest::addColumn<qlonglong>("free");
+    QTest::addColumn<qlonglong>("megabytes");
+    QTest::newRow("1535 clusters of 4096") << 8LL << 512LL << 1535LL << 4LL;
+    QTest::newRow("1536 clusters round to even 2") << 8LL << 512LL << 1536LL << 8LL;
+    QTest::newRow("nothing free") << 8LL << 512LL << 0LL << 0LL;
+    QTest::newRow("call failed") << 0LL << 0LL << 0LL << 0LL;
+    QTest::newRow("10 TiB in 4 KiB clusters") << 1LL << 4096LL << 2684354560LL << 10485760LL;
+    QTest::newRow("half megabyte to even") << 1LL << 512LL << 1024LL << 0LL;
+}
+
+void TestDiskSpace::megabytes()
+{
+    QFETCH(qlonglong, sectors);
+    QFETCH(qlonglong, bytes);
+    QFETCH(qlonglong, free);
+    QFETCH(qlonglong, megabytes);
+    QCOMPARE(freeMegabytes(ClusterInfo{sectors, bytes, free}), megabytes);
+}
+
+void TestDiskSpace::caption_data()
+{
+    QTest::addColumn<qlonglong>("megabytes");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("example") << 12345LL << "/srv/radio　(空き=12,345MB)";
+    QTest::newRow("100000 stays MB") << 100000LL << "/srv/radio　(空き=100,000MB)";
+    QTest::newRow("100001 becomes GB") << 100001LL << "/srv/radio　(空き=98GB)";
+    QTest::newRow("zero") << 0LL << "/srv/radio　(空き=0MB)";
+    QTest::newRow("large GB grouped") << 5000000LL << "/srv/radio　(空き=4,883GB)";
+}
+
+void TestDiskSpace::caption()
+{
+    QFETCH(qlonglong, megabytes);
+    QFETCH(QString, caption);
+    QCOMPARE(freeSpaceCaption("/srv/radio", megabytes), caption);
+}
+
+void TestDiskSpace::labelShowsFolderAndSpace()
+{
+    QTemporaryDir dir;
+    test::FakeEnvironment env(dir.path());
+    env.context.state.hozon = "/srv/radio";
+    env.disk.info = ClusterInfo{2, 512, 12345LL * 1024};
+    test::RecordingMainWindow window;
+    showFreeSpace(env.context, window);
+    QCOMPARE(window.freeSpaceText, QString("/srv/radio　(空き=12,345MB)"));
+    QCOMPARE(env.disk.asked, QStringList{"/srv/radio"});
+}
+
+void TestDiskSpace::realVolumeMeasured()
+{
+    QTemporaryDir dir;
+    const ClusterInfo info = StorageDiskSpace().clusters(dir.path());
+    QVERIFY(info.bytesPerSector > 0);
+    QVERIFY(info.sectorsPerCluster > 0);
+}
+
+void TestDiskSpace::missingFolderMeasuresItsVolume()
+{
+    QTemporaryDir dir;
+    const ClusterInfo real = StorageDiskSpace().clusters(dir.path());
+    const ClusterInfo missing = StorageDiskSpace().clusters(dir.filePath("gone/deeper"));
+    QCOMPARE(missing.bytesPerSector, real.bytesPerSector);
+    QCOMPARE(StorageDiskSpace().clusters(QString()).bytesPerSector, 0);
+}
+
+QTEST_GUILESS_MAIN(TestDiskSpace)
+#include "tst_disk_space.moc"

@@ -1,0 +1,285 @@
+#include "core/network_web_client.h"
+#include "support/loopback_server.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+using namespace tolvanir;
+using tolvanir::test::LoopbackServer;
+using tolvanir::test::Reply;
+
+namespace {
+
+Reply page(const QByteArray& body, const QByteArray& type = "text/html; charset=utf-8")
+{
+    Reply r;
+    r.body = body;
+    r.contentType = type;
+    return r;
+}
+
+// A device that refuses every write, like a full disk.
+class RefusingDevice : public QIODevice {
+public:
+    RefusingDevice() { open(QIODevice::WriteOnly); }
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override
+    {
+        setErrorString("disk full");
+        return -1;
+    }
+};
+
+}  // namespace
+
+class TestWebClient : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void textDecoding_data();
+    void textDecoding();
+    void bytesUnchanged();
+    void httpErrorStatusIsFailure_data();
+    void httpErrorStatusIsFailure();
+    void refusedConnection();
+    void stalledServerTimesOut();
+    void redirectFollowed();
+    void eventsHandledWhileWaiting();
+    void parallelFetches();
+    void streamingWritesAsItArrives();
+    void streamingTimeoutCountsFromLastData();
+    void streamingStallTimesOut();
+    void streamingWriteFailure();
+    void streamingErrorPageNotWritten();
+    void droppedConnectionIsFailure();
+
+private:
+    LoopbackServer m_server;
+    NetworkWebClient m_client;
+};
+
+void TestWebClient::initTestCase()
+{
+    m_server.addSite("web");
+}
+
+void TestWebClient::textDecoding_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("text");
+    const QString japanese = QStringLiteral("放送リスト 2013-03-01(金)");
+    QTest::newRow("utf-8 declared") << japanese.toUtf8() << QByteArray("text/html; charset=UTF-8") << japanese;
+    QTest::newRow("nothing declared") << japanese.toUtf8() << QByteArray("text/html") << japanese;
+    QStringEncoder sjis("Shift_JIS");
+    QTest::newRow("shift_jis") << QByteArray(sjis.encode(japanese)) << QByteArray("text/html; charset=Shift_JIS") << japanese;
+    QTest::newRow("quoted latin-1") << QByteArray("Esperanto: \xe6\x75\x64\xe4") << QByteArray("text/html; charset=\"iso-8859-1\"")
+                                    << QString::fromLatin1("Esperanto: \xe6\x75\x64\xe4");
+    QTest::newRow("unknown charset as utf-8") << japanese.toUtf8() << QByteArray("text/html; charset=x-nonsense") << japanese;
+}
+
+void TestWebClient::textDecoding()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, text);
+    m_server.setReply("web", "/page", page(body, contentType));
+    const FetchResult r = m_client.fetch({m_server.url("web", "/page"), 5, BodyMode::Text});
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.text, text);
+}
+
+void TestWebClient::bytesUnchanged()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes.append(char(i * 7));
+    m_server.setReply("web", "/a.mp3", page(bytes, "audio/mpeg"));
+    const FetchResult r = m_client.fetch({m_server.url("web", "/a.mp3"), 5, BodyMode::Bytes});
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.body, bytes);
+}
+
+void TestWebClient::httpErrorStatusIsFailure_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("404") << 404 << QByteArray("Not Found") << "404 Not Found";
+    QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << "500 Internal Server Error";
+    QTest::newRow("403") << 403 << QByteArray("Forbidden") << "403 Forbidden";
+}
+
+void TestWebClient::httpErrorStatusIsFailure()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, reason);
+    QFETCH(QString, text);
+    Reply r = page("<html>error page with .mp3 links</html>");
+    r.status = status;
+    r.reason = reason;
+    m_server.setReply("web", "/err", r);
+    for (BodyMode mode : {BodyMode::Text, BodyMode::Bytes}) {
+        const FetchResult result = m_client.fetch({m_server.url("web", "/err"), 5, mode});
+        QCOMPARE(result.error, status);
+        QCOMPARE(result.errorText, text);
+        QVERIFY(result.text.isEmpty());
+        QVERIFY(result.body.isEmpty());
+    }
+}
+
+void TestWebClient::refusedConnection()
+{
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort());
+    const FetchResult r = m_client.fetch({url, 5, BodyMode::Text});
+    QCOMPARE(r.error, int(QNetworkReply::ConnectionRefusedError));
+    QVERIFY(!r.errorText.isEmpty());
+    QVERIFY(r.text.isEmpty());
+}
+
+void TestWebClient::stalledServerTimesOut()
+{
+    Reply r;
+    r.stall = true;
+    m_server.setReply("web", "/stall", r);
+    QElapsedTimer t;
+    t.start();
+    const FetchResult result = m_client.fetch({m_server.url("web", "/stall"), 1, BodyMode::Text});
+    QCOMPARE(result.error, int(QNetworkReply::TimeoutError));
+    QCOMPARE(result.errorText, QString("タイムアウトしました"));
+    QVERIFY(t.elapsed() < 10000);
+}
+
+void TestWebClient::redirectFollowed()
+{
+    Reply moved;
+    moved.status = 302;
+    moved.reason = "Found";
+    moved.location = m_server.url("web", "/new").toUtf8();
+    m_server.setReply("web", "/old", moved);
+    m_server.setReply("web", "/new", page("arrived"));
+    const FetchResult r = m_client.fetch({m_server.url("web", "/old"), 5, BodyMode::Text});
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.text, QString("arrived"));
+}
+
+void TestWebClient::eventsHandledWhileWaiting()
+{
+    Reply slow = page(QByteArray(4000, 'x'));
+    slow.chunkSize = 1000;
+    slow.chunkDelayMs = 150;
+    m_server.setReply("web", "/slow", slow);
+    bool timerRan = false;
+    bool finishedWhenTimerRan = true;
+    auto pending = m_client.start({m_server.url("web", "/slow"), 5, BodyMode::Text});
+    QTimer::singleShot(50, [&] {
+        timerRan = true;
+        finishedWhenTimerRan = pending->isFinished();
+    });
+    const FetchResult r = pending->wait();
+    QCOMPARE(r.error, 0);
+    QVERIFY(timerRan);
+    QVERIFY(!finishedWhenTimerRan);
+}
+
+void TestWebClient::parallelFetches()
+{
+    Reply slow = page("first");
+    slow.chunkSize = 1;
+    slow.chunkDelayMs = 100;
+    m_server.setReply("web", "/p1", slow);
+    m_server.setReply("web", "/p2", page("second"));
+    auto a = m_client.start({m_server.url("web", "/p1"), 5, BodyMode::Text});
+    auto b = m_client.start({m_server.url("web", "/p2"), 5, BodyMode::Text});
+    QCOMPARE(b->wait().text, QString("second"));
+    QCOMPARE(a->wait().text, QString("first"));
+}
+
+void TestWebClient::streamingWritesAsItArrives()
+{
+    Reply r = page(QByteArray(300000, 'm'), "audio/mpeg");
+    r.chunkSize = 100000;
+    r.chunkDelayMs = 50;
+    m_server.setReply("web", "/big.mp3", r);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QList<qint64> seen;
+    FetchRequest req{m_server.url("web", "/big.mp3"), 5, BodyMode::Bytes, &sink};
+    req.progress = [&](qint64 received, qint64 total) {
+        seen.append(received);
+        QCOMPARE(total, 300000);
+    };
+    const FetchResult result = m_client.fetch(req);
+    QCOMPARE(result.error, 0);
+    QCOMPARE(result.received, 300000);
+    QVERIFY(result.body.isEmpty());
+    QCOMPARE(sink.data(), QByteArray(300000, 'm'));
+    QVERIFY(seen.size() >= 2);
+    QCOMPARE(seen.last(), 300000);
+}
+
+void TestWebClient::streamingTimeoutCountsFromLastData()
+{
+    // Six pieces 400 ms apart take 2 s in all, longer than the 1 s time-out,
+    // but no pause is as long as the time-out.
+    Reply r = page(QByteArray(6, 'd'), "audio/mpeg");
+    r.chunkSize = 1;
+    r.chunkDelayMs = 400;
+    m_server.setReply("web", "/long.mp3", r);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const FetchResult result = m_client.fetch({m_server.url("web", "/long.mp3"), 1, BodyMode::Bytes, &sink});
+    QCOMPARE(result.error, 0);
+    QCOMPARE(sink.data(), QByteArray(6, 'd'));
+}
+
+void TestWebClient::streamingStallTimesOut()
+{
+    Reply r = page(QByteArray(100, 'd'), "audio/mpeg");
+    r.chunkSize = 10;
+    r.chunkDelayMs = 3000;
+    m_server.setReply("web", "/stuck.mp3", r);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const FetchResult result = m_client.fetch({m_server.url("web", "/stuck.mp3"), 1, BodyMode::Bytes, &sink});
+    QCOMPARE(result.error, int(QNetworkReply::TimeoutError));
+}
+
+void TestWebClient::streamingWriteFailure()
+{
+    m_server.setReply("web", "/w.mp3", page(QByteArray(1000, 'w'), "audio/mpeg"));
+    RefusingDevice sink;
+    const FetchResult result = m_client.fetch({m_server.url("web", "/w.mp3"), 5, BodyMode::Bytes, &sink});
+    QCOMPARE(result.error, FetchResult::kWriteError);
+    QCOMPARE(result.errorText, QString("disk full"));
+}
+
+void TestWebClient::streamingErrorPageNotWritten()
+{
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const FetchResult result = m_client.fetch({m_server.url("web", "/missing.mp3"), 5, BodyMode::Bytes, &sink});
+    QCOMPARE(result.error, 404);
+    QVERIFY(sink.data().isEmpty());
+}
+
+void TestWebClient::droppedConnectionIsFailure()
+{
+    Reply r = page(QByteArray(100000, 'z'), "audio/mpeg");
+    r.dropAfterBytes = 30000;
+    m_server.setReply("web", "/drop.mp3", r);
+    const FetchResult text = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes});
+    QVERIFY(text.error != 0);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const FetchResult streamed = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes, &sink});
+    QVERIFY(streamed.error != 0);
+}
+
+QTEST_GUILESS_MAIN(TestWebClient)
+#include "tst_web_client.moc"

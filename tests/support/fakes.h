@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/app_context.h"
+#include "core/desktop_services.h"
+#include "core/dialogs.h"
+#include "core/disk_space.h"
+#include "core/main_window_view.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace tolvanir::test {
+
+// Records every box; Yes/No questions are answered from a queue (Yes when empty).
+class RecordingDialogs : public Dialogs {
+public:
+    void message(const QString& text) override
+    {
+        messages.append(text);
+        if (onMessage)
+            onMessage(text);
+    }
+    bool askYesNo(const QString& text) override
+    {
+        questions.append(text);
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    QString input(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        prompts.append(title + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText);
+        return inputs.isEmpty() ? QString() : inputs.takeFirst();
+    }
+
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+    QStringList prompts;
+    QStringList inputs;
+    std::function<void(const QString&)> onMessage;
+};
+
+class RecordingClipboard : public Clipboard {
+public:
+    void setText(const QString& text) override { texts.append(text); }
+    QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
+    QStringList texts;
+};
+
+class RecordingFeedback : public UserFeedback {
+public:
+    void beep() override { ++beeps; }
+    void setBusyPointer(bool on) override
+    {
+        busy = on;
+        pointerChanges.append(on);
+    }
+    int beeps = 0;
+    bool busy = false;
+    QList<bool> pointerChanges;
+};
+
+class RecordingOpener : public Opener {
+public:
+    void open(const QString& target) override { opened.append(target); }
+    QStringList opened;
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    QDateTime time = QDateTime(QDate(2013, 3, 12), QTime(22, 0, 0));
+};
+
+class FakeDiskSpace : public DiskSpace {
+public:
+    ClusterInfo clusters(const QString& folder) override
+    {
+        asked.append(folder);
+        return info;
+    }
+    ClusterInfo info;
+    QStringList asked;
+};
+
+class RecordingProgramControl : public ProgramControl {
+public:
+    void endProgram() override { ++ends; }
+    int ends = 0;
+};
+
+class RecordingMainWindow : public MainWindowView {
+public:
+    void setFreeSpaceText(const QString& text) override { freeSpaceText = text; }
+    QString freeSpaceText;
+};
+
+// A context over recording fakes, a settings file in the given folder and
+// the given hosts.
+struct FakeEnvironment {
+    explicit FakeEnvironment(const QString& settingsFolder, NetworkConfig network = NetworkConfig());
+
+    RecordingDialogs dialogs;
+    RecordingClipboard clipboard;
+    RecordingFeedback feedback;
+    RecordingOpener opener;
+    FakeDiskSpace disk;
+    FixedClock clock;
+    RecordingProgramControl program;
+    AppContext context;
+};
+
+}  // namespace tolvanir::test
