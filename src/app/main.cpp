@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/list_mode.h"
 #include "core/app_context.h"
 #include "core/disk_space.h"
 #include "core/network_web_client.h"
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", commandLine.error.toLocal8Bit().constData());
         return 2;
     }
+
+    if (commandLine.listMode)
+        return runListMode(commandLine, argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvanir"));

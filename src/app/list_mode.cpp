@@ -1,0 +1,54 @@
+#include "app/list_mode.h"
+
+#include "app/command_line.h"
+#include "core/network_config.h"
+#include "core/network_web_client.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "lists/date_list.h"
+#include "lists/list_report.h"
+#include "lists/make_lists.h"
+#include "lists/page_source.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace tolvanir {
+namespace {
+
+void writeLine(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+int runListMode(const CommandLine& commandLine, int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const Settings settings;
+    const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
+    const QString programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const QString downloadFolder = settings.iniRead(QStringLiteral("hozon"), defaultDownloadFolder(programFolder));
+
+    NetworkWebClient web;
+    WebPageSource pages(web, net.pageTimeoutSeconds(), [](const QString& error) { writeLine(stderr, error); });
+    BroadcastLists lists;
+    prefetchPages(pages, lists, net);
+    makeListSB(lists, pages, net, downloadFolder);
+
+    const QByteArray report = listReport(lists);
+    std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
+    std::fflush(stdout);
+    if (!lists.anyEntries()) {
+        writeLine(stderr, QStringLiteral("リストが作成できません"));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace tolvanir

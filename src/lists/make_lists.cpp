@@ -1,0 +1,29 @@
+#include "lists/make_lists.h"
+
+#include "core/station_table.h"
+#include "lists/date_list.h"
+#include "lists/page_source.h"
+#include "lists/station_scraper.h"
+
+namespace tolvanir {
+
+void makeListSB(BroadcastLists& lists, PageSource& pages, const NetworkConfig& net, const QString& downloadFolder)
+{
+    for (int station = 0; station < kStationCount; ++station) {
+        ScrapeContext context{lists[station], pages, net, downloadFolder};
+        stationScraper(station).run(context);
+    }
+}
+
+void prefetchPages(WebPageSource& pages, const BroadcastLists& lists, const NetworkConfig& net)
+{
+    QStringList urls;
+    for (int station = 0; station < kStationCount; ++station) {
+        // Stations that find entries already in their list fetch nothing.
+        if (lists[station].count() == 0)
+            urls += stationScraper(station).pageUrls(net);
+    }
+    pages.prefetch(urls);
+}
+
+}  // namespace tolvanir

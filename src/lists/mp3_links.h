@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvanir {
+
+struct Mp3Link {
+    QString link;  // empty when no ".mp3" is left
+    QString name;  // the link's file name, ".mp3" included; may be empty
+};
+
+// The next link ending in ".mp3" at or after `pos` in `text`: the text back
+// to the nearest double quote, apostrophe, ">" or "=" before the ".mp3".
+// `pos` moves past the ".mp3" (to the end of the text when none is left), so
+// a loop that runs while pos < text.size() consumes the text once.
+Mp3Link nextMp3Link(const QString& text, qsizetype& pos);
+
+// The text after the last "/" of `link` that stands at or after the 1-based
+// position `minPosition`, searched from the link's second-to-last character
+// backwards; empty when there is none.
+QString nameAfterLastSlash(const QString& link, qsizetype minPosition);
+
+// The 0-based index of `needle` in `text` at or after `from`; -1 if absent.
+inline qsizetype findFrom(const QString& text, const QString& needle, qsizetype from)
+{
+    return text.indexOf(needle, from, Qt::CaseSensitive);
+}
+
+}  // namespace tolvanir

@@ -1,0 +1,39 @@
+#include "lists/page_source.h"
+
+#include "core/web_client.h"
+
+namespace tolvanir {
+
+WebPageSource::WebPageSource(WebClient& web, int timeoutSeconds, FailureReport report)
+    : m_web(web), m_timeoutSeconds(timeoutSeconds), m_report(std::move(report))
+{
+}
+
+WebPageSource::~WebPageSource() = default;
+
+void WebPageSource::prefetch(const QStringList& urls)
+{
+    for (const QString& url : urls)
+        m_started[url].push_back(m_web.start({url, m_timeoutSeconds, BodyMode::Text}));
+}
+
+QString WebPageSource::page(const QString& url)
+{
+    std::unique_ptr<PendingFetch> pending;
+    auto it = m_started.find(url);
+    if (it != m_started.end() && !it->second.empty()) {
+        pending = std::move(it->second.front());
+        it->second.pop_front();
+    } else {
+        pending = m_web.start({url, m_timeoutSeconds, BodyMode::Text});
+    }
+    const FetchResult result = pending->wait();
+    if (!result.ok()) {
+        if (m_report)
+            m_report(result.errorText);
+        return QString();
+    }
+    return result.text;
+}
+
+}  // namespace tolvanir

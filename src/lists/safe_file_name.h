@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvanir {
+
+// The text with every character that cannot stand in a file name on Windows
+// or Linux (path separators, : * ? " < > | and control characters) replaced
+// by "_". The length stays the same, so positions keep their meaning.
+QString safeFileName(const QString& name);
+
+}  // namespace tolvanir

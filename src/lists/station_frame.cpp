@@ -1,0 +1,94 @@
+#include "lists/station_scraper.h"
+
+#include "core/paths.h"
+#include "lists/date_list.h"
+#include "lists/page_source.h"
+#include "lists/safe_file_name.h"
+
+namespace tolvanir {
+namespace {
+
+QString withoutOneStar(const QString& text)
+{
+    return text.endsWith(QLatin1Char('*')) ? text.chopped(1) : text;
+}
+
+}  // namespace
+
+StationFrame::StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount)
+    : m_context(context), m_prefix(filePrefix), m_first(resetCount ? context.list.count() : 0)
+{
+    for (int i = 0; i < context.list.count(); ++i)
+        remember(i);
+}
+
+void StationFrame::remember(int index)
+{
+    const DateList& list = m_context.list;
+    const QString text = list.text(index);
+    if (index >= m_first)
+        m_addresses.insert(list.url(index));
+    m_dates.insert(text.left(10));
+    m_texts.insert(text);
+    const QString key = withoutOneStar(text);
+    if (!m_keys.contains(key))
+        m_keys.insert(key, index);  // the first entry of a key is the one found
+}
+
+int StationFrame::count() const
+{
+    return m_context.list.count() - m_first;
+}
+
+bool StationFrame::isFull() const
+{
+    return m_context.list.isFull();
+}
+
+QString StationFrame::fetch(const QString& url)
+{
+    m_page = url;
+    return m_context.pages.page(url);
+}
+
+bool StationFrame::hasAddress(const QString& url) const
+{
+    return m_addresses.contains(url);
+}
+
+bool StationFrame::hasDate(const QString& key) const
+{
+    return m_dates.contains(key);
+}
+
+bool StationFrame::hasEntryText(const QString& text) const
+{
+    return m_texts.contains(text);
+}
+
+int StationFrame::indexOfKey(const QString& key) const
+{
+    return m_keys.value(key, -1);
+}
+
+void StationFrame::replaceAddress(int index, const QString& url)
+{
+    m_context.list.setUrl(index, url, m_page);
+    m_addresses.insert(url);
+}
+
+QString StationFrame::markFor(const QString& key) const
+{
+    const QString file = withSeparator(m_context.downloadFolder) + safeFileName(m_prefix + key) + QStringLiteral(".mp3");
+    return savedMark(file, m_context.downloadFolder);
+}
+
+bool StationFrame::add(const QString& key, const QString& url, const QString& displayText)
+{
+    if (!m_context.list.append(displayText + markFor(key), url, m_page))
+        return false;
+    remember(m_context.list.count() - 1);
+    return true;
+}
+
+}  // namespace tolvanir

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace tolvanir {
+
+class DateList;
+class NetworkConfig;
+class PageSource;
+
+// What a scraper works with: its station's list, the pages, the hosts and the
+// download folder (for the saved marks).
+struct ScrapeContext {
+    DateList& list;
+    PageSource& pages;
+    const NetworkConfig& net;
+    QString downloadFolder;
+};
+
+// A station's scraper: the addresses of its pages, declared up front, and the
+// scan that fills its list from them.
+struct StationScraper {
+    int station;
+    QStringList (*pageUrls)(const NetworkConfig& net);
+    void (*run)(ScrapeContext& context);
+};
+
+// The fourteen scrapers, by station.
+const StationScraper& stationScraper(int station);
+
+// The frame every scraper shares: appending entries with their saved marks,
+// the duplicate tests, the capacity. Keeps sets of what the list holds so
+// that every test costs the same however long the list is.
+class StationFrame {
+public:
+    // `resetCount`: the station's count starts again from 0 for this call,
+    // so the address test and the count look only at this call's entries.
+    StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount);
+
+    // Entries stored, counted from the start of this call when the count was
+    // reset, else from the start of the list.
+    int count() const;
+    bool isFull() const;
+
+    // The page that the following entries come from.
+    void setPage(const QString& url) { m_page = url; }
+    QString fetch(const QString& url);
+
+    // Duplicate rules.
+    bool hasAddress(const QString& url) const;         // same address
+    bool hasDate(const QString& key) const;            // same date among entries
+    bool hasEntryText(const QString& text) const;      // same entry text
+    int indexOfKey(const QString& key) const;          // first entry equal to the key (one "*" dropped)
+    void replaceAddress(int index, const QString& url);
+
+    // "*" when the download folder holds prefix + key + ".mp3".
+    QString markFor(const QString& key) const;
+
+    // Appends the entry (display text + mark) with its address; false when
+    // the list is full.
+    bool add(const QString& key, const QString& url, const QString& displayText);
+    bool add(const QString& key, const QString& url) { return add(key, url, key); }
+
+private:
+    void remember(int index);
+
+    ScrapeContext& m_context;
+    QString m_prefix;
+    int m_first = 0;
+    QString m_page;
+    QSet<QString> m_addresses;
+    QSet<QString> m_dates;
+    QSet<QString> m_texts;
+    QHash<QString, int> m_keys;
+};
+
+}  // namespace tolvanir

@@ -1,0 +1,143 @@
+#include "lists/stations/link_extractor_scrapers.h"
+
+#include "core/network_config.h"
+#include "lists/mp3_links.h"
+#include "lists/station_scraper.h"
+#include "lists/text_cuts.h"
+
+namespace tolvanir {
+
+// Radio 3ZZZ: three blog pages; the key is the file name's first ten
+// characters; an address met again adds nothing.
+QStringList pages3zzz(const NetworkConfig& net)
+{
+    const QString site = net.http(QStringLiteral("zzz_pages"));
+    return {site + QStringLiteral("/3ZZZradio/"), site + QStringLiteral("/3ZZZradio/page/2/"),
+            site + QStringLiteral("/3ZZZradio/page/3/")};
+}
+
+void makeList3zzz(ScrapeContext& context)
+{
+    StationFrame frame(context, QStringLiteral("3zzz-"), false);
+    for (const QString& url : pages3zzz(context.net)) {
+        const QString text = frame.fetch(url);
+        qsizetype pos = 0;
+        while (pos < text.size()) {
+            const Mp3Link found = nextMp3Link(text, pos);
+            if (found.link.isEmpty())
+                break;
+            if (frame.hasAddress(found.link))
+                continue;
+            frame.add(found.name.left(10), found.link);
+        }
+    }
+}
+
+// Radio Boa Nova: only files named "falamundo-..."; the key is the ten
+// characters after that prefix, cut by position.
+QStringList pagesBoanova(const NetworkConfig& net)
+{
+    return {net.http(QStringLiteral("boanova")) + QStringLiteral("/")};
+}
+
+void makeListBoanova(ScrapeContext& context)
+{
+    StationFrame frame(context, QStringLiteral("boanova-"), false);
+    const QString text = frame.fetch(pagesBoanova(context.net).first());
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const Mp3Link found = nextMp3Link(text, pos);
+        if (found.link.isEmpty() || !found.name.startsWith(QLatin1String("falamundo-")))
+            continue;
+        QString key = midFrom1(found.name, 11, 10);
+        if (frame.hasAddress(found.link))
+            continue;
+        if (key.endsWith(QLatin1Char('*')))
+            key.chop(1);
+        frame.add(key, found.link);
+    }
+}
+
+// Varsovia Vento: the feed's file names start with a two-digit year, month
+// and day (after an optional "VV_"); one entry per date.
+QStringList pagesVento(const NetworkConfig& net)
+{
+    return {net.http(QStringLiteral("feeds")) + QStringLiteral("/VarsoviaVentoPodkasto")};
+}
+
+void makeListVento(ScrapeContext& context)
+{
+    StationFrame frame(context, QStringLiteral("vento-"), false);
+    const QString text = frame.fetch(pagesVento(context.net).first());
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const Mp3Link found = nextMp3Link(text, pos);
+        if (found.link.isEmpty())
+            continue;
+        QString name = found.name;
+        if (name.startsWith(QLatin1String("VV_")))
+            name = name.mid(3);
+        const QString key = QStringLiteral("20") + midFrom1(name, 1, 2) + QLatin1Char('-') + midFrom1(name, 3, 2)
+            + QLatin1Char('-') + midFrom1(name, 5, 2);
+        if (frame.hasDate(key))
+            continue;
+        frame.add(key, found.link);
+    }
+}
+
+// Radio Esperanto: the key is the file name without ".mp3"; the same entry
+// text (key and mark) is not added twice.
+QStringList pagesEsp(const NetworkConfig& net)
+{
+    return {net.http(QStringLiteral("esp")) + QStringLiteral("/")};
+}
+
+void makeListEsp(ScrapeContext& context)
+{
+    StationFrame frame(context, QStringLiteral("esp-"), false);
+    const QString text = frame.fetch(pagesEsp(context.net).first());
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const Mp3Link found = nextMp3Link(text, pos);
+        const QString name = found.link.endsWith(QLatin1String(".mp3")) ? nameAfterLastSlash(found.link, 4) : QString();
+        if (name.isEmpty())
+            continue;
+        const QString key = dropLast(name, 4);
+        if (frame.hasEntryText(key + frame.markFor(key)))
+            continue;
+        frame.add(key, found.link);
+    }
+}
+
+// Radio Aktiva: the key is at most the last 13 characters of the file name
+// (a "-" that then leads is dropped); a key met again moves its entry's
+// address to the later link.
+QStringList pagesAktiva(const NetworkConfig& net)
+{
+    return {net.http(QStringLiteral("aktiva_partner")) + QStringLiteral("/eo/radioaktiva")};
+}
+
+void makeListAktiva(ScrapeContext& context)
+{
+    StationFrame frame(context, QStringLiteral("aktiva-"), false);
+    const QString text = frame.fetch(pagesAktiva(context.net).first());
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const Mp3Link found = nextMp3Link(text, pos);
+        if (found.link.isEmpty() || found.name.isEmpty())
+            continue;
+        QString key = dropLast(found.name, 4);
+        if (key.size() > 13) {
+            key = key.right(13);
+            if (key.startsWith(QLatin1Char('-')))
+                key = key.mid(1);
+        }
+        const int existing = frame.indexOfKey(key);
+        if (existing >= 0)
+            frame.replaceAddress(existing, found.link);
+        else
+            frame.add(key, found.link);
+    }
+}
+
+}  // namespace tolvanir
