@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/network_config.h"
+#include "lists/page_source.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace tolvanir::test {
+
+// Text of a file under tests/fixtures (UTF-8).
+QString fixtureText(const QString& relativePath);
+
+// Pages served from fixture text, by address; an unknown address counts as a
+// failed page (empty text, recorded).
+class FixturePages : public PageSource {
+public:
+    void set(const QString& url, const QString& text) { m_pages.insert(url, text); }
+    QString page(const QString& url) override;
+
+    QStringList asked;
+    QStringList failed;
+
+private:
+    QHash<QString, QString> m_pages;
+};
+
+// Hosts that lead nowhere but tell the stations apart: every key gets
+// "127.0.0.1:<port>" with a port of its own, on which nothing listens.
+NetworkConfig unreachableHosts();
+
+}  // namespace tolvanir::test
