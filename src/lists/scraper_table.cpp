@@ -1,29 +1,29 @@
 #include "lists/station_scraper.h"
 
 #include "core/station_table.h"
+#include "lists/stations/date_driven_scrapers.h"
+#include "lists/stations/delimited_link_scrapers.h"
+#include "lists/stations/fixed_prefix_scrapers.h"
 #include "lists/stations/link_extractor_scrapers.h"
 
 namespace tolvanir {
 namespace {
 
-QStringList noPages(const NetworkConfig&) { return {}; }
-void noScrape(ScrapeContext&) {}
-
 const StationScraper kScrapers[kStationCount] = {
-    {0, noPages, noScrape},
-    {1, noPages, noScrape},
+    {0, pagesCri, makeListCri},
+    {1, pagesPola, makeListPola},
     {2, pages3zzz, makeList3zzz},
     {3, pagesBoanova, makeListBoanova},
-    {4, noPages, noScrape},
-    {5, noPages, noScrape},
-    {6, noPages, noScrape},
-    {7, noPages, noScrape},
+    {4, pagesVatikana, makeListVatikana},
+    {5, pagesKubo, makeListKubo},
+    {6, pagesEsret, makeListEsret},
+    {7, pagesVerda, makeListVerda},
     {8, pagesVento, makeListVento},
     {9, pagesEsp, makeListEsp},
     {10, pagesAktiva, makeListAktiva},
-    {11, noPages, noScrape},
-    {12, noPages, noScrape},
-    {13, noPages, noScrape},
+    {11, pagesVej, makeListVej},
+    {12, pagesCxerizo, makeListCxerizo},
+    {13, pagesEduka, makeListEduka},
 };
 
 }  // namespace
