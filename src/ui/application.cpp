@@ -5,15 +5,19 @@
 #include "core/program_info.h"
 #include "core/single_instance.h"
 #include "core/startup.h"
+#include "lists/date_list.h"
+#include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash_window.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace tolvanir {
 
 Application::Application(AppContext& context, SingleInstance& instance, QString programFolder)
-    : m_context(context), m_instance(instance), m_programFolder(std::move(programFolder))
+    : m_context(context), m_instance(instance), m_programFolder(std::move(programFolder)),
+      m_lists(std::make_unique<BroadcastLists>())
 {
 }
 
@@ -31,11 +35,28 @@ bool Application::start()
     QCoreApplication::processEvents();
 
     readStartupModes(m_context);
-    m_main = std::make_unique<MainWindow>(m_context, m_programFolder);
+    m_main = std::make_unique<MainWindow>(m_context, *m_lists, m_programFolder);
+    m_main->setFilesScreenOpener([this] { openFilesScreen(); });
     m_main->load();
     m_main->show();
     m_splash->hide();
     return true;
+}
+
+void Application::openFilesScreen()
+{
+    if (!m_files)
+        m_files = std::make_unique<FilesWindow>([this] { closeFilesScreen(); });
+    m_files->show();
+    m_main->hide();
+}
+
+void Application::closeFilesScreen()
+{
+    m_main->show();
+    m_main->activateWindow();
+    // The screen is closed, not kept: it is made again when next opened.
+    QTimer::singleShot(0, m_main.get(), [this] { m_files.reset(); });
 }
 
 }  // namespace tolvanir

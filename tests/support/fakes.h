@@ -7,6 +7,7 @@
 #include "core/main_window_view.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -91,10 +92,43 @@ public:
     int ends = 0;
 };
 
+// The main window's controls as plain values; selections by station.
 class RecordingMainWindow : public MainWindowView {
 public:
     void setFreeSpaceText(const QString& text) override { freeSpaceText = text; }
+    void setUrlText(const QString& text) override
+    {
+        urlText = text;
+        urlTexts.append(text);
+    }
+    void setStatusText(const QString& text) override
+    {
+        statusText = text;
+        statusTexts.append(text);
+    }
+    void setProgress(qint64 received, qint64 total) override
+    {
+        progressReceived = received;
+        progressTotal = total;
+    }
+    int selectedEntry(int station) const override { return selected.value(station, -1); }
+    void selectEntry(int station, int index) override { selected[station] = index; }
+    void focusDateList(int station) override { focused.append(station); }
+    bool isBuildButtonEnabled() const override { return buildEnabled; }
+    void setBuildButtonEnabled(bool enabled) override { buildEnabled = enabled; }
+    void showBuiltLists(const QList<int>& stations) override { builtLists = stations; }
+
     QString freeSpaceText;
+    QString urlText;
+    QStringList urlTexts;
+    QString statusText;
+    QStringList statusTexts;
+    qint64 progressReceived = 0;
+    qint64 progressTotal = 0;
+    QHash<int, int> selected;
+    QList<int> focused;
+    bool buildEnabled = true;
+    QList<int> builtLists;
 };
 
 // A context over recording fakes, a settings file in the given folder and

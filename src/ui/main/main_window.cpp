@@ -1,48 +1,504 @@
 #include "ui/main/main_window.h"
 
+#include "core/announce.h"
 #include "core/app_context.h"
+#include "core/desktop_services.h"
+#include "core/dialogs.h"
+#include "core/exit_procedure.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
 #include "core/startup.h"
+#include "core/station_table.h"
+#include "lists/date_list.h"
+#include "lists/list_building_run.h"
+#include "playback/latest_broadcasts.h"
+#include "playback/play_entry.h"
+#include "playback/reservations.h"
+#include "playback/web_pages.h"
+#include "ui/main/date_list_view.h"
+#include "ui/main/focus_report.h"
+#include "ui/main/guide_texts.h"
+#include "ui/main/settings_menus.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tolvanir {
+namespace {
 
-MainWindow::MainWindow(AppContext& context, QString programFolder, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_programFolder(std::move(programFolder))
+const char16_t* const kStationCaptions[kStationCount] = {
+    u"中国国際放送", u"ﾎﾟｰﾗﾝﾄﾞ", u"３ZZZ", u"Boa Nova ", u"ﾊﾞﾁｶﾝ", u"ｷｭｰﾊﾞ", u"Esp Retradio",
+    u"Radio Verda", u"Varsovia Vento", u"Radio Esperanto", u"Radio Aktiva", u"Vocxoj el Japanio",
+    u"Radio Cxerizo", u"さくら教育"};
+
+const char16_t* const kStationMenuCaptions[kStationCount] = {
+    u"中国国際放送(&C)", u"Pola Retradio(&P)", u"Radio 3ZZZ(&Z)", u"Radio Boa Nova(&BV)", u"ﾊﾞﾁｶﾝ放送(&V)",
+    u"ｷｭｰﾊﾞ放送(&K)", u"Esp, Retradio(&R)", u"Radio Verda(&V)", u"Varsovia Vento(&T)", u"Radio Esperanto($E)",
+    u"Radio Aktiva(&A)", u"Vocxoj el Jaoanio(&J)", u"Radio Cxerizo(&O)", u"Radio Cxerizo Eduka(&S)"};
+
+const char16_t* const kHomePageCaptions[10] = {
+    u"中国国際放送(&C)", u"Pola Retradio", u"Pola Radio", u"Radio 3ZZZ (英語)", u"ﾊﾞﾁｶﾝ放送",
+    u"ｷｭｰﾊﾞ放送", u"Radio Aktiva", u"Esperanta Retradio", u"エスペラント語放送", u"このソフトのHP"};
+
+const char16_t* const kGuideCaptions[8] = {
+    u"概要", u"MP3による放送", u"　ダウンロードして保存だけの場合", u"　保存したファイルを聞く場合",
+    u"　保存したファイルの削除方法", u"　保存先の変更方法", u"ﾘｱﾙｵｰﾃﾞｨｵによる放送", u"視覚障害者用"};
+
+QString text(const char16_t* utf16)
+{
+    return QString::fromUtf16(utf16);
+}
+
+QString indexed(const char* name, int index)
+{
+    return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
+}
+
+QFont largerFont(const QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(font.pointSizeF() * 11.25 / 9.75);
+    return font;
+}
+
+// Focus arriving by the user's or the program's own move, not by the window
+// becoming active again (after a message box or a menu).
+bool isMove(const QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext& context, BroadcastLists& lists, QString programFolder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint),
+      m_context(context), m_lists(lists), m_programFolder(std::move(programFolder))
 {
     setObjectName(QStringLiteral("tolvanirJ"));
     setWindowTitle(QStringLiteral("Tolvanir "));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    m_labelSV = new QLabel(QStringLiteral("Label1"), central);
-    m_labelSV->setObjectName(QStringLiteral("LabelSV"));
-    layout->addWidget(m_labelSV);
-    layout->addStretch();
+    layout->addWidget(buildTopBand());
+    layout->addWidget(buildStationArea(), 1);
+    layout->addWidget(buildBottomBand());
     setCentralWidget(central);
+    buildMenus();
+    buildTabOrder();
     resize(861, 525);
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildTopBand()
+{
+    auto* band = new QWidget(this);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
+    m_buildButton->setObjectName(QStringLiteral("CommandL"));
+    connect(m_buildButton, &QPushButton::clicked, this, [this] { runListBuilding(m_context, m_lists, *this); });
+    trackFocus(m_buildButton, [this] { buildButtonFocused(); });
+    row->addWidget(m_buildButton);
+
+    m_reserveButton = new QPushButton(QStringLiteral("#を付ける"), band);
+    m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
+    m_reserveButton->hide();
+    connect(m_reserveButton, &QPushButton::clicked, this,
+            [this] { reserveFromButton(m_context, m_lists, *this, m_lastListStation); });
+    row->addWidget(m_reserveButton);
+
+    m_modeFrame = new QGroupBox(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ"), band);
+    m_modeFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* options = new QHBoxLayout(m_modeFrame);
+    const QString captions[3] = {QStringLiteral("しない"), QStringLiteral("temp.mp3に保存"), QStringLiteral("個別名で保存")};
+    for (int i = 0; i < 3; ++i) {
+        m_modeOptions[i] = new QRadioButton(captions[i], m_modeFrame);
+        m_modeOptions[i]->setObjectName(indexed("Option1", i));
+        connect(m_modeOptions[i], &QRadioButton::clicked, this, [this, i] { chooseDownloadMode(m_context, i); });
+        options->addWidget(m_modeOptions[i]);
+    }
+    row->addWidget(m_modeFrame);
+
+    m_freeSpaceLabel = new QLabel(QStringLiteral("Label1"), band);
+    m_freeSpaceLabel->setObjectName(QStringLiteral("LabelSV"));
+    m_freeSpaceLabel->setFont(largerFont(m_freeSpaceLabel));
+    row->addWidget(m_freeSpaceLabel, 1);
+
+    m_exitButton = new QPushButton(QStringLiteral("終了(&X)"), band);
+    m_exitButton->setObjectName(QStringLiteral("Commandx"));
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { owarisb(m_context); });
+    row->addWidget(m_exitButton);
+    return band;
+}
+
+QWidget* MainWindow::buildStationArea()
+{
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int s = 0; s < kStationCount; ++s) {
+        const int column = s % 7;
+        const int row = s < 7 ? 0 : 2;
+        auto* button = new QPushButton(text(kStationCaptions[s]), area);
+        button->setObjectName(indexed("Commandc", s));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, s] { sendURL(m_context, *this, stationPageUrl(m_context.net, s)); });
+        trackFocus(button, [this, s] { m_context.state.focusName = stationButtonTag(s); });
+        m_stationButtons[s] = button;
+        grid->addWidget(button, row, column);
+
+        auto* list = new DateListView(s, area);
+        list->setObjectName(indexed("list1", s));
+        list->setModel(&m_lists[s]);
+        list->setAccessibleName(stationName(s));
+        list->setEnabled(false);
+        connect(list, &DateListView::specialKey, this,
+                [this](int station, int key, Qt::KeyboardModifiers modifiers, bool* handled) {
+                    *handled = handleDateListKey(m_context, m_lists, *this, station, key, modifiers, m_lastListStation);
+                });
+        connect(list, &QListView::doubleClicked, this, [this, s] { chooseEntry(m_context, m_lists, *this, s); });
+        trackFocus(list, [this, s] { dateListFocused(s); });
+        m_dateLists[s] = list;
+        grid->addWidget(list, row + 1, column);
+        grid->setColumnStretch(column, 1);
+    }
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    // Esc anywhere in the window works as station 12's button.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, m_stationButtons[12], &QPushButton::click);
+    return area;
+}
+
+QWidget* MainWindow::buildBottomBand()
+{
+    auto* band = new QWidget(this);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_urlLabel = new QLabel(QStringLiteral("URL"), band);
+    m_urlLabel->setObjectName(QStringLiteral("LabelU"));
+    m_urlLabel->setFont(largerFont(m_urlLabel));
+    row->addWidget(m_urlLabel);
+
+    m_urlBox = new QLineEdit(band);
+    m_urlBox->setObjectName(QStringLiteral("Text1"));
+    m_urlBox->setAccessibleName(QStringLiteral("URL"));
+    m_urlLabel->setBuddy(m_urlBox);
+    connect(m_urlBox, &QLineEdit::returnPressed, this, [this] { openTypedUrl(m_context, *this, m_urlBox->text()); });
+    m_urlBox->installEventFilter(this);
+    trackFocus(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
+    row->addWidget(m_urlBox, 3);
+
+    m_statusLabel = new QLabel(band);
+    m_statusLabel->setObjectName(QStringLiteral("LabelJokyo"));
+    row->addWidget(m_statusLabel, 1);
+
+    m_progress = new QProgressBar(band);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setAccessibleName(QStringLiteral("ダウンロードの進み具合"));
+    m_progress->setRange(0, 100);
+    m_progress->hide();
+    row->addWidget(m_progress, 1);
+    return band;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    QMenu* latest = bar->addMenu(QStringLiteral("ﾘｱﾙｵｰﾃﾞｨｵ(&R)"));
+    latest->setObjectName(QStringLiteral("saisinMB"));
+    for (int i = 0; i < 10; ++i) {
+        m_latest[i] = latest->addAction(fixedLatestCaption(i));
+        m_latest[i]->setObjectName(indexed("saishin", i));
+        connect(m_latest[i], &QAction::triggered, this, [this, i] { latestBroadcastChosen(i); });
+    }
+
+    QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
+    focusMenu->setObjectName(QStringLiteral("listMB"));
+    for (int s = 0; s < kStationCount; ++s) {
+        m_stationItems[s] = focusMenu->addAction(text(kStationMenuCaptions[s]));
+        m_stationItems[s]->setObjectName(indexed("stacioMB", s));
+        m_stationItems[s]->setEnabled(false);
+        connect(m_stationItems[s], &QAction::triggered, this, [this, s] { focusDateList(s); });
+    }
+    focusMenu->addSeparator();
+    m_buildItem = focusMenu->addAction(QStringLiteral("放送リスト作成(&L)"));
+    m_buildItem->setObjectName(QStringLiteral("hizukeMP"));
+    connect(m_buildItem, &QAction::triggered, this, [this] {
+        if (m_buildButton->isEnabled() && m_buildButton->isVisible())
+            m_buildButton->setFocus(Qt::ShortcutFocusReason);
+    });
+
+    QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
+    QMenu* download = settings->addMenu(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ設定"));
+    const QString modeCaptions[3] = {QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞしない"), QStringLiteral("temp.mp3に保存"),
+                                     QStringLiteral("固有名で保存")};
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = download->addAction(modeCaptions[i]);
+        item->setObjectName(indexed("mp3setteiMP", i));
+        connect(item, &QAction::triggered, m_modeOptions[i], &QRadioButton::click);
+    }
+    QMenu* messages = settings->addMenu(QStringLiteral("視覚障害者用ﾒｯｾｰｼﾞ"));
+    const QString mesCaptions[3] = {QStringLiteral("出力しない(&0)"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&1)"),
+                                    QStringLiteral("ﾒｯｾｰｼﾞﾎﾞｯｸｽ(&2)")};
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = messages->addAction(mesCaptions[i]);
+        item->setObjectName(indexed("mesMP", i));
+        connect(item, &QAction::triggered, this, [this, i] { chooseAnnouncementMode(m_context, i); });
+    }
+    settings->addSeparator();
+    QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
+    space->setObjectName(QStringLiteral("akiMP"));
+    connect(space, &QAction::triggered, this, [this] {
+        m_context.svc.dialogs->message(freeSpaceReport(m_context.state.hozon, freeMegabytes(m_context)));
+    });
+
+    QMenu* homePages = bar->addMenu(QStringLiteral("HP(&H)"));
+    homePages->setObjectName(QStringLiteral("BMh"));
+    for (int i = 0; i < 10; ++i) {
+        QAction* item = homePages->addAction(text(kHomePageCaptions[i]));
+        item->setObjectName(indexed("hp", i));
+        connect(item, &QAction::triggered, this, [this, i] {
+            const QString url = homePageUrl(m_context.net, i);
+            if (!url.isEmpty())
+                sendURL(m_context, *this, url);
+        });
+    }
+
+    QAction* files = bar->addAction(QStringLiteral("MP3(&M)"));
+    files->setObjectName(QStringLiteral("mp3MB"));
+    connect(files, &QAction::triggered, this, [this] {
+        if (m_openFilesScreen)
+            m_openFilesScreen();
+    });
+
+    QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
+    guide->setObjectName(QStringLiteral("helpMB"));
+    for (int i = 0; i < 8; ++i) {
+        QAction* item = guide->addAction(text(kGuideCaptions[i]));
+        item->setObjectName(indexed("sousa", i));
+        connect(item, &QAction::triggered, this, [this, i] { showMainGuide(*m_context.svc.dialogs, i); });
+    }
+
+    // F1: an item of a menu with an empty caption that is not shown in the
+    // bar; the window carries its shortcut.
+    auto* hidden = new QMenu(this);
+    hidden->setObjectName(QStringLiteral("FKMN"));
+    QAction* f1 = hidden->addAction(QString());
+    f1->setObjectName(QStringLiteral("kie"));
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WindowShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, [this] { reportFocus(); });
+}
+
+void MainWindow::buildTabOrder()
+{
+    QList<QWidget*> order{m_buildButton, m_reserveButton};
+    for (QRadioButton* option : m_modeOptions)
+        order.append(option);
+    order.append(m_exitButton);
+    for (int s = 0; s < kStationCount; ++s) {
+        order.append(m_stationButtons[s]);
+        order.append(m_dateLists[s]);
+    }
+    order.append(m_urlBox);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::trackFocus(QWidget* widget, std::function<void()> onFocus)
+{
+    m_focusHandlers.insert(widget, std::move(onFocus));
+    widget->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto it = m_focusHandlers.constFind(watched);
+        if (it != m_focusHandlers.constEnd() && isMove(static_cast<QFocusEvent*>(event)))
+            (*it)();
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
+        openClickedUrl(m_context, *this, m_urlBox->text());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::load()
 {
+    m_urlBox->clear();
     setWindowTitle(programTitle());
     readDownloadFolder(m_context, m_programFolder);
     showFreeSpace(m_context, *this);
+    const QStringList captions = latestBroadcastCaptions(m_context.svc.clock->now());
+    for (int k = 1; k <= 7; ++k)
+        m_latest[k]->setText(captions[k - 1]);
+    const int mode = std::clamp(m_context.state.mp3, 0, 2);
+    m_modeOptions[mode]->click();
+}
+
+void MainWindow::dateListFocused(int station)
+{
+    m_context.state.focusName = dateListTag(station);
+    m_lastListStation = station;
+    announce(m_context, dateListFocusText(station));
+}
+
+void MainWindow::buildButtonFocused()
+{
+    m_context.state.focusName = buildButtonTag();
+    if (m_context.state.mesNumber() == 1)
+        announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
+}
+
+void MainWindow::reportFocus()
+{
+    const FocusReport report = focusReport(m_context.state.focusName, [this](int station) -> std::optional<QString> {
+        const int row = selectedEntry(station);
+        if (row < 0)
+            return std::nullopt;
+        return m_lists[station].text(row);
+    });
+    announce(m_context, report.text);
+    QWidget* target = nullptr;
+    switch (report.target) {
+    case FocusReport::DateList:
+        target = isStation(report.station) ? m_dateLists[report.station] : nullptr;
+        break;
+    case FocusReport::BuildButton:
+        target = m_buildButton;
+        break;
+    case FocusReport::StationButton:
+        target = isStation(report.station) ? m_stationButtons[report.station] : nullptr;
+        break;
+    case FocusReport::UrlBox:
+        target = m_urlBox;
+        break;
+    case FocusReport::Unchanged:
+        break;
+    }
+    // A control that cannot take the focus (a list not yet enabled) keeps none.
+    if (target && target->isEnabled() && target->isVisible())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::latestBroadcastChosen(int index)
+{
+    const QString url = latestBroadcastAddress(m_context.net, index, m_latest[index]->text());
+    if (!url.isEmpty())
+        sendURL(m_context, *this, url);
 }
 
 void MainWindow::setFreeSpaceText(const QString& text)
 {
-    m_labelSV->setText(text);
-    m_labelSV->setAccessibleName(text);
+    m_freeSpaceLabel->setText(text);
+    m_freeSpaceLabel->setAccessibleName(text);
+}
+
+void MainWindow::setUrlText(const QString& text)
+{
+    m_urlBox->setText(text);
+    m_urlBox->repaint();
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    m_statusLabel->setText(text);
+    m_statusLabel->setAccessibleName(text);
+    m_statusLabel->repaint();
+}
+
+void MainWindow::setProgress(qint64 received, qint64 total)
+{
+    if (total <= 0) {
+        m_progress->hide();
+        return;
+    }
+    const int percent = int(std::clamp<qint64>(received * 100 / total, 0, 100));
+    m_progress->setValue(percent);
+    m_progress->setAccessibleDescription(QStringLiteral("%1%").arg(percent));
+    m_progress->show();
+}
+
+int MainWindow::selectedEntry(int station) const
+{
+    return isStation(station) ? m_dateLists[station]->selectedRow() : -1;
+}
+
+void MainWindow::selectEntry(int station, int index)
+{
+    if (isStation(station))
+        m_dateLists[station]->selectRow(index);
+}
+
+void MainWindow::focusDateList(int station)
+{
+    if (isStation(station))
+        m_dateLists[station]->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::isBuildButtonEnabled() const
+{
+    return m_buildButton->isEnabled();
+}
+
+void MainWindow::setBuildButtonEnabled(bool enabled)
+{
+    if (!enabled) {
+        m_buildHadFocus = m_buildButton->hasFocus();
+        m_buildButton->setEnabled(false);
+        m_focusAfterDisable = focusWidget();
+        return;
+    }
+    m_buildButton->setEnabled(true);
+    if (m_buildHadFocus && focusWidget() == m_focusAfterDisable)
+        m_buildButton->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showBuiltLists(const QList<int>& stations)
+{
+    for (int s : stations) {
+        m_dateLists[s]->setEnabled(true);
+        m_stationItems[s]->setEnabled(true);
+    }
+    m_buildItem->setEnabled(false);
+    m_reserveButton->show();
+    // The reserve button takes the build button's place, and its focus.
+    if (m_buildHadFocus && focusWidget() == m_focusAfterDisable)
+        m_reserveButton->setFocus(Qt::OtherFocusReason);
+    m_buildButton->hide();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_context.endProgram();
-    event->accept();
+    owarisb(m_context);
+    if (m_context.state.ended)
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace tolvanir

@@ -2,32 +2,101 @@
 
 #include "core/main_window_view.h"
 
+#include <QHash>
 #include <QMainWindow>
 
+#include <array>
+#include <functional>
+
+class QAction;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 
 namespace tolvanir {
 
 struct AppContext;
+class BroadcastLists;
+class DateListView;
 
-// The working window `tolvanirJ`.
+// The working window `tolvanirJ`: fourteen station buttons with their date
+// lists, the build and reserve buttons, the download-mode option buttons,
+// the download folder with its free space, the URL box, the status label and
+// the menus. It shows the models and hands the user's actions to the
+// procedures that carry them out.
 class MainWindow : public QMainWindow, public MainWindowView {
     Q_OBJECT
 public:
-    MainWindow(AppContext& context, QString programFolder, QWidget* parent = nullptr);
+    MainWindow(AppContext& context, BroadcastLists& lists, QString programFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The window's load: reads the download folder and shows its free space.
+    // The window's load: folder and free space, dated latest-broadcast items,
+    // the download mode's option button.
     void load();
 
+    // Called to switch to the saved-file screen (the MP3 menu).
+    void setFilesScreenOpener(std::function<void()> open) { m_openFilesScreen = std::move(open); }
+
+    int lastListStation() const { return m_lastListStation; }
+
+    // MainWindowView
     void setFreeSpaceText(const QString& text) override;
+    void setUrlText(const QString& text) override;
+    void setStatusText(const QString& text) override;
+    void setProgress(qint64 received, qint64 total) override;
+    int selectedEntry(int station) const override;
+    void selectEntry(int station, int index) override;
+    void focusDateList(int station) override;
+    bool isBuildButtonEnabled() const override;
+    void setBuildButtonEnabled(bool enabled) override;
+    void showBuiltLists(const QList<int>& stations) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildTopBand();
+    QWidget* buildStationArea();
+    QWidget* buildBottomBand();
+    void buildMenus();
+    void buildTabOrder();
+    void trackFocus(QWidget* widget, std::function<void()> onFocus);
+
+    void dateListFocused(int station);
+    void buildButtonFocused();
+    void reportFocus();
+    void latestBroadcastChosen(int index);
+
     AppContext& m_context;
+    BroadcastLists& m_lists;
     QString m_programFolder;
-    QLabel* m_labelSV;
+    std::function<void()> m_openFilesScreen;
+    int m_lastListStation = -1;
+
+    QPushButton* m_buildButton = nullptr;    // CommandL
+    QPushButton* m_reserveButton = nullptr;  // CommandDL(0)
+    QPushButton* m_exitButton = nullptr;     // Commandx
+    QGroupBox* m_modeFrame = nullptr;        // Frame1
+    std::array<QRadioButton*, 3> m_modeOptions{};
+    QLabel* m_freeSpaceLabel = nullptr;      // LabelSV
+    std::array<QPushButton*, 14> m_stationButtons{};
+    std::array<DateListView*, 14> m_dateLists{};
+    QLabel* m_urlLabel = nullptr;            // LabelU
+    QLineEdit* m_urlBox = nullptr;           // Text1
+    QLabel* m_statusLabel = nullptr;         // LabelJokyo
+    QProgressBar* m_progress = nullptr;
+
+    std::array<QAction*, 10> m_latest{};     // saishin
+    std::array<QAction*, 14> m_stationItems{};  // stacioMB
+    QAction* m_buildItem = nullptr;          // hizukeMP
+    QHash<QObject*, std::function<void()>> m_focusHandlers;
+    bool m_buildHadFocus = false;          // the build button had the focus when its run started
+    QWidget* m_focusAfterDisable = nullptr;  // where the focus went then
 };
 
 }  // namespace tolvanir

@@ -1,0 +1,210 @@
+#include "playback/download_entry.h"
+
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/desktop_services.h"
+#include "core/dialogs.h"
+#include "core/free_space.h"
+#include "core/main_window_view.h"
+#include "core/web_client.h"
+#include "lists/date_list.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+namespace tolvanir {
+namespace {
+
+// One download's state: the entry, the file being written, the outcome.
+class Download {
+public:
+    Download(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station, int index)
+        : m_context(context), m_lists(lists), m_window(window), m_station(station), m_index(index)
+    {
+    }
+
+    void run(const QString& address, const QString& destination)
+    {
+        SharedState& state = m_context.state;
+        state.busy = kWorking;
+        m_path = destination.endsWith(QLatin1Char('#')) ? destination.chopped(1) : destination;
+        const bool play = !destination.endsWith(QLatin1Char('#'));
+        m_window.setUrlText(address);
+        m_base = baseText(m_lists[m_station].text(m_index));
+        setEntryText(m_lists, m_station, m_index, m_base + QLatin1Char('@'));
+        announce(m_context, QStringLiteral("ダウンロード開始"));
+
+        m_part.setFileName(m_path + QStringLiteral(".part"));
+        if (!m_part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failToSave();
+            return;
+        }
+        state.busy = kReceiving;
+        m_context.svc.feedback->setBusyPointer(true);
+        m_window.setStatusText(QStringLiteral("ダウンロード中．．．"));
+        const FetchResult result = receive(address);
+        m_window.setProgress(0, 0);
+        if (m_context.state.ended) {  // the program was ended meanwhile
+            discardPart();
+            return;
+        }
+        if (!result.ok()) {
+            transferFailed(result);
+            return;
+        }
+        if (state.busy == kExitRequested) {
+            endOnRequest();
+            return;
+        }
+        save(play);
+    }
+
+private:
+    static QString baseText(const QString& entry)
+    {
+        QString base = entry.trimmed();
+        if (base.endsWith(QLatin1Char('#')))
+            base.chop(1);
+        return base;
+    }
+
+    FetchResult receive(const QString& address)
+    {
+        FetchRequest request;
+        request.url = address;
+        request.timeoutSeconds = m_context.net.downloadTimeoutSeconds();
+        request.mode = BodyMode::Bytes;
+        request.sink = &m_part;
+        request.progress = [this](qint64 received, qint64 total) { m_window.setProgress(received, total); };
+        return m_context.svc.web->fetch(request);
+    }
+
+    void transferFailed(const FetchResult& result)
+    {
+        m_context.svc.feedback->setBusyPointer(false);
+        discardPart();
+        if (result.error == FetchResult::kWriteError) {
+            // The disk refused the data: handled as a file that cannot be written.
+            m_window.setStatusText(QStringLiteral("保存エラー．．．"));
+        } else {
+            m_context.svc.dialogs->message(result.errorText);
+            m_window.setStatusText(QStringLiteral("ダウンロードエラー．．．"));
+        }
+        setEntryText(m_lists, m_station, m_index, m_base);
+        if (m_context.state.busy == kExitRequested) {
+            endOnRequest();
+            return;
+        }
+        m_context.state.busy = kIdle;
+    }
+
+    void endOnRequest()
+    {
+        m_context.svc.feedback->setBusyPointer(false);
+        discardPart();
+        m_context.svc.dialogs->message(QStringLiteral("終了します"));
+        m_context.endProgram();
+    }
+
+    void failToSave()
+    {
+        m_context.svc.feedback->setBusyPointer(false);
+        m_window.setStatusText(QStringLiteral("保存エラー．．．"));
+        discardPart();
+        m_context.state.saving = 0;
+        m_context.state.busy = kIdle;
+        setEntryText(m_lists, m_station, m_index, m_base);
+    }
+
+    void save(bool play)
+    {
+        SharedState& state = m_context.state;
+        state.saving = 1;
+        m_window.setStatusText(QStringLiteral(" 保存中．．．"));
+        const bool written = m_part.flush() && m_part.error() == QFileDevice::NoError;
+        const qint64 size = m_part.size();
+        m_part.close();
+        if (!written) {
+            failToSave();
+            return;
+        }
+        const bool longEnough = isLongEnough(size);
+        if (longEnough && !replaceDestination()) {
+            failToSave();
+            return;
+        }
+        if (!longEnough)
+            discardPart();
+        m_context.svc.feedback->setBusyPointer(false);
+        state.saving = 0;
+        m_window.setStatusText(QString());
+        showFreeSpace(m_context, m_window);
+        if (!longEnough) {
+            m_context.svc.dialogs->message(QStringLiteral("ダウンロード失敗"));
+            setEntryText(m_lists, m_station, m_index, m_base);
+            state.busy = kIdle;
+            return;
+        }
+        const bool toTemp = m_path.contains(QLatin1String("temp.mp3"));
+        setEntryText(m_lists, m_station, m_index, toTemp ? m_base : m_base + QLatin1Char('*'));
+        state.busy = kIdle;
+        if (!play) {
+            announce(m_context, QStringLiteral("保存終了"));
+            return;
+        }
+        announce(m_context, QStringLiteral("保存終了。再生を行います。"));
+        m_window.setUrlText(m_path);
+        m_context.svc.opener->open(m_path);
+    }
+
+    // Puts the finished file in place of the destination in one step.
+    bool replaceDestination()
+    {
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(m_part.fileName().toStdU16String()),
+                                std::filesystem::path(m_path.toStdU16String()), error);
+        if (error) {
+            discardPart();
+            return false;
+        }
+        return true;
+    }
+
+    void discardPart()
+    {
+        if (m_part.isOpen())
+            m_part.close();
+        if (!m_part.fileName().isEmpty())
+            QFile::remove(m_part.fileName());
+    }
+
+    AppContext& m_context;
+    BroadcastLists& m_lists;
+    MainWindowView& m_window;
+    int m_station;
+    int m_index;
+    QString m_path;
+    QString m_base;
+    QFile m_part;
+};
+
+}  // namespace
+
+void setEntryText(BroadcastLists& lists, int station, int index, const QString& text)
+{
+    lists[station].setText(index, text);
+}
+
+bool isLongEnough(qint64 bytes)
+{
+    return (bytes + 1023) / 1024 >= 50;
+}
+
+void downloadEntry(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, const QString& address,
+                   const QString& destination, int station, int index)
+{
+    Download(context, lists, mainWindow, station, index).run(address, destination);
+}
+
+}  // namespace tolvanir

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tolvanir {
+
+struct AppContext;
+class BroadcastLists;
+class MainWindowView;
+
+// Plays an entry as its marker, the download mode and the work flag decide:
+// opens its address or its saved file, or downloads it first; every download
+// started here is followed by the batch of reserved entries.
+void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, int station, int index);
+
+// Double-click on a date list: nothing without a selected entry; station 0's
+// address is opened straight away; other stations play the entry.
+void chooseEntry(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, int station);
+
+// Downloads every entry reserved with "#", station by station, each list from
+// its top, saving without playing.
+void downloadReserved(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow);
+
+}  // namespace tolvanir
