@@ -43,6 +43,7 @@ private Q_SLOTS:
     void nothingFound();
 
 private:
+    QString withSites(QString text) const;
     void serveRoutes();
     ListRun run();
 
@@ -73,13 +74,21 @@ void TestListMode::init()
     ini.write(("[TOLVANIR]\nhozon=" + folder + "\n").toUtf8());
 }
 
+// The text with every "{host:KEY}" replaced by the loopback site of that key.
+QString TestListMode::withSites(QString text) const
+{
+    for (const QString& key : NetworkConfig::keys())
+        text.replace("{host:" + key + "}", m_server->site(key));
+    return text;
+}
+
 void TestListMode::serveRoutes()
 {
     for (const QString& line : fixtureLines("list-mode/routes.txt")) {
         const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QCOMPARE(parts.size(), 3);
         Reply reply;
-        reply.body = fixtureText("pages/" + parts[2]).toUtf8();
+        reply.body = withSites(fixtureText("pages/" + parts[2])).toUtf8();
         m_server->setReply(parts[0], parts[1], reply);
     }
     for (const QString& name : fixtureLines("list-mode/saved.txt")) {
@@ -113,7 +122,10 @@ void TestListMode::printsEveryEntry()
     serveRoutes();
     const ListRun result = run();
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), fixtureLines("list-mode/expected.tsv"));
+    QStringList expected = fixtureLines("list-mode/expected.tsv");
+    for (QString& line : expected)
+        line = withSites(line);
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     // Every page without a route fails once, with its error text on a line.
     QVERIFY(!result.errors.isEmpty());
     for (const QString& line : result.errors)
