@@ -1,9 +1,11 @@
 #include "core/single_instance.h"
 #include "support/fakes.h"
 #include "ui/application.h"
+#include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/splash_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@ class TestApplication : public QObject {
 private Q_SLOTS:
     void startsIntoMainWindow();
     void secondInstanceRefused();
+    void filesScreenSwitch();
 };
 
 void TestApplication::startsIntoMainWindow()
@@ -55,6 +58,24 @@ void TestApplication::secondInstanceRefused()
     QCOMPARE(env.dialogs.messages, QStringList{" 実行中"});
     QVERIFY(!app.mainWindow());
     QVERIFY(!app.splash());
+}
+
+void TestApplication::filesScreenSwitch()
+{
+    QTemporaryDir dir;
+    test::FakeEnvironment env(dir.path());
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    app.mainWindow()->findChild<QAction*>("mp3MB")->trigger();
+    QVERIFY(app.filesWindow());
+    QVERIFY(app.filesWindow()->isVisible());
+    QCOMPARE(app.filesWindow()->windowTitle(), QString("tolvanir　MP3ファイル画面"));
+    QVERIFY(!app.mainWindow()->isVisible());
+    app.filesWindow()->findChild<QAction*>("modoru")->trigger();
+    QVERIFY(app.mainWindow()->isVisible());
+    QTRY_VERIFY(!app.filesWindow());
+    QCOMPARE(env.program.ends, 0);
 }
 
 QTEST_MAIN(TestApplication)

@@ -1,6 +1,5 @@
-#include "core/network_config.h"
 #include "support/fixture_pages.h"
-#include "support/loopback_server.h"
+#include "support/fixture_web.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +8,9 @@
 #include <QTest>
 
 using namespace tolvanir;
-using tolvanir::test::LoopbackServer;
-using tolvanir::test::Reply;
-using tolvanir::test::fixtureText;
+using tolvanir::test::fixtureLines;
 
 namespace {
-
-QStringList fixtureLines(const QString& path)
-{
-    QStringList out;
-    for (const QString& line : fixtureText(path).split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
-            out.append(line);
-    }
-    return out;
-}
 
 struct ListRun {
     int exitCode = -1;
@@ -43,27 +30,21 @@ private Q_SLOTS:
     void nothingFound();
 
 private:
-    QString withSites(QString text) const;
-    void serveRoutes();
     ListRun run();
 
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<test::FixtureWeb> m_web;
     std::unique_ptr<QTemporaryDir> m_home;
     QString m_hostsFile;
 };
 
 void TestListMode::init()
 {
-    m_server = std::make_unique<LoopbackServer>();
+    m_web = std::make_unique<test::FixtureWeb>();
     m_home = std::make_unique<QTemporaryDir>();
-    QString hosts = QStringLiteral("[hosts]\n");
-    for (const QString& key : NetworkConfig::keys())
-        hosts += key + QLatin1Char('=') + m_server->addSite(key) + QLatin1Char('\n');
-    hosts += QStringLiteral("[network]\npage_timeout=10\n");
     m_hostsFile = m_home->filePath("hosts.ini");
     QFile f(m_hostsFile);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(hosts.toUtf8());
+    f.write(m_web->hostsFileText(10).toUtf8());
     f.close();
 
     const QString folder = m_home->filePath("radio");
@@ -72,28 +53,9 @@ void TestListMode::init()
     QFile ini(m_home->filePath("config/tolvanir.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write(("[TOLVANIR]\nhozon=" + folder + "\n").toUtf8());
-}
-
-// The text with every "{host:KEY}" replaced by the loopback site of that key.
-QString TestListMode::withSites(QString text) const
-{
-    for (const QString& key : NetworkConfig::keys())
-        text.replace("{host:" + key + "}", m_server->site(key));
-    return text;
-}
-
-void TestListMode::serveRoutes()
-{
-    for (const QString& line : fixtureLines("list-mode/routes.txt")) {
-        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QCOMPARE(parts.size(), 3);
-        Reply reply;
-        reply.body = withSites(fixtureText("pages/" + parts[2])).toUtf8();
-        m_server->setReply(parts[0], parts[1], reply);
-    }
     for (const QString& name : fixtureLines("list-mode/saved.txt")) {
-        QFile f(m_home->filePath("radio/" + name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        QFile saved(folder + "/" + name);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
     }
 }
 
@@ -119,13 +81,10 @@ ListRun TestListMode::run()
 
 void TestListMode::printsEveryEntry()
 {
-    serveRoutes();
+    m_web->serveFixtureRoutes();
     const ListRun result = run();
     QCOMPARE(result.exitCode, 0);
-    QStringList expected = fixtureLines("list-mode/expected.tsv");
-    for (QString& line : expected)
-        line = withSites(line);
-    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), m_web->expectedEntries());
     // Every page without a route fails once, with its error text on a line.
     QVERIFY(!result.errors.isEmpty());
     for (const QString& line : result.errors)
@@ -139,7 +98,7 @@ void TestListMode::nothingFound()
     QVERIFY(result.out.isEmpty());
     QVERIFY(!result.errors.isEmpty());
     QCOMPARE(result.errors.last(), QString("リストが作成できません"));
-    QVERIFY(result.errors.count("404 Not Found") == result.errors.size() - 1);
+    QCOMPARE(result.errors.count("404 Not Found"), result.errors.size() - 1);
 }
 
 QTEST_GUILESS_MAIN(TestListMode)

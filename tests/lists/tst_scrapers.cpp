@@ -11,24 +11,9 @@
 using namespace tolvanir;
 using tolvanir::test::FixturePages;
 using tolvanir::test::fixtureText;
+using tolvanir::test::withHosts;
 
 namespace {
-
-// The text with every "{host:KEY}" replaced by the host of that key, so that
-// pages and expected addresses can name the configured hosts.
-QString withHosts(QString text, const NetworkConfig& net)
-{
-    for (const QString& key : NetworkConfig::keys())
-        text.replace("{host:" + key + "}", net.host(key));
-    return text;
-}
-
-QStringList withHosts(QStringList lines, const NetworkConfig& net)
-{
-    for (QString& line : lines)
-        line = withHosts(line, net);
-    return lines;
-}
 
 // Serves the fixtures, in the order of the station's pages ("" leaves a page
 // failing), and the given files in a download folder.

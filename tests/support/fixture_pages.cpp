@@ -12,6 +12,20 @@ QString fixtureText(const QString& relativePath)
     return QString::fromUtf8(file.readAll());
 }
 
+QString withHosts(QString text, const NetworkConfig& net)
+{
+    for (const QString& key : NetworkConfig::keys())
+        text.replace(QStringLiteral("{host:") + key + QLatin1Char('}'), net.host(key));
+    return text;
+}
+
+QStringList withHosts(QStringList lines, const NetworkConfig& net)
+{
+    for (QString& line : lines)
+        line = withHosts(line, net);
+    return lines;
+}
+
 QString FixturePages::page(const QString& url)
 {
     asked.append(url);

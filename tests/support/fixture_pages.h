@@ -11,6 +11,11 @@ namespace tolvanir::test {
 // Text of a file under tests/fixtures (UTF-8).
 QString fixtureText(const QString& relativePath);
 
+// The text with every "{host:KEY}" replaced by the configured host of that
+// key, so that fixture pages and expected lines can name the hosts.
+QString withHosts(QString text, const NetworkConfig& net);
+QStringList withHosts(QStringList lines, const NetworkConfig& net);
+
 // Pages served from fixture text, by address; an unknown address counts as a
 // failed page (empty text, recorded).
 class FixturePages : public PageSource {

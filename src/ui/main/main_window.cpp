@@ -72,18 +72,10 @@ QFont largerFont(const QWidget* widget)
     return font;
 }
 
-// Focus arriving by the user's or the program's own move, not by the window
-// becoming active again (after a message box or a menu).
-bool isMove(const QFocusEvent* event)
+// Focus coming back from a menu is no move of the focus.
+bool isFromMenu(const QFocusEvent* event)
 {
-    switch (event->reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return false;
-    default:
-        return true;
-    }
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
 }
 
 }  // namespace
@@ -338,9 +330,16 @@ void MainWindow::trackFocus(QWidget* widget, std::function<void()> onFocus)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        // When the window becomes active again (a message box closed, the
+        // user came back from another program) the focus returns to the
+        // control that had it: that is no new focus.
+        const bool returning = focus->reason() == Qt::ActiveWindowFocusReason && watched == m_lastFocused;
         const auto it = m_focusHandlers.constFind(watched);
-        if (it != m_focusHandlers.constEnd() && isMove(static_cast<QFocusEvent*>(event)))
+        if (it != m_focusHandlers.constEnd() && !returning && !isFromMenu(focus)) {
+            m_lastFocused = watched;
             (*it)();
+        }
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
         openClickedUrl(m_context, *this, m_urlBox->text());
     }

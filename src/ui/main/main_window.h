@@ -95,6 +95,7 @@ private:
     std::array<QAction*, 14> m_stationItems{};  // stacioMB
     QAction* m_buildItem = nullptr;          // hizukeMP
     QHash<QObject*, std::function<void()>> m_focusHandlers;
+    QObject* m_lastFocused = nullptr;        // the tracked control that last got the focus
     bool m_buildHadFocus = false;          // the build button had the focus when its run started
     QWidget* m_focusAfterDisable = nullptr;  // where the focus went then
 };

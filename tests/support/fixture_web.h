@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/network_config.h"
+#include "support/loopback_server.h"
+
+#include <QStringList>
+
+namespace tolvanir::test {
+
+// A fixture web on loopback: every host of the configuration is a site of
+// its own on one loopback server.
+class FixtureWeb {
+public:
+    FixtureWeb();
+
+    LoopbackServer& server() { return m_server; }
+    const NetworkConfig& network() const { return m_network; }
+
+    // The hosts file text that points every host here.
+    QString hostsFileText(int pageTimeoutSeconds) const;
+
+    // Serves the pages listed in tests/fixtures/list-mode/routes.txt, with
+    // "{host:KEY}" in them naming this web's hosts.
+    void serveFixtureRoutes();
+
+    // The lines of tests/fixtures/list-mode/expected.tsv for this web.
+    QStringList expectedEntries() const;
+
+    // Serves a text at a path of a host key's site.
+    void serve(const QString& hostKey, const QString& path, const QByteArray& body);
+
+private:
+    LoopbackServer m_server;
+    NetworkConfig m_network;
+};
+
+// The non-empty, non-comment lines of a fixture file.
+QStringList fixtureLines(const QString& relativePath);
+
+}  // namespace tolvanir::test

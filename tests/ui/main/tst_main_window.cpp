@@ -1,0 +1,462 @@
+// The main window, offscreen, against a loopback fixture web and recording
+// fakes of dialogs, clipboard and opening.
+#include "core/network_web_client.h"
+#include "core/startup.h"
+#include "lists/date_list.h"
+#include "playback/web_pages.h"
+#include "support/fakes.h"
+#include "support/fixture_pages.h"
+#include "support/fixture_web.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tolvanir;
+
+namespace {
+
+QByteArray fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A main window over fakes and a fixture web, shown and loaded.
+struct Harness {
+    explicit Harness(const QByteArray& settings = {}, const QString& mes = "1")
+        : env(dir.path(), web.network())
+    {
+        env.context.svc.web = &client;
+        env.disk.info = ClusterInfo{1, 4096, 256 * 500};
+        if (!settings.isEmpty()) {
+            QFile f(env.context.settings.path());
+            f.open(QIODevice::WriteOnly);
+            f.write(settings);
+        }
+        for (const QString& name : test::fixtureLines("list-mode/saved.txt")) {
+            QFile saved(dir.filePath(name));
+            saved.open(QIODevice::WriteOnly);
+        }
+        readStartupModes(env.context);
+        env.context.state.mes = mes;
+        env.clock.time = QDateTime(QDate(2011, 3, 1), QTime(21, 0, 0));
+        window = std::make_unique<MainWindow>(env.context, lists, dir.path());
+        window->show();
+        window->load();
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        startAnnouncements = env.clipboard.texts;
+        env.clipboard.texts.clear();
+    }
+
+    template <class T>
+    T* find(const QString& name) const
+    {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QListView* list(int s) const { return find<QListView>(QStringLiteral("list1_%1").arg(s)); }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+
+    QTemporaryDir dir;
+    test::FixtureWeb web;
+    NetworkWebClient client;
+    test::FakeEnvironment env;
+    BroadcastLists lists;
+    std::unique_ptr<MainWindow> window;
+    QStringList startAnnouncements;  // made while the window came up
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsAndNames();
+    void successfulRun();
+    void onlyStation13FindsEntries();
+    void runThatFindsNothingCanBeRepeated();
+    void exitDuringRun();
+    void exitWhenIdle();
+    void stationButtonsAndEsc();
+    void homePages();
+    void urlBox_data();
+    void urlBox();
+    void optionButtons();
+    void loadWritesModeBack();
+    void announcementMenu();
+    void freeSpaceMenu();
+    void latestBroadcastMenu();
+    void focusTagsAndAnnouncements();
+    void f1MovesFocusBack();
+    void f1WithoutAnnouncements();
+    void dateListKeys();
+    void reserveButton();
+};
+
+void TestMainWindow::controlsAndNames()
+{
+    Harness h;
+    QCOMPARE(h.window->objectName(), QString("tolvanirJ"));
+    QCOMPARE(h.window->windowTitle(), QString("Tolvanir 7.42"));
+    QCOMPARE(h.find<QPushButton>("CommandL")->text(), QString("放送リスト作成（&L)"));
+    QVERIFY(h.find<QPushButton>("CommandDL_0")->isHidden());
+    QCOMPARE(h.find<QPushButton>("Commandx")->text(), QString("終了(&X)"));
+    QCOMPARE(h.find<QPushButton>("Commandc_13")->text(), QString("さくら教育"));
+    QCOMPARE(h.find<QRadioButton>("Option1_1")->text(), QString("temp.mp3に保存"));
+    QCOMPARE(h.find<QLineEdit>("Text1")->accessibleName(), QString("URL"));
+    QCOMPARE(h.list(10)->accessibleName(), QString("Radio Altive"));
+    for (int s = 0; s < 14; ++s) {
+        QVERIFY(!h.list(s)->isEnabled());
+        QVERIFY(!h.action(QStringLiteral("stacioMB_%1").arg(s))->isEnabled());
+    }
+    QCOMPARE(h.action("stacioMB_9")->text(), QString("Radio Esperanto($E)"));
+    QCOMPARE(h.action("kie")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(h.find<QLabel>("LabelSV")->text(), h.dir.path() + "　(空き=500MB)");
+    // The build button has the focus when the window comes up.
+    QVERIFY(h.find<QPushButton>("CommandL")->hasFocus());
+    QCOMPARE(h.env.context.state.focusName, QString("commandL"));
+    QCOMPARE(h.startAnnouncements, QStringList{"ﾌｫｰｶｽは日付作成ボタン"});
+}
+
+void TestMainWindow::successfulRun()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.find<QPushButton>("CommandL")->click();
+
+    QCOMPARE(h.env.context.state.busy, 0);
+    QCOMPARE(h.env.context.state.listsMade, 1);
+    QCOMPARE(h.env.clipboard.texts.first(), QString("リスト作成開始"));
+    QCOMPARE(h.env.clipboard.last(), QString("リスト作成完了"));
+    QCOMPARE(h.env.feedback.beeps, 3);
+    QCOMPARE(h.env.feedback.pointerChanges, (QList<bool>{true, false}));
+    QVERIFY(h.find<QPushButton>("CommandL")->isHidden());
+    QVERIFY(!h.find<QPushButton>("CommandDL_0")->isHidden());
+    QVERIFY(!h.action("hizukeMP")->isEnabled());
+    for (int s = 0; s < 14; ++s) {
+        const bool expected = s == 0 || h.lists[s].count() > 0;
+        QCOMPARE(h.list(s)->isEnabled(), expected);
+        QCOMPARE(h.action(QStringLiteral("stacioMB_%1").arg(s))->isEnabled(), expected);
+    }
+    // The lists show the model: the entries of the fixture web.
+    for (const QString& line : h.web.expectedEntries()) {
+        const QStringList cells = line.split('\t');
+        const QModelIndex index = h.list(cells[0].toInt())->model()->index(cells[1].toInt(), 0);
+        QCOMPARE(index.data().toString(), cells[2]);
+    }
+    // Each page that failed cost one message with its error text.
+    for (const QString& message : h.env.dialogs.messages)
+        QCOMPARE(message, QString("404 Not Found"));
+}
+
+void TestMainWindow::onlyStation13FindsEntries()
+{
+    Harness h;
+    const QString marker = "http://" + h.web.network().host("cxerizo") + "/podkasto2/";
+    h.web.serve("cxerizo", "/podkasto2/radiocxerizoeduka.htm",
+                ("<a href=\"" + marker + "eduka_2013_0301.mp3\">1</a>").toUtf8());
+    h.find<QPushButton>("CommandL")->click();
+    QCOMPARE(h.lists[13].count(), 1);
+    for (int s = 0; s < 14; ++s) {
+        QCOMPARE(h.list(s)->isEnabled(), s == 0 || s == 13);
+        QCOMPARE(h.action(QStringLiteral("stacioMB_%1").arg(s))->isEnabled(), s == 0 || s == 13);
+    }
+    QVERIFY(h.find<QPushButton>("CommandL")->isHidden());
+}
+
+void TestMainWindow::runThatFindsNothingCanBeRepeated()
+{
+    Harness h;
+    QPushButton* build = h.find<QPushButton>("CommandL");
+    build->click();
+    QCOMPARE(h.env.dialogs.messages.last(), QString("リストが作成できません"));
+    QVERIFY(build->isEnabled());
+    QVERIFY(build->isVisible());
+    QVERIFY(h.find<QPushButton>("CommandDL_0")->isHidden());
+    QVERIFY(!h.list(0)->isEnabled());
+    QCOMPARE(h.env.context.state.busy, 0);
+    QCOMPARE(h.env.context.state.listsMade, 0);
+    QCOMPARE(h.env.feedback.beeps, 0);
+    const int requests = h.web.server().requests().size();
+    QVERIFY(requests > 14);
+    build->click();
+    QCOMPARE(h.web.server().requests().size(), 2 * requests);
+}
+
+void TestMainWindow::exitDuringRun()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    test::Reply slow;
+    slow.body = test::fixtureText("pages/zzz-1.html").toUtf8();
+    slow.chunkSize = 200;
+    slow.chunkDelayMs = 100;
+    h.web.server().setReply("zzz_pages", "/3ZZZradio/", slow);
+    bool visibleAfterClose = false;
+    QTimer::singleShot(100, [&] {
+        h.window->close();  // the close request while pages are being received
+        visibleAfterClose = h.window->isVisible();
+        h.find<QPushButton>("Commandx")->click();  // asked again: same answer
+    });
+    h.find<QPushButton>("CommandL")->click();
+    QVERIFY(visibleAfterClose);
+    QCOMPARE(h.env.dialogs.messages.count("ネットからのデータ受信後に終了します。"), 2);
+    QCOMPARE(h.env.dialogs.messages.last(), QString("終了します"));
+    QCOMPARE(h.env.program.ends, 1);
+    QVERIFY(h.env.context.state.ended);
+    QVERIFY(!h.env.clipboard.texts.contains("リスト作成完了"));
+}
+
+void TestMainWindow::exitWhenIdle()
+{
+    Harness h;
+    h.window->close();
+    QCOMPARE(h.env.dialogs.messages, QStringList{"終了します"});
+    QCOMPARE(h.env.program.ends, 1);
+
+    Harness saving;
+    saving.env.context.state.saving = 1;
+    saving.find<QPushButton>("Commandx")->click();
+    QCOMPARE(saving.env.dialogs.messages, QStringList{"保存中"});
+    QCOMPARE(saving.env.program.ends, 0);
+}
+
+void TestMainWindow::stationButtonsAndEsc()
+{
+    Harness h;
+    h.find<QPushButton>("Commandc_4")->click();
+    const QString vatican = "http://" + h.web.network().host("vatican") + "/index.php";
+    QCOMPARE(h.env.opener.opened, QStringList{vatican});
+    QCOMPARE(h.find<QLineEdit>("Text1")->text(), vatican);
+    h.find<QLineEdit>("Text1")->setFocus();
+    QTest::keyClick(h.window.get(), Qt::Key_Escape);
+    const QString cxerizo = "http://" + h.web.network().host("cxerizo") + "/podkasto/radiocxerizo.htm";
+    QCOMPARE(h.env.opener.opened.last(), cxerizo);
+    QCOMPARE(h.find<QLineEdit>("Text1")->text(), cxerizo);
+}
+
+void TestMainWindow::homePages()
+{
+    Harness h;
+    h.action("hp_2")->trigger();
+    h.action("hp_9")->trigger();
+    QCOMPARE(h.env.opener.opened, (QStringList{"http://" + h.web.network().host("pola_radio") + "/eo/",
+                                              h.web.network().host("hp_program")}));
+}
+
+void TestMainWindow::urlBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("onEnter");
+    QTest::addColumn<QString>("onDoubleClick");
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("blanks around") << "  http://a.example/x  " << "http://a.example/x" << "";
+    QTest::newRow("saved file path") << "/srv/radio/pola-2011-03-01.mp3" << "/srv/radio/pola-2011-03-01.mp3" << "";
+    QTest::newRow("four-letter scheme") << "rtsp://s.example/a.rm" << "rtsp://s.example/a.rm" << "rtsp://s.example/a.rm";
+    QTest::newRow("three-letter scheme") << "mms://s.example/a" << "mms://s.example/a" << "";
+    QTest::newRow("five-letter scheme") << "https://s.example/a" << "https://s.example/a" << "";
+}
+
+void TestMainWindow::urlBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, onEnter);
+    QFETCH(QString, onDoubleClick);
+    Harness h;
+    QLineEdit* box = h.find<QLineEdit>("Text1");
+    box->setText(text);
+    QTest::mouseDClick(box, Qt::LeftButton);
+    QCOMPARE(h.env.opener.opened, onDoubleClick.isEmpty() ? QStringList{} : QStringList{onDoubleClick});
+    h.env.opener.opened.clear();
+    box->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(h.env.opener.opened, onEnter.isEmpty() ? QStringList{} : QStringList{onEnter});
+}
+
+void TestMainWindow::optionButtons()
+{
+    Harness h;
+    QTest::mouseClick(h.find<QRadioButton>("Option1_1"), Qt::LeftButton);
+    QCOMPARE(h.env.context.state.mp3, 1);
+    QVERIFY(fileText(h.env.context.settings.path()).contains("mp3= 1\n"));
+    h.action("mp3setteiMP_2")->trigger();
+    QVERIFY(h.find<QRadioButton>("Option1_2")->isChecked());
+    QVERIFY(!h.find<QRadioButton>("Option1_1")->isChecked());
+    QCOMPARE(h.env.context.state.mp3, 2);
+    QVERIFY(fileText(h.env.context.settings.path()).contains("mp3= 2\n"));
+}
+
+void TestMainWindow::loadWritesModeBack()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    QVERIFY(h.find<QRadioButton>("Option1_2")->isChecked());
+    QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nmp3= 2\n"));
+    Harness normalised("[TOLVANIR]\nmp3=7\n");
+    QVERIFY(normalised.find<QRadioButton>("Option1_1")->isChecked());
+    QCOMPARE(fileText(normalised.env.context.settings.path()), QByteArray("[TOLVANIR]\nmp3= 1\n"));
+}
+
+void TestMainWindow::announcementMenu()
+{
+    Harness h;
+    QFile::remove(h.env.context.settings.path());
+    h.action("mesMP_1")->trigger();
+    QVERIFY(!QFile::exists(h.env.context.settings.path()));
+    h.action("mesMP_2")->trigger();
+    QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nmes= 2\n"));
+    QVERIFY(h.env.clipboard.texts.isEmpty());
+}
+
+void TestMainWindow::freeSpaceMenu()
+{
+    Harness h("", "0");
+    h.env.disk.info = ClusterInfo{1, 1024, 10001LL * 1024};
+    h.action("akiMP")->trigger();
+    QCOMPARE(h.env.dialogs.messages, QStringList{"保存先は" + h.dir.path() + "\r\n空き容量は 9.7666015625　ｷﾞｶﾞﾊﾞｲﾄ"});
+}
+
+void TestMainWindow::latestBroadcastMenu()
+{
+    Harness h;
+    QCOMPARE(h.action("saishin_1")->text(), QString("中国 2011-03-01(火)"));
+    QCOMPARE(h.action("saishin_7")->text(), QString("中国 2011-02-23(水)"));
+    QCOMPARE(h.action("saishin_9")->text(), QString("バチカン （日）"));
+    h.action("saishin_1")->trigger();
+    const QString expected = "rtsp://" + h.web.network().host("cri_stream")
+        + "/spread/esperanto/2011/03/esperanto_3064_2011-03-01_19-00-00.rm";
+    QCOMPARE(h.env.opener.opened, QStringList{expected});
+    QCOMPARE(h.find<QLineEdit>("Text1")->text(), expected);
+    h.action("saishin_1")->setText("中国 error");
+    h.action("saishin_1")->trigger();
+    QCOMPARE(h.env.opener.opened.size(), 1);
+}
+
+void TestMainWindow::focusTagsAndAnnouncements()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.find<QPushButton>("CommandL")->click();
+    h.env.clipboard.texts.clear();
+
+    h.action("stacioMB_6")->trigger();
+    QCOMPARE(h.env.context.state.focusName, QString("list1  6"));
+    QCOMPARE(h.env.clipboard.last(), QString("ﾌｫｰｶｽはEsp Retradio"));
+    QCOMPARE(h.window->lastListStation(), 6);
+
+    h.find<QPushButton>("Commandc_3")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(h.env.context.state.focusName, QString("commandC  3"));
+    h.find<QLineEdit>("Text1")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(h.env.context.state.focusName, QString("text1"));
+    // Untagged controls leave the tag alone.
+    h.find<QPushButton>("Commandx")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(h.env.context.state.focusName, QString("text1"));
+
+    Harness boxes("", "2");
+    boxes.find<QPushButton>("Commandx")->setFocus(Qt::TabFocusReason);
+    boxes.env.context.state.focusName.clear();
+    boxes.find<QPushButton>("CommandL")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(boxes.env.context.state.focusName, QString("commandL"));
+    QVERIFY(boxes.env.dialogs.messages.isEmpty());
+    Harness clipboard;
+    clipboard.find<QPushButton>("Commandx")->setFocus(Qt::TabFocusReason);
+    clipboard.env.clipboard.texts.clear();
+    clipboard.find<QPushButton>("CommandL")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(clipboard.env.clipboard.texts, QStringList{"ﾌｫｰｶｽは日付作成ボタン"});
+}
+
+void TestMainWindow::f1MovesFocusBack()
+{
+    Harness h;
+    QLineEdit* box = h.find<QLineEdit>("Text1");
+    box->setFocus(Qt::TabFocusReason);
+    h.find<QRadioButton>("Option1_0")->setFocus(Qt::TabFocusReason);
+    h.action("kie")->trigger();
+    QCOMPARE(h.env.clipboard.last(), QString("フォーカスはURL表示テキストボックス　"));
+    QVERIFY(box->hasFocus());
+
+    // A date list that cannot take the focus yet: reported, no move, no end.
+    h.env.context.state.focusName = "list1  5";
+    h.action("kie")->trigger();
+    QCOMPARE(h.env.clipboard.last(), QString("キューバ放送\r\n日付は選択されていません。 "));
+    QVERIFY(box->hasFocus());
+}
+
+void TestMainWindow::f1WithoutAnnouncements()
+{
+    Harness h("", "0");
+    h.env.context.state.focusName = "commandC  4";
+    h.action("kie")->trigger();
+    QVERIFY(h.env.clipboard.texts.isEmpty());
+    QVERIFY(h.env.dialogs.messages.isEmpty());
+    QVERIFY(h.find<QPushButton>("Commandc_4")->hasFocus());
+}
+
+void TestMainWindow::dateListKeys()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.find<QPushButton>("CommandL")->click();
+    QListView* esp = h.list(9);
+    esp->setFocus(Qt::TabFocusReason);
+    h.window->selectEntry(9, 0);
+    QTest::keyClick(esp, Qt::Key_S);
+    QCOMPARE(h.lists[9].text(0), QString("elsendo-0412#"));
+    QCOMPARE(h.env.clipboard.last(), QString("#マークを付けました"));
+    QCOMPARE(h.window->selectedEntry(9), 0);  // typing never moves the selection
+    QTest::keyClick(esp, Qt::Key_Space);
+    QCOMPARE(h.lists[9].text(0), QString("elsendo-0412"));
+    QCOMPARE(h.env.clipboard.last(), QString("#マークを消しました"));
+
+    // Enter on station 0's list opens the address (mode 0: no download).
+    QListView* cri = h.list(0);
+    if (h.lists[0].count() > 0) {
+        cri->setFocus(Qt::TabFocusReason);
+        h.window->selectEntry(0, 0);
+        QTest::keyClick(cri, Qt::Key_Return);
+        QVERIFY(h.env.opener.opened.last().startsWith("mms://"));
+    }
+}
+
+void TestMainWindow::reserveButton()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.find<QPushButton>("CommandL")->click();
+    QPushButton* reserve = h.find<QPushButton>("CommandDL_0");
+    reserve->click();  // no list has had the focus: station 0's list gets it
+    QVERIFY(h.list(0)->hasFocus());
+
+    h.list(3)->setFocus(Qt::TabFocusReason);
+    h.window->selectEntry(3, 1);
+    reserve->setFocus(Qt::MouseFocusReason);  // as a click with the mouse does
+    reserve->click();
+    QCOMPARE(h.lists[3].text(1), QString("marto.mp3#"));
+    QCOMPARE(h.env.clipboard.texts.mid(h.env.clipboard.texts.size() - 2),
+             (QStringList{"予約しました", "ﾌｫｰｶｽはRadio Nova Boa"}));
+    QVERIFY(h.list(3)->hasFocus());
+
+    h.window->selectEntry(3, 0);
+    QTest::keyClick(h.list(3), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(h.lists[3].text(0), QString("2013-02-24#"));
+    QTest::keyClick(h.list(3), Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    h.window->selectEntry(3, 2);
+    QTest::keyClick(h.list(3), Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(h.lists[3].text(2), QString("2013-03-1"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
