@@ -1,0 +1,198 @@
+#include "core/exit_procedure.h"
+#include "playback/download_entry.h"
+#include "playback_harness.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+using namespace tolvanir;
+using tolvanir::test::PlaybackHarness;
+
+class TestDownload : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sizeCheck_data();
+    void sizeCheck();
+    void reservedSavedUnplayed();
+    void tempFileReplacesLongerOldFile();
+    void entryDuringTransfer();
+    void failedTransferLeavesEarlierFile_data();
+    void failedTransferLeavesEarlierFile();
+    void unwritableFolder();
+    void exitDuringTransfer();
+    void progressShown();
+};
+
+void TestDownload::sizeCheck_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("50,176 bytes rejected") << qint64(50176) << false;
+    QTest::newRow("50,177 bytes saved") << qint64(50177) << true;
+    QTest::newRow("empty body rejected") << qint64(0) << false;
+}
+
+void TestDownload::sizeCheck()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, saved);
+    PlaybackHarness h;
+    const QString url = h.serve("/a.mp3", size);
+    const int i = h.add(2, "2013-03-01", url);
+    const QString path = h.saved("3zzz-2013-03-01.mp3");
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 2, i);
+
+    QCOMPARE(h.env.context.state.busy, 0);
+    QCOMPARE(h.env.context.state.saving, 0);
+    QVERIFY(!QFile::exists(path + ".part"));
+    QCOMPARE(h.window.statusTexts, (QStringList{"ダウンロード中．．．", " 保存中．．．", ""}));
+    if (saved) {
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(h.lists[2].text(i), QString("2013-03-01*"));
+        QCOMPARE(h.env.opener.opened, QStringList{path});
+        QCOMPARE(h.window.urlText, path);
+        QCOMPARE(h.env.clipboard.texts, (QStringList{"ダウンロード開始", "保存終了。再生を行います。"}));
+        QVERIFY(h.env.dialogs.messages.isEmpty());
+    } else {
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(h.lists[2].text(i), QString("2013-03-01"));
+        QCOMPARE(h.env.dialogs.messages, QStringList{"ダウンロード失敗"});
+        QVERIFY(h.env.opener.opened.isEmpty());
+        QCOMPARE(h.window.urlText, url);
+    }
+    QVERIFY(!h.window.freeSpaceText.isEmpty());  // refreshed after writing
+}
+
+void TestDownload::reservedSavedUnplayed()
+{
+    PlaybackHarness h;
+    const QString url = h.serve("/r.mp3", 60000);
+    const int i = h.add(1, "2013-03-12(火)#", url);
+    const QString path = h.saved("pola-2013-03-12.mp3");
+    downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 1, i);
+    QCOMPARE(h.lists[1].text(i), QString("2013-03-12(火)*"));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(h.env.opener.opened.isEmpty());
+    QCOMPARE(h.env.clipboard.last(), QString("保存終了"));
+    QCOMPARE(h.window.urlText, url);
+}
+
+void TestDownload::tempFileReplacesLongerOldFile()
+{
+    PlaybackHarness h;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(h.folder.path()));
+    PlaybackHarness::write("temp.mp3", QByteArray(200000, 'o'));
+    const QString url = h.serve("/t.mp3", 60000, 'n');
+    const int i = h.add(9, "ondo", url);
+    downloadEntry(h.env.context, h.lists, h.window, url, "temp.mp3", 9, i);
+    const QByteArray now = PlaybackHarness::contents("temp.mp3");
+    QDir::setCurrent(before);
+    QCOMPARE(now, QByteArray(60000, 'n'));
+    QCOMPARE(h.lists[9].text(i), QString("ondo"));
+    QCOMPARE(h.env.opener.opened, QStringList{"temp.mp3"});
+}
+
+void TestDownload::entryDuringTransfer()
+{
+    PlaybackHarness h;
+    const QString url = h.serve("/slow.mp3", 60000, 's', 100);
+    const int i = h.add(9, "  la ondo #", url);
+    QString during;
+    QString urlBoxDuring;
+    int busyDuring = -1;
+    QTimer::singleShot(150, [&] {
+        during = h.lists[9].text(i);
+        urlBoxDuring = h.window.urlText;
+        busyDuring = h.env.context.state.busy;
+        h.lists[9].setText(i, "changed by the user");
+    });
+    downloadEntry(h.env.context, h.lists, h.window, url, h.saved("esp-la ondo.mp3"), 9, i);
+    QCOMPARE(during, QString("la ondo @"));
+    QCOMPARE(urlBoxDuring, url);
+    QCOMPARE(busyDuring, 2);
+    QCOMPARE(h.lists[9].text(i), QString("la ondo *"));  // the base text, marked
+}
+
+void TestDownload::failedTransferLeavesEarlierFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not found") << "404" << "404 Not Found";
+    QTest::newRow("dropped connection") << "drop" << "";
+}
+
+void TestDownload::failedTransferLeavesEarlierFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    PlaybackHarness h;
+    QString url = h.url("/missing.mp3");
+    if (kind == "drop") {
+        test::Reply reply;
+        reply.body = QByteArray(100000, 'd');
+        reply.dropAfterBytes = 60000;
+        h.server.setReply("audio", "/drop.mp3", reply);
+        url = h.url("/drop.mp3");
+    }
+    const QString path = h.saved("esp-ondo.mp3");
+    PlaybackHarness::write(path, QByteArray(70000, 'k'));  // saved earlier
+    const int i = h.add(9, "ondo#", url);
+    downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 9, i);
+    QCOMPARE(h.lists[9].text(i), QString("ondo"));
+    QCOMPARE(PlaybackHarness::contents(path), QByteArray(70000, 'k'));
+    QVERIFY(!QFile::exists(path + ".part"));
+    QCOMPARE(h.window.statusText, QString("ダウンロードエラー．．．"));
+    QCOMPARE(h.env.dialogs.messages.size(), 1);
+    if (!message.isEmpty())
+        QCOMPARE(h.env.dialogs.messages.first(), message);
+    QCOMPARE(h.env.context.state.busy, 0);
+    QVERIFY(h.env.opener.opened.isEmpty());
+}
+
+void TestDownload::unwritableFolder()
+{
+    PlaybackHarness h;
+    const QString url = h.serve("/u.mp3", 60000);
+    const int i = h.add(8, "2013-02-24#", url);
+    downloadEntry(h.env.context, h.lists, h.window, url, h.saved("no/such/folder/vento-2013-02-24.mp3#"), 8, i);
+    QCOMPARE(h.window.statusText, QString("保存エラー．．．"));
+    QVERIFY(h.env.dialogs.messages.isEmpty());
+    QCOMPARE(h.lists[8].text(i), QString("2013-02-24"));
+    QCOMPARE(h.env.context.state.busy, 0);
+    QCOMPARE(h.env.context.state.saving, 0);
+}
+
+void TestDownload::exitDuringTransfer()
+{
+    PlaybackHarness h;
+    const QString url = h.serve("/x.mp3", 60000, 'x', 100);
+    const int i = h.add(3, "2013-02-24", url);
+    QTimer::singleShot(120, [&] { owarisb(h.env.context); });
+    const QString path = h.saved("boanova-2013-02-24.mp3");
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 3, i);
+    QCOMPARE(h.env.dialogs.messages, (QStringList{"ネットからのデータ受信後に終了します。", "終了します"}));
+    QCOMPARE(h.env.program.ends, 1);
+    QVERIFY(h.env.context.state.ended);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + ".part"));
+    QVERIFY(h.env.opener.opened.isEmpty());
+}
+
+void TestDownload::progressShown()
+{
+    PlaybackHarness h;
+    QList<qint64> seen;
+    const QString url = h.serve("/p.mp3", 300000, 'p', 50);
+    const int i = h.add(2, "2013-03-01", url);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { seen.append(h.window.progressTotal); });
+    poll.start(20);
+    downloadEntry(h.env.context, h.lists, h.window, url, h.saved("3zzz-2013-03-01.mp3"), 2, i);
+    QVERIFY(seen.contains(300000));
+    QCOMPARE(h.window.progressTotal, 0);  // hidden again at the end
+}
+
+QTEST_GUILESS_MAIN(TestDownload)
+#include "tst_download.moc"
