@@ -28,6 +28,15 @@ void DateListView::selectRow(int row)
     scrollTo(index);
 }
 
+void DateListView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    // Without a selected entry there is no current one either, so that the
+    // first Down arrow selects the first entry rather than the second.
+    if (selectedRow() < 0 && selectionModel())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void DateListView::keyPressEvent(QKeyEvent* event)
 {
     bool handled = false;

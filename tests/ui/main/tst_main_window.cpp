@@ -411,8 +411,11 @@ void TestMainWindow::dateListKeys()
     h.web.serveFixtureRoutes();
     h.find<QPushButton>("CommandL")->click();
     QListView* esp = h.list(9);
-    esp->setFocus(Qt::TabFocusReason);
-    h.window->selectEntry(9, 0);
+    h.action("stacioMB_9")->trigger();
+    QVERIFY(esp->hasFocus());
+    QCOMPARE(h.window->selectedEntry(9), -1);
+    QTest::keyClick(esp, Qt::Key_Down);  // the first arrow selects the first entry
+    QCOMPARE(h.window->selectedEntry(9), 0);
     QTest::keyClick(esp, Qt::Key_S);
     QCOMPARE(h.lists[9].text(0), QString("elsendo-0412#"));
     QCOMPARE(h.env.clipboard.last(), QString("#マークを付けました"));
