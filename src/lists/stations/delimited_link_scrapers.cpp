@@ -7,6 +7,8 @@
 #include "lists/station_scraper.h"
 #include "lists/text_cuts.h"
 
+#include <optional>
+
 namespace tolvanir {
 namespace {
 
@@ -25,6 +27,25 @@ CutLink cutUntil(const QString& text, qsizetype start, QChar delimiter, qsizetyp
     if (end < 0)
         return {};
     return {text.mid(start, end - start), end + 1};
+}
+
+// The next ".mp3" link at or after `pos` that starts with `prefix` and runs
+// up to the next double quote; links ending otherwise are passed by. Nothing
+// when no such link is left (no prefix, or one that is never closed).
+std::optional<QString> nextQuotedMp3Link(const QString& text, qsizetype& pos, const QString& prefix)
+{
+    while (pos < text.size()) {
+        const qsizetype start = text.indexOf(prefix, pos);
+        if (start < 0)
+            return std::nullopt;
+        const CutLink cut = cutUntil(text, start, QLatin1Char('"'), start + prefix.size());
+        if (cut.next < 0)
+            return std::nullopt;
+        pos = cut.next;
+        if (cut.link.endsWith(kMp3))
+            return cut.link;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -85,17 +106,8 @@ void makeListPola(ScrapeContext& context)
         QStringLiteral("http://") + context.net.host(QStringLiteral("feed_proxy")) + QStringLiteral("/~r/retradio/");
     QString previousKey;
     qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype start = text.indexOf(linkStart, pos);
-        if (start < 0)
-            break;
-        const CutLink cut = cutUntil(text, start, QLatin1Char('"'), start + linkStart.size());
-        if (cut.next < 0)
-            break;
-        pos = cut.next;
-        if (!cut.link.endsWith(kMp3))
-            continue;
-        const QString date = midFrom1(cut.link, cut.link.size() - 13, 10);
+    while (const auto link = nextQuotedMp3Link(text, pos, linkStart)) {
+        const QString date = midFrom1(*link, link->size() - 13, 10);
         if (date.isEmpty() || date[0] < u'0' || date[0] > u'9')
             continue;
         const QString key = midFrom1(date, 7, 4) + QLatin1Char('-') + midFrom1(date, 4, 2) + QLatin1Char('-')
@@ -103,7 +115,7 @@ void makeListPola(ScrapeContext& context)
         if (key == previousKey)
             continue;
         previousKey = key;
-        frame.add(key, cut.link, withWeekday(key));
+        frame.add(key, *link, withWeekday(key));
     }
 }
 
@@ -124,24 +136,18 @@ void makeListEsret(ScrapeContext& context)
     const QString linkStart = QStringLiteral("http://");
     QString previousKey;
     qsizetype pos = 0;
-    while (frame.count() < kMostEntries && pos < text.size()) {
-        const qsizetype start = text.indexOf(linkStart, pos);
-        if (start < 0)
+    while (frame.count() < kMostEntries) {
+        const auto link = nextQuotedMp3Link(text, pos, linkStart);
+        if (!link)
             break;
-        const CutLink cut = cutUntil(text, start, QLatin1Char('"'), start + linkStart.size());
-        if (cut.next < 0)
-            break;
-        pos = cut.next;
-        if (!cut.link.endsWith(kMp3))
-            continue;
-        const QString name = nameAfterLastSlash(cut.link, 10);
+        const QString name = nameAfterLastSlash(*link, 10);
         if (name.isEmpty())
             continue;  // no "/" late enough in the link to give a file name
         const QString key = dropLast(name, 4);
         if (key == previousKey)
             continue;
         previousKey = key;
-        frame.add(key, cut.link);
+        frame.add(key, *link);
     }
 }
 
