@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void f1WithoutAnnouncements();
     void dateListKeys();
     void reserveButton();
+    void downloadThroughWindow();
 };
 
 void TestMainWindow::controlsAndNames()
@@ -459,6 +462,28 @@ void TestMainWindow::reserveButton()
     h.window->selectEntry(3, 2);
     QTest::keyClick(h.list(3), Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(h.lists[3].text(2), QString("2013-03-1"));
+}
+
+void TestMainWindow::downloadThroughWindow()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    const QString mirror = "http://" + h.web.network().host("esp") + "/spegulo/elsendo-0412.mp3";
+    h.web.serve("esp", "/", ("<a href=\"/podkasto/elsendo-0412.mp3\">rel</a><a href=\"" + mirror + "\">abs</a>").toUtf8());
+    h.web.serve("esp", "/podkasto/elsendo-0412.mp3", QByteArray(60000, 'e'));
+    h.find<QPushButton>("CommandL")->click();
+    QCOMPARE(h.lists[9].count(), 1);  // the same file name offered twice gives one entry
+    h.action("stacioMB_9")->trigger();
+    QTest::keyClick(h.list(9), Qt::Key_Down);
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    // The relative link of the page was kept and is resolved against the page.
+    const QString saved = h.dir.filePath("esp-elsendo-0412.mp3");
+    QCOMPARE(QFileInfo(saved).size(), 60000);
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo-0412*"));
+    QCOMPARE(h.find<QLineEdit>("Text1")->text(), saved);
+    QCOMPARE(h.find<QLabel>("LabelJokyo")->text(), QString());
+    QVERIFY(h.find<QProgressBar>("progressBar")->isHidden());
+    QCOMPARE(h.env.opener.opened, QStringList{saved});
+    QCOMPARE(h.env.clipboard.last(), QString("保存終了。再生を行います。"));
 }
 
 QTEST_MAIN(TestMainWindow)
