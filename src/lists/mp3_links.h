@@ -20,6 +20,30 @@ Mp3Link nextMp3Link(const QString& text, qsizetype& pos);
 // backwards; empty when there is none.
 QString nameAfterLastSlash(const QString& link, qsizetype minPosition);
 
+// Calls onLink with every ".mp3" link of the text, in page order.
+template <class OnLink>
+void forEachMp3Link(const QString& text, OnLink onLink)
+{
+    qsizetype pos = 0;
+    while (pos < text.size())
+        onLink(nextMp3Link(text, pos));
+}
+
+// Calls onMarker with the position of every occurrence of the marker; the
+// search goes on from the marker's fourth character.
+template <class OnMarker>
+void forEachMarker(const QString& text, const QString& marker, OnMarker onMarker)
+{
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype found = text.indexOf(marker, pos, Qt::CaseSensitive);
+        if (found < 0)
+            return;
+        pos = found + 3;
+        onMarker(found);
+    }
+}
+
 // The 0-based index of `needle` in `text` at or after `from`; -1 if absent.
 inline qsizetype findFrom(const QString& text, const QString& needle, qsizetype from)
 {

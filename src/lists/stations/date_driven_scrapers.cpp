@@ -27,22 +27,17 @@ void makeListVatikana(ScrapeContext& context)
     const QString marker = QStringLiteral("href=\"elsendo.php?d=");
     const QString audioRoot =
         QStringLiteral("http://") + context.net.host(QStringLiteral("vatican_audio")) + QLatin1Char('/');
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype found = text.indexOf(marker, pos);
-        if (found < 0)
-            break;
-        pos = found + 3;
+    forEachMarker(text, marker, [&](qsizetype found) {
         const QString key = text.mid(found + marker.size(), 10);
         if (frame.hasDate(key))
-            continue;
+            return;
         const QString date = key.trimmed();
         const QString year = midFrom1(date, 1, 4);
         const QString monthDay = midFrom1(date, 6, 2) + midFrom1(date, 9, 2);
         const QString address = audioRoot + year + QLatin1Char('/') + monthDay + QStringLiteral("/rv") + year.right(2)
             + monthDay + QStringLiteral(".mp3");
         frame.add(key, address, withWeekday(key));
-    }
+    });
 }
 
 // Radio Habana Cuba: audio addresses of a fixed form ending in
@@ -61,18 +56,13 @@ void makeListKubo(ScrapeContext& context)
     const QString text = frame.fetch(pagesKubo(context.net).first());
     const QString marker = QStringLiteral("http://") + context.net.host(QStringLiteral("kubo"))
         + QStringLiteral("/eo/audio/mp3/Esperanto-");
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype found = text.indexOf(marker, pos);
-        if (found < 0)
-            break;
-        pos = found + 3;
+    forEachMarker(text, marker, [&](qsizetype found) {
         const QString piece = text.mid(found, marker.size() + 12);  // shorter at the end of the page
         const QString tail = piece.right(12);
         const QString key = QStringLiteral("20") + midFrom1(tail, 7, 2) + QLatin1Char('-') + midFrom1(tail, 4, 2)
             + QLatin1Char('-') + midFrom1(tail, 1, 2);
         frame.add(key, piece);
-    }
+    });
 }
 
 // Radio Verda: dates come from anchor texts ending in "(yyyy.m.d)", audio
@@ -157,13 +147,10 @@ void makeListVerda(ScrapeContext& context)
     for (const QString& url : pagesVerda(context.net)) {
         const QString text = frame.fetch(url);
         collectDates(text, dates);
-        qsizetype pos = 0;
-        while (pos < text.size()) {
-            const Mp3Link found = nextMp3Link(text, pos);
-            if (found.link.isEmpty() || !found.link.contains(QLatin1String("//")))
-                continue;
-            frame.add(dates.at(frame.count()), found.link);
-        }
+        forEachMp3Link(text, [&](const Mp3Link& found) {
+            if (!found.link.isEmpty() && found.link.contains(QLatin1String("//")))
+                frame.add(dates.at(frame.count()), found.link);
+        });
     }
 }
 

@@ -20,16 +20,10 @@ void makeList3zzz(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("3zzz-"), false);
     for (const QString& url : pages3zzz(context.net)) {
-        const QString text = frame.fetch(url);
-        qsizetype pos = 0;
-        while (pos < text.size()) {
-            const Mp3Link found = nextMp3Link(text, pos);
-            if (found.link.isEmpty())
-                break;
-            if (frame.hasAddress(found.link))
-                continue;
-            frame.add(found.name.left(10), found.link);
-        }
+        forEachMp3Link(frame.fetch(url), [&](const Mp3Link& found) {
+            if (!found.link.isEmpty() && !frame.hasAddress(found.link))
+                frame.add(found.name.left(10), found.link);
+        });
     }
 }
 
@@ -43,19 +37,16 @@ QStringList pagesBoanova(const NetworkConfig& net)
 void makeListBoanova(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("boanova-"), false);
-    const QString text = frame.fetch(pagesBoanova(context.net).first());
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const Mp3Link found = nextMp3Link(text, pos);
+    forEachMp3Link(frame.fetch(pagesBoanova(context.net).first()), [&](const Mp3Link& found) {
         if (found.link.isEmpty() || !found.name.startsWith(QLatin1String("falamundo-")))
-            continue;
-        QString key = midFrom1(found.name, 11, 10);
+            return;
         if (frame.hasAddress(found.link))
-            continue;
+            return;
+        QString key = midFrom1(found.name, 11, 10);
         if (key.endsWith(QLatin1Char('*')))
             key.chop(1);
         frame.add(key, found.link);
-    }
+    });
 }
 
 // Varsovia Vento: the feed's file names start with a two-digit year, month
@@ -68,21 +59,17 @@ QStringList pagesVento(const NetworkConfig& net)
 void makeListVento(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("vento-"), false);
-    const QString text = frame.fetch(pagesVento(context.net).first());
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const Mp3Link found = nextMp3Link(text, pos);
+    forEachMp3Link(frame.fetch(pagesVento(context.net).first()), [&](const Mp3Link& found) {
         if (found.link.isEmpty())
-            continue;
+            return;
         QString name = found.name;
         if (name.startsWith(QLatin1String("VV_")))
             name = name.mid(3);
         const QString key = QStringLiteral("20") + midFrom1(name, 1, 2) + QLatin1Char('-') + midFrom1(name, 3, 2)
             + QLatin1Char('-') + midFrom1(name, 5, 2);
-        if (frame.hasDate(key))
-            continue;
-        frame.add(key, found.link);
-    }
+        if (!frame.hasDate(key))
+            frame.add(key, found.link);
+    });
 }
 
 // Radio Esperanto: the key is the file name without ".mp3"; the same entry
@@ -95,18 +82,14 @@ QStringList pagesEsp(const NetworkConfig& net)
 void makeListEsp(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("esp-"), false);
-    const QString text = frame.fetch(pagesEsp(context.net).first());
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const Mp3Link found = nextMp3Link(text, pos);
+    forEachMp3Link(frame.fetch(pagesEsp(context.net).first()), [&](const Mp3Link& found) {
         const QString name = found.link.endsWith(QLatin1String(".mp3")) ? nameAfterLastSlash(found.link, 4) : QString();
         if (name.isEmpty())
-            continue;
+            return;
         const QString key = dropLast(name, 4);
-        if (frame.hasEntryText(key + frame.markFor(key)))
-            continue;
-        frame.add(key, found.link);
-    }
+        if (!frame.hasEntryText(key + frame.markFor(key)))
+            frame.add(key, found.link);
+    });
 }
 
 // Radio Aktiva: the key is at most the last 13 characters of the file name
@@ -120,12 +103,9 @@ QStringList pagesAktiva(const NetworkConfig& net)
 void makeListAktiva(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("aktiva-"), false);
-    const QString text = frame.fetch(pagesAktiva(context.net).first());
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const Mp3Link found = nextMp3Link(text, pos);
+    forEachMp3Link(frame.fetch(pagesAktiva(context.net).first()), [&](const Mp3Link& found) {
         if (found.link.isEmpty() || found.name.isEmpty())
-            continue;
+            return;
         QString key = dropLast(found.name, 4);
         if (key.size() > 13) {
             key = key.right(13);
@@ -137,7 +117,7 @@ void makeListAktiva(ScrapeContext& context)
             frame.replaceAddress(existing, found.link);
         else
             frame.add(key, found.link);
-    }
+    });
 }
 
 }  // namespace tolvanir
