@@ -48,13 +48,6 @@ qint64 freeMegabytes(const ClusterInfo& info)
     return divideRoundHalfEven(info.sectorsPerCluster * info.bytesPerSector * k, 1024);
 }
 
-double freeMegabytesExact(const ClusterInfo& info)
-{
-    const qint64 k = divideRoundHalfEven(info.freeClusters, 1024);
-    return static_cast<double>(info.sectorsPerCluster * info.bytesPerSector)
-        * static_cast<double>(k) / 1024.0;
-}
-
 QString freeSpaceCaption(const QString& downloadFolder, qint64 megabytes)
 {
     qint64 n = megabytes;

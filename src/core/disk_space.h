@@ -32,9 +32,6 @@ public:
 // then the bytes are divided by 1024 (rounded again). 64-bit throughout.
 qint64 freeMegabytes(const ClusterInfo& info);
 
-// Free space as exact megabytes with fraction, for the folder change check.
-double freeMegabytesExact(const ClusterInfo& info);
-
 // The caption of the download-folder label: the folder, "　(空き=", the
 // number grouped by thousands, "MB" or (above 100000 MB) "GB", ")".
 QString freeSpaceCaption(const QString& downloadFolder, qint64 megabytes);

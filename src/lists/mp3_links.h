@@ -44,10 +44,4 @@ void forEachMarker(const QString& text, const QString& marker, OnMarker onMarker
     }
 }
 
-// The 0-based index of `needle` in `text` at or after `from`; -1 if absent.
-inline qsizetype findFrom(const QString& text, const QString& needle, qsizetype from)
-{
-    return text.indexOf(needle, from, Qt::CaseSensitive);
-}
-
 }  // namespace tolvanir
