@@ -3,15 +3,13 @@
 #include "app/command_line.h"
 #include "core/network_config.h"
 #include "core/network_web_client.h"
-#include "core/paths.h"
 #include "core/settings.h"
+#include "core/startup.h"
 #include "lists/date_list.h"
 #include "lists/list_report.h"
 #include "lists/make_lists.h"
-#include "lists/page_source.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -32,14 +30,11 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const Settings settings;
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
-    const QString programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    const QString downloadFolder = settings.iniRead(QStringLiteral("hozon"), defaultDownloadFolder(programFolder));
+    const QString downloadFolder = downloadFolderSetting(settings, programFolder());
 
     NetworkWebClient web;
-    WebPageSource pages(web, net.pageTimeoutSeconds(), [](const QString& error) { writeLine(stderr, error); });
     BroadcastLists lists;
-    prefetchPages(pages, lists, net);
-    makeListSB(lists, pages, net, downloadFolder);
+    makeListsFromWeb(lists, web, net, downloadFolder, [](const QString& error) { writeLine(stderr, error); });
 
     const QByteArray report = listReport(lists);
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);

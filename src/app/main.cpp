@@ -4,11 +4,11 @@
 #include "core/disk_space.h"
 #include "core/network_web_client.h"
 #include "core/single_instance.h"
+#include "core/startup.h"
 #include "ui/application.h"
 #include "ui/qt_services.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     AppContext context(settings, network, services);
 
     SingleInstance instance;
-    Application application(context, instance, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    Application application(context, instance, programFolder());
     if (!application.start())
         return 0;
     return app.exec();

@@ -3,6 +3,9 @@
 #include "core/app_context.h"
 #include "core/paths.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace tolvanir {
 
 void readStartupModes(AppContext& context)
@@ -11,9 +14,19 @@ void readStartupModes(AppContext& context)
     context.state.mes = context.settings.iniRead(QStringLiteral("mes"), QStringLiteral("1"));
 }
 
+QString programFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString downloadFolderSetting(const Settings& settings, const QString& programFolder)
+{
+    return settings.iniRead(QStringLiteral("hozon"), defaultDownloadFolder(programFolder));
+}
+
 void readDownloadFolder(AppContext& context, const QString& programFolder)
 {
-    context.state.hozon = context.settings.iniRead(QStringLiteral("hozon"), defaultDownloadFolder(programFolder));
+    context.state.hozon = downloadFolderSetting(context.settings, programFolder);
 }
 
 }  // namespace tolvanir

@@ -9,19 +9,9 @@
 #include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/make_lists.h"
-#include "lists/page_source.h"
 
 namespace tolvanir {
 namespace {
-
-void fetchEveryStation(AppContext& context, BroadcastLists& lists)
-{
-    Dialogs* dialogs = context.svc.dialogs;
-    WebPageSource pages(*context.svc.web, context.net.pageTimeoutSeconds(),
-                        [dialogs](const QString& error) { dialogs->message(error); });
-    prefetchPages(pages, lists, context.net);
-    makeListSB(lists, pages, context.net, context.state.hozon);
-}
 
 // Ends the program when the user asked to exit during the run; true then.
 bool exitIfRequested(AppContext& context)
@@ -44,7 +34,9 @@ void runListBuilding(AppContext& context, BroadcastLists& lists, MainWindowView&
     context.svc.feedback->setBusyPointer(true);
     context.state.busy = kWorking;
 
-    fetchEveryStation(context, lists);
+    Dialogs* dialogs = context.svc.dialogs;
+    makeListsFromWeb(lists, *context.svc.web, context.net, context.state.hozon,
+                     [dialogs](const QString& error) { dialogs->message(error); });
 
     if (!lists.anyEntries()) {
         context.svc.feedback->setBusyPointer(false);

@@ -1,5 +1,6 @@
 #include "lists/make_lists.h"
 
+#include "core/network_config.h"
 #include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/page_source.h"
@@ -15,8 +16,10 @@ void makeListSB(BroadcastLists& lists, PageSource& pages, const NetworkConfig& n
     }
 }
 
-void prefetchPages(WebPageSource& pages, const BroadcastLists& lists, const NetworkConfig& net)
+void makeListsFromWeb(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder,
+                      std::function<void(const QString&)> reportFailure)
 {
+    WebPageSource pages(web, net.pageTimeoutSeconds(), std::move(reportFailure));
     QStringList urls;
     for (int station = 0; station < kStationCount; ++station) {
         // Stations that find entries already in their list fetch nothing.
@@ -24,6 +27,7 @@ void prefetchPages(WebPageSource& pages, const BroadcastLists& lists, const Netw
             urls += stationScraper(station).pageUrls(net);
     }
     pages.prefetch(urls);
+    makeListSB(lists, pages, net, downloadFolder);
 }
 
 }  // namespace tolvanir

@@ -2,19 +2,23 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tolvanir {
 
 class BroadcastLists;
 class NetworkConfig;
 class PageSource;
-class WebPageSource;
+class WebClient;
 
 // Runs the fourteen scrapers in station order, each on its own list.
 void makeListSB(BroadcastLists& lists, PageSource& pages, const NetworkConfig& net, const QString& downloadFolder);
 
-// Starts fetching, side by side, the pages of every scraper that will run
-// (all of them on empty lists), so that the run then waits for each page in
-// turn rather than fetching them one after the other.
-void prefetchPages(WebPageSource& pages, const BroadcastLists& lists, const NetworkConfig& net);
+// makeListSB over the web: the pages of every scraper that will run (all of
+// them on empty lists) are started side by side first, so that the run then
+// waits for each page in turn rather than fetching them one after the other.
+// Each failed page is reported once, through `reportFailure`, with its text.
+void makeListsFromWeb(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder,
+                      std::function<void(const QString&)> reportFailure);
 
 }  // namespace tolvanir

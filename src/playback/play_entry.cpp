@@ -37,15 +37,22 @@ void openAddress(AppContext& context, BroadcastLists& lists, MainWindowView& win
         sendURL(context, window, *url);
 }
 
+// Downloads the entry when its address passes the check; false when refused.
+bool downloadChecked(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station, int index,
+                     const QString& address, const QString& destination)
+{
+    const auto url = usableAddress(context, lists, station, index, address, AddressUse::Download);
+    if (!url)
+        return false;
+    downloadEntry(context, lists, window, *url, destination, station, index);
+    return true;
+}
+
 // Downloads and, unless the program ended meanwhile, runs the batch.
 void downloadThenBatch(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station, int index,
                        const QString& address, const QString& destination)
 {
-    const auto url = usableAddress(context, lists, station, index, address, AddressUse::Download);
-    if (!url)
-        return;
-    downloadEntry(context, lists, window, *url, destination, station, index);
-    if (!context.state.ended)
+    if (downloadChecked(context, lists, window, station, index, address, destination) && !context.state.ended)
         downloadReserved(context, lists, window);
 }
 
@@ -93,13 +100,8 @@ void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& windo
 void chooseEntry(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station)
 {
     const int index = window.selectedEntry(station);
-    if (index < 0)
-        return;
-    if (station == 0) {
-        openAddress(context, lists, window, station, index, lists[0].url(index));
-        return;
-    }
-    playEntry(context, lists, window, station, index);
+    if (index >= 0)
+        playEntry(context, lists, window, station, index);
 }
 
 void downloadReserved(AppContext& context, BroadcastLists& lists, MainWindowView& window)
@@ -112,10 +114,7 @@ void downloadReserved(AppContext& context, BroadcastLists& lists, MainWindowView
                 continue;
             window.selectEntry(s, j);
             const SavedFile saved = savedFilePath(lists, context.state.hozon, s, j, entry);
-            const auto url = usableAddress(context, lists, s, j, saved.url, AddressUse::Download);
-            if (!url)
-                continue;
-            downloadEntry(context, lists, window, *url, saved.path, s, j);
+            downloadChecked(context, lists, window, s, j, saved.url, saved.path);
             if (context.state.ended)
                 return;
         }

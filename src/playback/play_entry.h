@@ -11,8 +11,8 @@ class MainWindowView;
 // started here is followed by the batch of reserved entries.
 void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, int station, int index);
 
-// Double-click on a date list: nothing without a selected entry; station 0's
-// address is opened straight away; other stations play the entry.
+// Double-click on a date list: plays the selected entry (station 0's is
+// always opened by its address); nothing without a selected entry.
 void chooseEntry(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, int station);
 
 // Downloads every entry reserved with "#", station by station, each list from
