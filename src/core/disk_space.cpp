@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace tolvanir {
 namespace {
 
@@ -25,7 +27,53 @@ QString existingFolder(const QString& folder)
     return path;
 }
 
+bool underFolder(const QString& path, QLatin1String folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+QString volumeName(const QStorageInfo& storage)
+{
+    if (!storage.name().isEmpty())
+        return storage.name();
+    const QString device = QString::fromLocal8Bit(storage.device());
+    const QString base = device.mid(device.lastIndexOf(QLatin1Char('/')) + 1);
+    return base.isEmpty() ? QString::fromLatin1(storage.fileSystemType()) : base;
+}
+
 }  // namespace
+
+bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType)
+{
+    if (rootPath == QLatin1String("/"))
+        return true;
+    static const QList<QByteArray> memoryAndKernel{
+        "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
+        "efivarfs", "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore", "ramfs", "rpc_pipefs",
+        "securityfs", "squashfs", "sysfs", "tmpfs", "tracefs"};
+    if (memoryAndKernel.contains(fileSystemType))
+        return false;
+    if (underFolder(rootPath, QLatin1String("/run")))
+        return underFolder(rootPath, QLatin1String("/run/media"));
+    return !underFolder(rootPath, QLatin1String("/proc")) && !underFolder(rootPath, QLatin1String("/sys"))
+        && !underFolder(rootPath, QLatin1String("/dev"));
+}
+
+QList<Volume> StorageDiskSpace::volumes()
+{
+    QList<Volume> out;
+    for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
+        const QString root = storage.rootPath();
+        // A file mounted over a file (as containers do for /etc/hosts) is no volume.
+        if (!storage.isValid() || !QFileInfo(root).isDir() || !isUserVolume(root, storage.fileSystemType()))
+            continue;
+        if (std::any_of(out.cbegin(), out.cend(), [&](const Volume& v) { return v.rootPath == root; }))
+            continue;
+        out.append(Volume{root, volumeName(storage)});
+    }
+    std::sort(out.begin(), out.end(), [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
+    return out;
+}
 
 ClusterInfo StorageDiskSpace::clusters(const QString& folder)
 {
@@ -46,6 +94,12 @@ qint64 freeMegabytes(const ClusterInfo& info)
 {
     const qint64 k = divideRoundHalfEven(info.freeClusters, 1024);
     return divideRoundHalfEven(info.sectorsPerCluster * info.bytesPerSector * k, 1024);
+}
+
+double freeMegabytesWithFraction(const ClusterInfo& info)
+{
+    const qint64 k = divideRoundHalfEven(info.freeClusters, 1024);
+    return double(info.sectorsPerCluster * info.bytesPerSector * k) / 1024.0;
 }
 
 QString freeSpaceCaption(const QString& downloadFolder, qint64 megabytes)

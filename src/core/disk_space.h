@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace tolvanir {
@@ -11,12 +12,22 @@ struct ClusterInfo {
     qint64 freeClusters = 0;
 };
 
-// Measures the volume that holds a folder.
+// A mounted volume that holds files: where it is mounted and its name
+// (label, else device).
+struct Volume {
+    QString rootPath;
+    QString name;
+};
+
+// Measures the volume that holds a folder; lists the volumes.
 class DiskSpace {
 public:
     virtual ~DiskSpace() = default;
     // All zero when the volume cannot be measured.
     virtual ClusterInfo clusters(const QString& folder) = 0;
+    // The volumes that hold real file systems, ordered by root path (so "/"
+    // comes first).
+    virtual QList<Volume> volumes() = 0;
 };
 
 // QStorageInfo of the volume holding the folder (or its nearest existing
@@ -25,12 +36,24 @@ public:
 class StorageDiskSpace : public DiskSpace {
 public:
     ClusterInfo clusters(const QString& folder) override;
+    QList<Volume> volumes() override;
 };
+
+// True for a mount that holds the user's files: the root, or a folder
+// mounted with a disk file system; false for kernel and memory file systems
+// and for what lives under /proc, /sys, /dev and /run (removable media under
+// /run/media excepted).
+bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType);
 
 // Free megabytes with a granularity of 1024 clusters: the free clusters are
 // divided by 1024 (rounded, a half to even) before they are multiplied out,
 // then the bytes are divided by 1024 (rounded again). 64-bit throughout.
 qint64 freeMegabytes(const ClusterInfo& info);
+
+// The same free space with its fraction: the free clusters are divided by
+// 1024 (rounded, a half to even), multiplied out, then divided by 1024
+// without rounding.
+double freeMegabytesWithFraction(const ClusterInfo& info);
 
 // The caption of the download-folder label: the folder, "　(空き=", the
 // number grouped by thousands, "MB" or (above 100000 MB) "GB", ")".

@@ -45,9 +45,14 @@ bool Application::start()
 
 void Application::openFilesScreen()
 {
-    if (!m_files)
-        m_files = std::make_unique<FilesWindow>([this] { closeFilesScreen(); });
+    if (!m_files) {
+        m_files = std::make_unique<FilesWindow>(m_context, *m_lists, *m_main, m_programFolder,
+                                                [this] { closeFilesScreen(); });
+        m_files->load();
+    }
     m_files->show();
+    m_files->activateWindow();
+    m_files->focusFileList();
     m_main->hide();
 }
 

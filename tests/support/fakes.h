@@ -82,8 +82,10 @@ public:
         asked.append(folder);
         return info;
     }
+    QList<Volume> volumes() override { return volumeList; }
     ClusterInfo info;
     QStringList asked;
+    QList<Volume> volumeList{Volume{QStringLiteral("/"), QStringLiteral("root")}};
 };
 
 class RecordingProgramControl : public ProgramControl {

@@ -1,27 +1,374 @@
 #include "ui/files/files_window.h"
 
+#include "core/app_context.h"
+#include "ui/files/files_guide.h"
+#include "ui/files/files_screen.h"
+#include "ui/focus_tracker.h"
+#include "ui/fonts.h"
+
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace tolvanir {
+namespace {
 
-FilesWindow::FilesWindow(std::function<void()> back, QWidget* parent)
-    : QMainWindow(parent), m_back(std::move(back))
+QString indexed(const char* name, int index)
+{
+    return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
+}
+
+// Plain keys (no Alt, Ctrl or Shift) go to `keyHook` before the control's own
+// handling; the hook returns true when the control must not handle the key.
+using KeyHook = std::function<bool(int key)>;
+
+bool isPlainKey(const QKeyEvent* event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class HookedListView : public QListView {
+public:
+    explicit HookedListView(QWidget* parent) : QListView(parent)
+    {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setUniformItemSizes(true);
+    }
+    void keyboardSearch(const QString&) override {}
+    KeyHook keyHook;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (keyHook && isPlainKey(event) && keyHook(event->key())) {
+            event->accept();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+};
+
+class HookedComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    KeyHook keyHook;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (keyHook && isPlainKey(event) && keyHook(event->key())) {
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
+// The row of a list view's current item, -1 when it has none.
+int currentRow(const QListView* view)
+{
+    const QModelIndex index = view->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void setCurrentRow(QListView* view, int row)
+{
+    if (!view->model() || !view->selectionModel())
+        return;
+    if (row < 0 || row >= view->model()->rowCount()) {
+        view->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = view->model()->index(row, 0);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view->scrollTo(index);
+}
+
+}  // namespace
+
+FilesWindow::FilesWindow(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow,
+                         QString programFolder, std::function<void()> back, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_back(std::move(back)),
+      m_screen(std::make_unique<FilesScreen>(context, lists, mainWindow, *this, std::move(programFolder))),
+      m_focusTracker(new FocusTracker(this))
 {
     setObjectName(QStringLiteral("tolvanir0"));
     setWindowTitle(QStringLiteral("tolvanir　MP3ファイル画面"));
-    QAction* modoru = menuBar()->addAction(QStringLiteral("戻る(&R)"));
-    modoru->setObjectName(QStringLiteral("modoru"));
-    connect(modoru, &QAction::triggered, this, [this] { close(); });
-    auto* label = new QLabel(QStringLiteral("folder"), this);
-    label->setObjectName(QStringLiteral("LabelF"));
-    setCentralWidget(label);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildOptionBand());
+    layout->addWidget(buildLists(), 1);
+    setCentralWidget(central);
+    buildMenus();
+    buildTabOrder();
     resize(608, 429);
+}
+
+FilesWindow::~FilesWindow() = default;
+
+QWidget* FilesWindow::buildOptionBand()
+{
+    auto* band = new QWidget(this);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* focusFrame = new QGroupBox(QStringLiteral("ﾌｫｰｶｽ"), band);
+    focusFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* focusRow = new QHBoxLayout(focusFrame);
+    const QString focusCaptions[4] = {QStringLiteral("ﾌｧｲﾙ"), QStringLiteral("ﾌｫﾙﾀﾞ"), QStringLiteral("ﾄﾞﾗｲﾌﾞ"),
+                                      QStringLiteral("他")};
+    for (int i = 0; i < 4; ++i) {
+        m_focusOptions[i] = new QRadioButton(focusCaptions[i], focusFrame);
+        m_focusOptions[i]->setObjectName(indexed("OptionF", i));
+        connect(m_focusOptions[i], &QRadioButton::clicked, this, [this, i] { m_screen->focusOptionClicked(i); });
+        focusRow->addWidget(m_focusOptions[i]);
+    }
+    row->addWidget(focusFrame);
+
+    auto* sortFrame = new QGroupBox(QStringLiteral("並び替え"), band);
+    sortFrame->setObjectName(QStringLiteral("Frame2"));
+    auto* sortRow = new QHBoxLayout(sortFrame);
+    const QString sortCaptions[2] = {QStringLiteral("作成日 降順(&T)"), QStringLiteral("名前順(&N)")};
+    for (int i = 0; i < 2; ++i) {
+        m_sortOptions[i] = new QRadioButton(sortCaptions[i], sortFrame);
+        m_sortOptions[i]->setObjectName(indexed("OptionS", i));
+        connect(m_sortOptions[i], &QRadioButton::clicked, this, [this, i] { m_screen->sortOptionClicked(i); });
+        m_focusTracker->track(m_sortOptions[i], [this, i] { m_screen->sortOptionFocused(i); });
+        sortRow->addWidget(m_sortOptions[i]);
+    }
+    m_sortOptions[0]->setChecked(true);
+    row->addWidget(sortFrame);
+    return band;
+}
+
+QWidget* FilesWindow::buildLists()
+{
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    auto* drives = new HookedComboBox(area);
+    drives->setObjectName(QStringLiteral("Drive1"));
+    drives->setAccessibleName(QStringLiteral("ドライブリスト"));
+    drives->setModel(&m_screen->drives());
+    drives->keyHook = [this](int key) { return m_screen->driveListKey(key); };
+    connect(drives, &QComboBox::activated, this, [this] { m_screen->driveChosen(); });
+    m_focusTracker->track(drives, [this] { m_screen->driveListFocused(); });
+    m_driveList = drives;
+    grid->addWidget(drives, 0, 0);
+
+    auto* folders = new HookedListView(area);
+    folders->setObjectName(QStringLiteral("Dir1"));
+    folders->setAccessibleName(QStringLiteral("フォルダリスト"));
+    folders->setModel(&m_screen->folders());
+    folders->keyHook = [this](int key) { return m_screen->folderListKey(key); };
+    connect(folders, &QListView::pressed, this, [this](const QModelIndex& index) {
+        m_screen->folderPressed(index.row());
+    });
+    connect(folders, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        m_screen->folderOpened(index.row());
+    });
+    m_focusTracker->track(folders, [this] { m_screen->folderListFocused(); });
+    m_folderList = folders;
+    grid->addWidget(folders, 1, 0, 2, 1);
+
+    m_folderLabel = new QLabel(QStringLiteral("folder"), area);
+    m_folderLabel->setObjectName(QStringLiteral("LabelF"));
+    m_folderLabel->setFont(largerFont(m_folderLabel));
+    grid->addWidget(m_folderLabel, 0, 1, 2, 1);
+
+    auto* files = new HookedListView(area);
+    files->setObjectName(QStringLiteral("list1"));
+    files->setAccessibleName(QStringLiteral("ファイルリスト"));
+    files->setFont(fixedPitchFont(files));
+    files->setModel(&m_screen->files());
+    files->keyHook = [this](int key) { return m_screen->fileListKey(key); };
+    connect(files, &QListView::doubleClicked, this, [this] { m_screen->playSelected(); });
+    m_focusTracker->track(files, [this] { m_screen->fileListFocused(); });
+    m_fileList = files;
+    grid->addWidget(files, 2, 1);
+
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 5);
+    grid->setRowStretch(2, 1);
+    return area;
+}
+
+void FilesWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    QMenu* focusMenu = bar->addMenu(QStringLiteral("フォーカス(&F)"));
+    focusMenu->setObjectName(QStringLiteral("focusMB"));
+    const QString focusCaptions[3] = {QStringLiteral("ﾌｧｲﾙに移動(&0)"), QStringLiteral("ﾌｫﾙﾀﾞに移動(&1)"),
+                                      QStringLiteral("ﾄﾞﾗｲﾌﾞに移動(&2)")};
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = focusMenu->addAction(focusCaptions[i]);
+        item->setObjectName(indexed("focusM", i));
+        connect(item, &QAction::triggered, this, [this, i] {
+            m_focusOptions[i]->setChecked(true);
+            m_screen->focusOptionClicked(i);
+        });
+    }
+
+    QAction* change = bar->addAction(QStringLiteral("保存先変更(&C)"));
+    change->setObjectName(QStringLiteral("downMB"));
+    connect(change, &QAction::triggered, this, [this] { m_screen->changeDownloadFolder(); });
+
+    QAction* make = bar->addAction(QStringLiteral("ﾌｫﾙﾀﾞ作成(&M)"));
+    make->setObjectName(QStringLiteral("Foldermk"));
+    connect(make, &QAction::triggered, this, [this] { m_screen->makeFolder(); });
+
+    m_deleteItem = bar->addAction(QStringLiteral("削除(&D)"));
+    m_deleteItem->setObjectName(QStringLiteral("delMB"));
+    m_deleteItem->setEnabled(false);
+    connect(m_deleteItem, &QAction::triggered, this, [this] { m_screen->deleteSelected(); });
+
+    QMenu* sortMenu = bar->addMenu(QStringLiteral("並び替え(&S)"));
+    sortMenu->setObjectName(QStringLiteral("sortMB"));
+    const QString sortCaptions[2] = {QStringLiteral("作成日順"), QStringLiteral("名前順")};
+    for (int i = 0; i < 2; ++i) {
+        QAction* item = sortMenu->addAction(sortCaptions[i]);
+        item->setObjectName(indexed("sort", i));
+        connect(item, &QAction::triggered, this, [this, i] { m_screen->sortChosen(i); });
+    }
+
+    QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
+    guide->setObjectName(QStringLiteral("helpbar"));
+    const QStringList guideCaptions = filesGuideCaptions();
+    for (int i = 0; i < guideCaptions.size(); ++i) {
+        QAction* item = guide->addAction(guideCaptions[i]);
+        item->setObjectName(indexed("helpm", i));
+        connect(item, &QAction::triggered, this, [this, i] { m_screen->showGuide(i); });
+    }
+
+    QAction* back = bar->addAction(QStringLiteral("戻る(&R)"));
+    back->setObjectName(QStringLiteral("modoru"));
+    connect(back, &QAction::triggered, this, [this] { close(); });
+
+    // F1: carried by the window, not shown as an empty menu item that a
+    // screen reader would read as blank.
+    QAction* f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("kie"));
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WindowShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, [this] { m_screen->reportFocus(); });
+}
+
+void FilesWindow::buildTabOrder()
+{
+    const QList<QWidget*> order{m_fileList,        m_folderList,      m_driveList,      m_sortOptions[0],
+                                m_sortOptions[1], m_focusOptions[0], m_focusOptions[1], m_focusOptions[2],
+                                m_focusOptions[3]};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void FilesWindow::load()
+{
+    m_screen->open();
+}
+
+void FilesWindow::focusFileList()
+{
+    m_fileList->setFocus(Qt::OtherFocusReason);
+}
+
+int FilesWindow::selectedFile() const
+{
+    const QModelIndexList rows = m_fileList->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void FilesWindow::selectFile(int row)
+{
+    setCurrentRow(m_fileList, row);
+}
+
+int FilesWindow::folderHighlight() const
+{
+    return currentRow(m_folderList);
+}
+
+void FilesWindow::setFolderHighlight(int row)
+{
+    setCurrentRow(m_folderList, row);
+}
+
+int FilesWindow::selectedDrive() const
+{
+    return m_driveList->currentIndex();
+}
+
+void FilesWindow::setSelectedDrive(int index)
+{
+    m_driveList->setCurrentIndex(index);
+}
+
+QString FilesWindow::folderLabel() const
+{
+    return m_folderLabel->text();
+}
+
+void FilesWindow::setFolderLabel(const QString& text)
+{
+    m_folderLabel->setText(text);
+}
+
+void FilesWindow::setDeleteEnabled(bool enabled)
+{
+    m_deleteItem->setEnabled(enabled);
+}
+
+bool FilesWindow::isNewestFirstOn() const
+{
+    return m_sortOptions[0]->isChecked();
+}
+
+void FilesWindow::setSortOption(int option)
+{
+    m_sortOptions[option == 0 ? 0 : 1]->setChecked(true);
+}
+
+void FilesWindow::showFocusPlace(FilesPlace place)
+{
+    m_focusOptions[int(place)]->setChecked(true);
+}
+
+void FilesWindow::moveFocus(FilesPlace place)
+{
+    QWidget* target = nullptr;
+    switch (place) {
+    case FilesPlace::FileList:
+        target = m_fileList;
+        break;
+    case FilesPlace::FolderList:
+        target = m_folderList;
+        break;
+    case FilesPlace::DriveList:
+        target = m_driveList;
+        break;
+    case FilesPlace::SortOptions:
+        target = m_sortOptions[0]->isChecked() ? m_sortOptions[0] : m_sortOptions[1];
+        break;
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void FilesWindow::closeEvent(QCloseEvent* event)
 {
+    focusFileList();
     event->accept();
     if (m_back)
         m_back();

@@ -1,23 +1,81 @@
 #pragma once
 
+#include "ui/files/files_screen_view.h"
+
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListView;
+class QRadioButton;
 
 namespace tolvanir {
 
-// The saved-file screen `tolvanir0`. "戻る(&R)" or closing the window brings
-// the main window back.
-class FilesWindow : public QMainWindow {
+struct AppContext;
+class BroadcastLists;
+class FilesScreen;
+class FocusTracker;
+class MainWindowView;
+
+// The saved-file screen `tolvanir0`: the focus and sort options, the drive
+// list, the folder list, the folder label and the file list, with their
+// menus. It shows the screen's models and hands the user's actions to its
+// operations. "戻る(&R)" or closing the window brings the main window back.
+class FilesWindow : public QMainWindow, public FilesScreenView {
     Q_OBJECT
 public:
-    explicit FilesWindow(std::function<void()> back, QWidget* parent = nullptr);
+    FilesWindow(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, QString programFolder,
+                std::function<void()> back, QWidget* parent = nullptr);
+    ~FilesWindow() override;
+
+    // The screen's load: opens it on the download folder.
+    void load();
+    // Moves the focus to the file list.
+    void focusFileList();
+
+    FilesScreen& screen() { return *m_screen; }
+
+    // FilesScreenView
+    int selectedFile() const override;
+    void selectFile(int row) override;
+    int folderHighlight() const override;
+    void setFolderHighlight(int row) override;
+    int selectedDrive() const override;
+    void setSelectedDrive(int index) override;
+    QString folderLabel() const override;
+    void setFolderLabel(const QString& text) override;
+    void setDeleteEnabled(bool enabled) override;
+    bool isNewestFirstOn() const override;
+    void setSortOption(int option) override;
+    void showFocusPlace(FilesPlace place) override;
+    void moveFocus(FilesPlace place) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* buildOptionBand();
+    QWidget* buildLists();
+    void buildMenus();
+    void buildTabOrder();
+
+    AppContext& m_context;
     std::function<void()> m_back;
+    std::unique_ptr<FilesScreen> m_screen;
+    FocusTracker* m_focusTracker;
+
+    std::array<QRadioButton*, 4> m_focusOptions{};  // OptionF
+    std::array<QRadioButton*, 2> m_sortOptions{};   // OptionS
+    QComboBox* m_driveList = nullptr;               // Drive1
+    QListView* m_folderList = nullptr;              // Dir1
+    QLabel* m_folderLabel = nullptr;                // LabelF
+    QListView* m_fileList = nullptr;                // list1
+    QAction* m_deleteItem = nullptr;                // delMB
 };
 
 }  // namespace tolvanir

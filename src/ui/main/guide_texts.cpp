@@ -75,24 +75,32 @@ const QList<GuideTopic>& mainGuideTopics()
     return topics;
 }
 
-void showGuide(Dialogs& dialogs, const QList<GuideTopic>& topics, int first, const QString& question)
+void showGuide(Dialogs& dialogs, const QStringList& texts, int first, const QString& question)
 {
-    for (int i = first; i >= 0 && i < topics.size(); ++i) {
-        QString text = topics[i].heading + cr;
-        for (const QString& line : topics[i].lines)
-            text += line + cr;
-        if (i == topics.size() - 1) {
-            dialogs.message(text);
+    for (int i = first; i >= 0 && i < texts.size(); ++i) {
+        if (i == texts.size() - 1) {
+            dialogs.message(texts[i]);
             return;
         }
-        if (!dialogs.askYesNo(text + cr + cr + question))
+        if (!dialogs.askYesNo(texts[i] + cr + cr + question))
             return;
     }
 }
 
 void showMainGuide(Dialogs& dialogs, int first)
 {
-    showGuide(dialogs, mainGuideTopics(), first, QStringLiteral("続けますか"));
+    // Each line of a main-window topic ends in a line break, the last too.
+    static const QStringList texts = [] {
+        QStringList out;
+        for (const GuideTopic& topic : mainGuideTopics()) {
+            QString text = topic.heading + cr;
+            for (const QString& line : topic.lines)
+                text += line + cr;
+            out.append(text);
+        }
+        return out;
+    }();
+    showGuide(dialogs, texts, first, QStringLiteral("続けますか"));
 }
 
 }  // namespace tolvanir

@@ -15,10 +15,10 @@ struct GuideTopic {
 // The guide topics of the main window, in menu order.
 const QList<GuideTopic>& mainGuideTopics();
 
-// Shows the topics from `first` on, one box each. Every box but the last
+// Shows the texts from `first` on, one box each. Every box but the last
 // asks whether to go on (question appended after two line breaks); No ends
 // the guide. The last box has only an OK button.
-void showGuide(Dialogs& dialogs, const QList<GuideTopic>& topics, int first, const QString& question);
+void showGuide(Dialogs& dialogs, const QStringList& texts, int first, const QString& question);
 
 // The main window's guide, from topic `first` on.
 void showMainGuide(Dialogs& dialogs, int first);

@@ -19,9 +19,10 @@
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
+#include "ui/focus_tracker.h"
+#include "ui/fonts.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,25 +66,13 @@ QString indexed(const char* name, int index)
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
 }
 
-QFont largerFont(const QWidget* widget)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(font.pointSizeF() * 11.25 / 9.75);
-    return font;
-}
-
-// Focus coming back from a menu is no move of the focus.
-bool isFromMenu(const QFocusEvent* event)
-{
-    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context, BroadcastLists& lists, QString programFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
-      m_context(context), m_lists(lists), m_programFolder(std::move(programFolder))
+      m_context(context), m_lists(lists), m_programFolder(std::move(programFolder)),
+      m_focusTracker(new FocusTracker(this))
 {
     setObjectName(QStringLiteral("tolvanirJ"));
     setWindowTitle(QStringLiteral("Tolvanir "));
@@ -323,26 +312,13 @@ void MainWindow::buildTabOrder()
 
 void MainWindow::trackFocus(QWidget* widget, std::function<void()> onFocus)
 {
-    m_focusHandlers.insert(widget, std::move(onFocus));
-    widget->installEventFilter(this);
+    m_focusTracker->track(widget, std::move(onFocus));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        const auto* focus = static_cast<QFocusEvent*>(event);
-        // When the window becomes active again (a message box closed, the
-        // user came back from another program) the focus returns to the
-        // control that had it: that is no new focus.
-        const bool returning = focus->reason() == Qt::ActiveWindowFocusReason && watched == m_lastFocused;
-        const auto it = m_focusHandlers.constFind(watched);
-        if (it != m_focusHandlers.constEnd() && !returning && !isFromMenu(focus)) {
-            m_lastFocused = watched;
-            (*it)();
-        }
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox)
         openClickedUrl(m_context, *this, m_urlBox->text());
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

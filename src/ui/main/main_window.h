@@ -2,7 +2,6 @@
 
 #include "core/main_window_view.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -22,6 +21,7 @@ namespace tolvanir {
 struct AppContext;
 class BroadcastLists;
 class DateListView;
+class FocusTracker;
 
 // The working window `tolvanirJ`: fourteen station buttons with their date
 // lists, the build and reserve buttons, the download-mode option buttons,
@@ -77,6 +77,7 @@ private:
     QString m_programFolder;
     std::function<void()> m_openFilesScreen;
     int m_lastListStation = -1;
+    FocusTracker* m_focusTracker;
 
     QPushButton* m_buildButton = nullptr;    // CommandL
     QPushButton* m_reserveButton = nullptr;  // CommandDL(0)
@@ -94,8 +95,6 @@ private:
     std::array<QAction*, 10> m_latest{};     // saishin
     std::array<QAction*, 14> m_stationItems{};  // stacioMB
     QAction* m_buildItem = nullptr;          // hizukeMP
-    QHash<QObject*, std::function<void()>> m_focusHandlers;
-    QObject* m_lastFocused = nullptr;        // the tracked control that last got the focus
     bool m_buildHadFocus = false;          // the build button had the focus when its run started
     QWidget* m_focusAfterDisable = nullptr;  // where the focus went then
 };

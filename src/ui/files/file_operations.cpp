@@ -1,0 +1,107 @@
+// The file operations of the saved-file screen: play, delete, change the
+// download folder, make a folder, and the guide.
+#include "ui/files/files_screen.h"
+
+#include "core/app_context.h"
+#include "core/desktop_services.h"
+#include "core/dialogs.h"
+#include "core/disk_space.h"
+#include "core/folders.h"
+#include "core/free_space.h"
+#include "core/paths.h"
+#include "core/program_info.h"
+#include "core/text_numbers.h"
+#include "lists/saved_files.h"
+#include "ui/files/files_guide.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace tolvanir {
+
+void FilesScreen::playSelected()
+{
+    const int row = m_view.selectedFile();
+    if (row < 0 || m_files.count() == 0)
+        return;
+    m_view.selectFile(row);
+    const QString name = m_files.fileName(row);
+    if (!name.isEmpty() && m_context.svc.opener)
+        m_context.svc.opener->open(withSeparator(m_currentFolder) + name);
+}
+
+void FilesScreen::deleteSelected()
+{
+    const int row = m_view.selectedFile();
+    const QString name = m_files.fileName(row);
+    if (row < 0 || name.isEmpty())
+        return;
+    if (!m_context.svc.dialogs->askYesNo(name + QStringLiteral("を削除しますか")))
+        return;
+    // Exactly the listed file: a link is removed, not what it points to, and
+    // a folder that took the file's name since is never removed.
+    if (!QFile::remove(withSeparator(m_currentFolder) + name)) {
+        m_context.svc.dialogs->message(QStringLiteral("削除できません"));
+        return;
+    }
+    showFreeSpace(m_context, m_mainWindow);
+    mklist();
+    if (m_files.count() > 1 && row >= 1)
+        m_view.selectFile(std::min(row - 1, m_files.count() - 1));
+    // A file of the same name may still be saved in the download folder
+    // (the one deleted was elsewhere): its entry keeps its mark then.
+    if (fileFound(name, m_context.state.hozon) == 0)
+        markSaved(m_lists, m_context.state, name, false);
+}
+
+
+void FilesScreen::changeDownloadFolder()
+{
+    const QString folder = m_currentFolder;
+    const double megabytes =
+        m_context.svc.disk ? freeMegabytesWithFraction(m_context.svc.disk->clusters(folder)) : 0.0;
+    QString drive = m_drives.rootPath(m_drives.indexOfPath(folder));
+    if (drive.isEmpty())
+        drive = QStringLiteral("/");
+    const QString line = drive + QStringLiteral("ﾄﾞﾗｲﾌﾞの空容量は ") + groupThousands(std::llround(megabytes))
+        + QStringLiteral("MBです。") + cr;
+    if (megabytes < 100.0) {
+        m_context.svc.dialogs->message(line + QStringLiteral("空き容量が不足のため変更できません。"));
+        return;
+    }
+    if (folder.toLower() == m_context.state.hozon.toLower()) {
+        m_context.svc.dialogs->message(QStringLiteral("変更先は現在と同じです "));
+        return;
+    }
+    if (!m_context.svc.dialogs->askYesNo(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ先を ") + folder + QStringLiteral(" に変更しますか？")))
+        return;
+    m_context.state.hozon = folder;
+    m_context.settings.iniWrite(QStringLiteral("hozon"), folder);
+    remarkAll(m_lists, m_context.state);
+    showFreeSpace(m_context, m_mainWindow);
+}
+
+void FilesScreen::makeFolder()
+{
+    const QString shown = m_view.folderLabel();
+    const QString answer =
+        m_context.svc.dialogs->input(QStringLiteral("ﾌｫﾙﾀﾞ名を入力してください"), shown, QString());
+    if (answer.isEmpty())
+        return;
+    const QString name = answer.trimmed();
+    const QString path = withSeparator(shown) + name;
+    const QString error = makeSubfolder(shown, name);
+    if (error.isEmpty())
+        openFolder(path);
+    setCurrentFolder(path);
+    if (!error.isEmpty())
+        m_context.svc.dialogs->message(error);
+}
+
+void FilesScreen::showGuide(int first)
+{
+    showFilesGuide(*m_context.svc.dialogs, first);
+}
+
+}  // namespace tolvanir

@@ -1,0 +1,317 @@
+#include "ui/files/files_screen.h"
+
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/dialogs.h"
+#include "core/disk_space.h"
+#include "core/free_space.h"
+#include "core/paths.h"
+#include "core/program_info.h"
+#include "core/text_numbers.h"
+#include "lists/saved_files.h"
+
+#include <Qt>
+
+namespace tolvanir {
+namespace {
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The folder that holds `folder`: the text up to the separator before its
+// last name, whether or not it ends in a separator; empty for the root.
+QString parentFolder(const QString& folder)
+{
+    const qsizetype at = folder.lastIndexOf(QLatin1Char('/'), folder.size() - 2);
+    return folder.size() < 2 || at < 0 ? QString() : folder.left(at + 1);
+}
+
+// The label text of a folder: one trailing separator removed, the root kept.
+QString folderLabelText(const QString& folder)
+{
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        return folder.chopped(1);
+    return folder;
+}
+
+QString driveAnnouncement(const QString& root)
+{
+    return root + QStringLiteral("ﾄﾞﾗｲﾌﾞ");
+}
+
+}  // namespace
+
+FilesScreen::FilesScreen(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow,
+                         FilesScreenView& view, QString programFolder)
+    : m_context(context), m_lists(lists), m_mainWindow(mainWindow), m_view(view),
+      m_programFolder(std::move(programFolder))
+{
+}
+
+void FilesScreen::open()
+{
+    m_drives.reset(m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>());
+    m_view.setSortOption(0);
+    m_currentFolder = m_context.state.hozon;
+    const int drive = m_drives.indexOfPath(m_context.state.hozon);
+    if (drive >= 0)
+        m_view.setSelectedDrive(drive);
+    if (!openFolder(withSeparator(m_context.state.hozon)))
+        replaceMissingDownloadFolder();
+
+    const QString hozon = m_context.state.hozon;
+    QString parent = parentFolder(hozon);
+    if (parent.isEmpty())
+        parent = withSeparator(m_drives.rootPath(m_view.selectedDrive()));
+    openFolder(parent);
+    if (m_folders.subfolderCount() == 0)
+        return;
+    for (int k = 0; k < m_folders.subfolderCount(); ++k) {
+        if (withSeparator(m_folders.entryPath(k)) == withSeparator(hozon)) {
+            m_view.setFolderHighlight(m_folders.rowOf(k));
+            break;
+        }
+    }
+    setCurrentFolder(hozon);
+}
+
+// The download folder is gone: the default folder takes its place, in the
+// settings file too, and the main window shows it.
+void FilesScreen::replaceMissingDownloadFolder()
+{
+    const QString folder = defaultDownloadFolder(m_programFolder);
+    m_currentFolder = folder;
+    m_context.state.hozon = withSeparator(folder);
+    m_context.settings.iniWrite(QStringLiteral("hozon"), m_context.state.hozon);
+    remarkAll(m_lists, m_context.state);
+    showFreeSpace(m_context, m_mainWindow);
+    openFolder(withSeparator(folder));
+}
+
+void FilesScreen::mklist()
+{
+    const QList<Mp3File> found = readMp3Files(withSeparator(m_currentFolder));
+    const bool newestFirst = m_view.isNewestFirstOn();
+    if (!found.isEmpty())
+        m_context.state.sortOrder = newestFirst ? 0 : 1;
+    m_files.reset(sortedLines(found, newestFirst ? FileOrder::NewestFirst : FileOrder::ByName));
+    m_view.setFolderLabel(folderLabelText(m_currentFolder));
+    m_view.setDeleteEnabled(m_files.count() > 0);
+    m_view.selectFile(m_files.count() > 0 ? 0 : -1);
+}
+
+void FilesScreen::setCurrentFolder(const QString& folder)
+{
+    m_currentFolder = folder;
+    mklist();
+}
+
+// Makes the folder the folder list's open folder, highlighted; as with every
+// change of the open folder, it becomes the current folder.
+bool FilesScreen::openFolder(const QString& folder)
+{
+    if (!m_folders.open(folder))
+        return false;
+    m_view.setFolderHighlight(m_folders.rowOf(-1));
+    setCurrentFolder(m_folders.path());
+    return true;
+}
+
+void FilesScreen::openDrive(int index)
+{
+    const QString root = m_drives.rootPath(index);
+    if (!root.isEmpty())
+        openFolder(root);
+}
+
+int FilesScreen::highlightedEntry() const
+{
+    const int row = m_view.folderHighlight();
+    return row < 0 ? -1 : m_folders.relativeOf(row);
+}
+
+void FilesScreen::fileListFocused()
+{
+    m_context.state.focusName = QStringLiteral("list1");
+    m_view.showFocusPlace(FilesPlace::FileList);
+}
+
+void FilesScreen::folderListFocused()
+{
+    m_context.state.focusName = QStringLiteral("listdir");
+    m_view.showFocusPlace(FilesPlace::FolderList);
+    QString text = QStringLiteral("ﾌｫｰｶｽはﾌｫﾙﾀﾞﾘｽﾄです。");
+    if (m_files.count() > 0)
+        text += QStringLiteral("選択されているのは　") + m_folders.entryPath(highlightedEntry());
+    announce(m_context, text);
+}
+
+void FilesScreen::driveListFocused()
+{
+    m_context.state.focusName = QStringLiteral("listDrive");
+    m_view.showFocusPlace(FilesPlace::DriveList);
+    QString text = QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。");
+    const int drive = m_view.selectedDrive();
+    if (drive > 0)
+        text += QStringLiteral("選択されているﾄﾞﾗｲﾌﾞは") + driveAnnouncement(m_drives.rootPath(drive));
+    announce(m_context, text);
+}
+
+void FilesScreen::sortOptionFocused(int option)
+{
+    m_context.state.focusName = QStringLiteral("並び替えオプションボタン") + cr
+        + (option == 0 ? QStringLiteral("作成日降順") : QStringLiteral("名前順"));
+    m_view.showFocusPlace(FilesPlace::SortOptions);
+}
+
+bool FilesScreen::fileListKey(int key)
+{
+    if (key == Qt::Key_Left) {
+        m_view.moveFocus(FilesPlace::FolderList);
+        return true;
+    }
+    if (isEnter(key)) {
+        playSelected();
+        return true;
+    }
+    return false;
+}
+
+bool FilesScreen::folderListKey(int key)
+{
+    const int h = highlightedEntry();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_currentFolder = m_folders.entryPath(h);
+        announce(m_context, m_currentFolder);
+        mklist();
+        m_view.moveFocus(FilesPlace::FileList);
+        return true;
+    case Qt::Key_Left:
+        m_view.moveFocus(FilesPlace::DriveList);
+        return true;
+    case Qt::Key_Right:
+        if (!openFolder(m_folders.entryPath(h)))
+            return true;
+        if (m_folders.subfolderCount() > 0) {
+            m_currentFolder = m_folders.entryPath(0);
+            m_view.setFolderHighlight(m_folders.rowOf(0));
+        }
+        announce(m_context, m_currentFolder);
+        mklist();
+        return true;
+    case Qt::Key_Down:
+        if (h < m_folders.subfolderCount() - 1) {
+            m_currentFolder = m_folders.entryPath(h + 1);
+            announce(m_context, m_currentFolder);
+            mklist();
+        }
+        return false;
+    case Qt::Key_Up: {
+        QString above = m_folders.entryPath(h - 1);
+        if (above.isEmpty())
+            above = m_folders.entryPath(h);
+        m_currentFolder = above;
+        announce(m_context, m_currentFolder);
+        mklist();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool FilesScreen::driveListKey(int key)
+{
+    const int d = m_view.selectedDrive();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        openDrive(d);
+        m_view.moveFocus(FilesPlace::FolderList);
+        return true;
+    case Qt::Key_Down: {
+        const int e = d < m_drives.count() - 1 ? d + 1 : d;
+        announce(m_context, driveAnnouncement(m_drives.rootPath(e)));
+        return false;
+    }
+    case Qt::Key_Up:
+        if (d > 0)
+            announce(m_context, driveAnnouncement(m_drives.rootPath(d - 1)));
+        return false;
+    default:
+        return false;
+    }
+}
+
+void FilesScreen::folderPressed(int row)
+{
+    setCurrentFolder(m_folders.entryPath(m_folders.relativeOf(row)));
+}
+
+void FilesScreen::folderOpened(int row)
+{
+    openFolder(m_folders.entryPath(m_folders.relativeOf(row)));
+}
+
+void FilesScreen::driveChosen()
+{
+    openDrive(m_view.selectedDrive());
+}
+
+void FilesScreen::focusOptionClicked(int place)
+{
+    if (place >= 0 && place <= 3)
+        m_view.moveFocus(FilesPlace(place));
+}
+
+void FilesScreen::sortOptionClicked(int option)
+{
+    if (m_context.state.sortOrder != option) {
+        m_context.state.sortOrder = option;
+        mklist();
+    }
+    m_view.moveFocus(FilesPlace::FileList);
+}
+
+void FilesScreen::sortChosen(int option)
+{
+    m_view.setSortOption(option);
+    sortOptionClicked(option);
+}
+
+void FilesScreen::reportFocus()
+{
+    const QString tag = m_context.state.focusName.toLower();
+    QString text;
+    if (tag == QLatin1String("list1")) {
+        text = QStringLiteral("フォーカスはファイルリスト") + cr + cr;
+        if (m_files.count() == 0) {
+            text += QStringLiteral("MP３ファイルはありません。 ");
+        } else {
+            text += QStringLiteral("MP３ファイルの数は ") + numberText(m_files.count()) + QStringLiteral("。") + cr
+                + cr + QStringLiteral("選択されているファイルは ") + cr + m_files.fileName(m_view.selectedFile());
+        }
+        m_context.svc.dialogs->message(text + cr);
+        m_view.moveFocus(FilesPlace::FileList);
+    } else if (tag == QLatin1String("listdir")) {
+        text = QStringLiteral("フォーカスはフォルダリストです。") + cr + cr;
+        const QString path = m_folders.entryPath(highlightedEntry());
+        if (!path.isEmpty())
+            text += QStringLiteral("選択されているフォルダは ") + cr + path + cr;
+        m_context.svc.dialogs->message(text);
+        m_view.moveFocus(FilesPlace::FolderList);
+    } else if (tag == QLatin1String("listdrive")) {
+        text = QStringLiteral("フォーカスはドライブリストです。") + cr + cr + QStringLiteral("選択されているドライブは ")
+            + m_drives.entryText(m_view.selectedDrive()) + cr + cr;
+        m_context.svc.dialogs->message(text);
+        m_view.moveFocus(FilesPlace::DriveList);
+    } else {
+        m_context.svc.dialogs->message(QStringLiteral("フォーカスは") + m_context.state.focusName);
+    }
+}
+
+}  // namespace tolvanir

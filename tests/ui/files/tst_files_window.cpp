@@ -1,0 +1,294 @@
+// The saved-file screen as the user reaches it: from the main window's MP3
+// menu, offscreen, worked with the keyboard against recording fakes.
+#include "core/single_instance.h"
+#include "support/fakes.h"
+#include "ui/application.h"
+#include "ui/files/files_window.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+
+namespace {
+
+struct Harness {
+    Harness() : env(dir.path()), instance(dir.filePath("lock")), app(env.context, instance, dir.path())
+    {
+        QDir top(dir.path());
+        top.mkpath("radio/sub");
+        top.mkpath("other");
+        makeFile("radio/a.mp3", 1);
+        makeFile("radio/b.mp3", 2);
+        env.context.settings.iniWrite("hozon", path("radio"));
+        env.context.settings.iniWrite("mes", "1");
+        env.disk.info = ClusterInfo{1, 4096, 256 * 1024};
+        if (!app.start())
+            qFatal("the program did not start");
+        QApplication::setActiveWindow(app.mainWindow());
+        QCoreApplication::processEvents();
+    }
+
+    QString path(const QString& relative) const { return QDir::cleanPath(dir.filePath(relative)); }
+
+    void makeFile(const QString& relative, int day)
+    {
+        QFile f(dir.filePath(relative));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(3000, 'x'));
+        f.setFileTime(QDateTime(QDate(2013, 3, day), QTime(12, 0)), QFileDevice::FileModificationTime);
+    }
+
+    // Alt+M in the main window, as the user opens the screen.
+    FilesWindow* openScreen()
+    {
+        QTest::keyClick(app.mainWindow(), Qt::Key_M, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        FilesWindow* files = app.filesWindow();
+        if (files)
+            QApplication::setActiveWindow(files);
+        return files;
+    }
+
+    template <class T>
+    T* find(const QString& name) const
+    {
+        T* found = app.filesWindow()->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QStringList lines() const
+    {
+        QStringList out;
+        const QAbstractItemModel* model = find<QListView>("list1")->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            out.append(model->index(i, 0).data().toString());
+        return out;
+    }
+
+    QTemporaryDir dir;
+    test::FakeEnvironment env;
+    SingleInstance instance;
+    Application app;
+};
+
+QString currentText(const QListView* view)
+{
+    return view->currentIndex().data().toString();
+}
+
+}  // namespace
+
+class TestFilesWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromMainWindow();
+    void controlsAndMenus();
+    void fileListKeys();
+    void folderListKeys();
+    void driveListKeys();
+    void deleteThroughMenu();
+    void sortOptionsByAltKeys();
+    void focusMenu();
+    void f1Report();
+    void backWithAltR();
+};
+
+void TestFilesWindow::opensFromMainWindow()
+{
+    Harness h;
+    FilesWindow* files = h.openScreen();
+    QVERIFY(files);
+    QVERIFY(files->isVisible());
+    QVERIFY(!h.app.mainWindow()->isVisible());
+    QCOMPARE(files->objectName(), QStringLiteral("tolvanir0"));
+    QCOMPARE(files->windowTitle(), QStringLiteral("tolvanir　MP3ファイル画面"));
+    QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("radio"));
+    QCOMPARE(h.lines(), (QStringList{"b.mp3" + QString(25, ' ') + "         3 kb",
+                                     "a.mp3" + QString(25, ' ') + "         3 kb"}));
+    auto* fileList = h.find<QListView>("list1");
+    QTRY_VERIFY(fileList->hasFocus());
+    QCOMPARE(currentText(fileList), h.lines().first());
+    QCOMPARE(currentText(h.find<QListView>("Dir1")), h.path("radio"));
+    QCOMPARE(h.find<QComboBox>("Drive1")->currentText(), QStringLiteral("/ [root]"));
+    QCOMPARE(h.env.context.state.focusName, QStringLiteral("list1"));
+    QVERIFY(h.find<QRadioButton>("OptionF_0")->isChecked());
+    QVERIFY(h.find<QRadioButton>("OptionS_0")->isChecked());
+}
+
+void TestFilesWindow::controlsAndMenus()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    QCOMPARE(h.find<QListView>("list1")->accessibleName(), QStringLiteral("ファイルリスト"));
+    QCOMPARE(h.find<QListView>("Dir1")->accessibleName(), QStringLiteral("フォルダリスト"));
+    QCOMPARE(h.find<QComboBox>("Drive1")->accessibleName(), QStringLiteral("ドライブリスト"));
+    const QStringList optionCaptions{"ﾌｧｲﾙ", "ﾌｫﾙﾀﾞ", "ﾄﾞﾗｲﾌﾞ", "他"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(h.find<QRadioButton>(QStringLiteral("OptionF_%1").arg(i))->text(), optionCaptions[i]);
+    QCOMPARE(h.find<QRadioButton>("OptionS_0")->text(), QStringLiteral("作成日 降順(&T)"));
+    QCOMPARE(h.find<QRadioButton>("OptionS_1")->text(), QStringLiteral("名前順(&N)"));
+    const QList<std::pair<const char*, const char*>> items{
+        {"focusM_0", "ﾌｧｲﾙに移動(&0)"}, {"focusM_1", "ﾌｫﾙﾀﾞに移動(&1)"}, {"focusM_2", "ﾄﾞﾗｲﾌﾞに移動(&2)"},
+        {"downMB", "保存先変更(&C)"},   {"Foldermk", "ﾌｫﾙﾀﾞ作成(&M)"},   {"delMB", "削除(&D)"},
+        {"sort_0", "作成日順"},         {"sort_1", "名前順"},            {"helpm_0", "保存されているMP3ファイルの再生方法"},
+        {"helpm_1", "MP３ファイルの削除の方法"}, {"helpm_4", "保存先の変更方法"}, {"modoru", "戻る(&R)"}};
+    for (const auto& [name, caption] : items)
+        QCOMPARE(h.find<QAction>(name)->text(), QString::fromUtf8(caption));
+    QCOMPARE(h.find<QMenu>("focusMB")->title(), QStringLiteral("フォーカス(&F)"));
+    QCOMPARE(h.find<QMenu>("sortMB")->title(), QStringLiteral("並び替え(&S)"));
+    QCOMPARE(h.find<QMenu>("helpbar")->title(), QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
+    QCOMPARE(h.find<QAction>("kie")->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(h.find<QAction>("delMB")->isEnabled());
+}
+
+void TestFilesWindow::fileListKeys()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    auto* fileList = h.find<QListView>("list1");
+    QTRY_VERIFY(fileList->hasFocus());
+    QTest::keyClick(fileList, Qt::Key_Down);
+    QCOMPARE(currentText(fileList), h.lines()[1]);
+    QTest::keyClick(fileList, Qt::Key_Return);
+    QCOMPARE(h.env.opener.opened, QStringList{h.path("radio") + "/a.mp3"});
+    h.env.clipboard.texts.clear();
+    QTest::keyClick(fileList, Qt::Key_Left);
+    QVERIFY(h.find<QListView>("Dir1")->hasFocus());
+    QCOMPARE(h.env.context.state.focusName, QStringLiteral("listdir"));
+    QVERIFY(h.find<QRadioButton>("OptionF_1")->isChecked());
+    QCOMPARE(h.env.clipboard.texts, QStringList{"ﾌｫｰｶｽはﾌｫﾙﾀﾞﾘｽﾄです。選択されているのは　" + h.path("radio")});
+}
+
+void TestFilesWindow::folderListKeys()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    auto* folders = h.find<QListView>("Dir1");
+    folders->setFocus();
+    QCOMPARE(currentText(folders), h.path("radio"));
+    h.env.clipboard.texts.clear();
+    QTest::keyClick(folders, Qt::Key_Up);
+    QCOMPARE(h.env.clipboard.texts, QStringList{h.path("other")});
+    QCOMPARE(currentText(folders), h.path("other"));
+    QVERIFY(h.lines().isEmpty());
+    QTest::keyClick(folders, Qt::Key_Down);
+    QCOMPARE(currentText(folders), h.path("radio"));
+    QCOMPARE(h.lines().size(), 2);
+    QTest::keyClick(folders, Qt::Key_Right);  // radio has one sub-folder
+    QCOMPARE(h.env.clipboard.last(), h.path("radio/sub"));
+    QCOMPARE(currentText(folders), h.path("radio/sub"));
+    QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("radio/sub"));
+    QTest::keyClick(folders, Qt::Key_Up);
+    QCOMPARE(currentText(folders), h.path("radio"));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QVERIFY(h.find<QListView>("list1")->hasFocus());
+    QCOMPARE(h.lines().size(), 2);
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Left);
+    QVERIFY(h.find<QComboBox>("Drive1")->hasFocus());
+}
+
+void TestFilesWindow::driveListKeys()
+{
+    Harness h;
+    h.env.disk.volumeList = {{"/", "root"}, {h.path("other"), "card"}};
+    QVERIFY(h.openScreen());
+    auto* drives = h.find<QComboBox>("Drive1");
+    drives->setFocus();
+    QCOMPARE(h.env.clipboard.last(), QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。"));
+    QTest::keyClick(drives, Qt::Key_Down);
+    QCOMPARE(h.env.clipboard.last(), h.path("other") + "ﾄﾞﾗｲﾌﾞ");
+    QCOMPARE(drives->currentIndex(), 1);
+    QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("other"));
+    QTest::keyClick(drives, Qt::Key_Return);
+    QVERIFY(h.find<QListView>("Dir1")->hasFocus());
+    QCOMPARE(currentText(h.find<QListView>("Dir1")), h.path("other"));
+}
+
+void TestFilesWindow::deleteThroughMenu()
+{
+    Harness h;
+    h.env.dialogs.answers = {true};
+    QVERIFY(h.openScreen());
+    QTRY_VERIFY(h.find<QListView>("list1")->hasFocus());
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(h.env.dialogs.questions, QStringList{"b.mp3を削除しますか"});
+    QVERIFY(!QFile::exists(h.dir.filePath("radio/b.mp3")));
+    QCOMPARE(h.lines().size(), 1);
+    h.env.dialogs.answers = {true};
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_D, Qt::AltModifier);
+    QVERIFY(h.lines().isEmpty());
+    QVERIFY(!h.find<QAction>("delMB")->isEnabled());
+}
+
+void TestFilesWindow::sortOptionsByAltKeys()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    // A mnemonic clicks its option button a moment after the key.
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(h.env.context.state.sortOrder, 1);
+    QVERIFY(h.find<QRadioButton>("OptionS_1")->isChecked());
+    QVERIFY(h.lines().first().startsWith("a.mp3"));
+    QVERIFY(h.find<QListView>("list1")->hasFocus());
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(h.env.context.state.sortOrder, 0);
+    QVERIFY(h.find<QRadioButton>("OptionS_0")->isChecked());
+    QVERIFY(h.lines().first().startsWith("b.mp3"));
+    h.find<QAction>("sort_1")->trigger();
+    QVERIFY(h.find<QRadioButton>("OptionS_1")->isChecked());
+    QVERIFY(h.lines().first().startsWith("a.mp3"));
+}
+
+void TestFilesWindow::focusMenu()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    h.find<QAction>("focusM_2")->trigger();
+    QVERIFY(h.find<QComboBox>("Drive1")->hasFocus());
+    QVERIFY(h.find<QRadioButton>("OptionF_2")->isChecked());
+    h.find<QRadioButton>("OptionF_3")->click();
+    QVERIFY(h.find<QRadioButton>("OptionS_0")->hasFocus());
+    QCOMPARE(h.env.context.state.focusName, QStringLiteral("並び替えオプションボタン\r\n作成日降順"));
+    h.find<QAction>("focusM_0")->trigger();
+    QVERIFY(h.find<QListView>("list1")->hasFocus());
+}
+
+void TestFilesWindow::f1Report()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    QTRY_VERIFY(h.find<QListView>("list1")->hasFocus());
+    h.env.context.state.mes = "0";
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_F1);
+    QCOMPARE(h.env.dialogs.messages,
+             QStringList{"フォーカスはファイルリスト\r\n\r\nMP３ファイルの数は  2。\r\n\r\n選択されているファイルは \r\nb.mp3\r\n"});
+}
+
+void TestFilesWindow::backWithAltR()
+{
+    Harness h;
+    QVERIFY(h.openScreen());
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_R, Qt::AltModifier);
+    QVERIFY(h.app.mainWindow()->isVisible());
+    QTRY_VERIFY(!h.app.filesWindow());
+    // Opened again, the screen starts afresh from the download folder.
+    QVERIFY(h.openScreen());
+    QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("radio"));
+}
+
+QTEST_MAIN(TestFilesWindow)
+#include "tst_files_window.moc"
