@@ -6,7 +6,10 @@ and accessibility bus, against a fixture web served on 127.0.0.1. The test
 reaches the program only as a screen reader would: it finds the window and
 its controls by their accessible names, presses buttons through the Action
 interface, answers message boxes through their OK buttons and reads the date
-lists' entries from their accessible children.
+lists' entries from their accessible children. The saved-file screen is
+reached by typing its keys (xdotool) into the window that has the focus: Alt+M
+opens it, its file list is read, a file is deleted through the question box,
+and Alt+R goes back to the main window.
 
 usage: test_accessibility.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
 """
@@ -33,6 +36,9 @@ BUILD_BUTTON = "放送リスト作成（L)"
 RESERVE_BUTTON = "#を付ける"
 EXIT_BUTTON = "終了(X)"
 PAGE_ERROR_TEXT = "404 Not Found"
+FILES_TITLE = "tolvanir\u3000MP3ファイル画面"
+FILE_LIST = "ファイルリスト"
+SAVED_FILE_TO_DELETE = "pola-2013-03-12.mp3"
 EXIT_TEXT = "終了します"
 STATION_NAMES = [
     "中国国際放送", "ポーランド放送", "Radio 3ZZZ", "Radio Boa Nova", "バチカン放送",
@@ -521,9 +527,12 @@ def run(args, folder, processes):
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
             f.write(f"[TOLVANIR]\nmp3=0\nmes=0\nhozon={radio}\n")
         saved = os.path.join(fixtures, "list-mode", "saved.txt")
-        if os.path.exists(saved):
-            for name in fixture_lines(saved):
-                open(os.path.join(radio, name), "wb").close()
+        saved_names = fixture_lines(saved) if os.path.exists(saved) else []
+        newest = time.time() - 60
+        for i, name in enumerate(saved_names):
+            path = os.path.join(radio, name)
+            open(path, "wb").close()
+            os.utime(path, (newest - 60 * i, newest - 60 * i))
         expected = {}
         for line in fixture_lines(os.path.join(fixtures, "list-mode", "expected.tsv")):
             station, index, text, _address = line.split("\t")
@@ -544,7 +553,7 @@ def run(args, folder, processes):
         log(f"tolvanir started (pid {program.pid})")
         bus = Bus(program.pid)
         try:
-            check_program(bus, program, web, expected, args.dump)
+            check_program(bus, program, web, expected, args.dump, radio, saved_names)
         except BaseException:
             report_failure(bus, program, program_log, web)
             raise
@@ -568,7 +577,99 @@ def report_failure(bus, program, program_log, web):
         print("\n".join(web.requests[-40:]), flush=True)
 
 
-def check_program(bus, program, web, expected, dump=False):
+def file_line(name, size_kb=0):
+    """A line of the saved-file screen's file list."""
+    gap = 30 - len(name) if len(name) < 29 else 1
+    return name + " " * gap + f"{size_kb:,}".rjust(10) + " kb"
+
+
+def xdotool(*arguments):
+    done = subprocess.run(["xdotool", *arguments], timeout=10, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          text=True)
+    return done.returncode, done.stdout
+
+
+def give_focus(window_title):
+    """Gives the keyboard focus to the visible window of that title, as a
+    window manager does when the user switches to it (the test display runs
+    none). A window that closes meanwhile is passed by."""
+    pattern = "^" + re.escape(window_title) + "$"
+    _, ids = xdotool("search", "--onlyvisible", "--name", pattern)
+    for window in ids.split():
+        code, _ = xdotool("windowfocus", "--sync", window)
+        if code == 0:
+            code, name = xdotool("getwindowfocus", "getwindowname")
+            if code == 0 and name.rstrip("\n") == window_title:
+                return True
+    return False
+
+
+def type_keys(window_title, *keys):
+    """Types keys into the window of that title, as a user would."""
+    wait_until(f"the keyboard focus in {window_title!r}", 10, lambda: give_focus(window_title))
+    code, _ = xdotool("key", "--clearmodifiers", *keys)
+    if code != 0:
+        raise TestFailure(f"xdotool could not type {keys} into {window_title!r}")
+
+
+def check_files_screen(bus, running, radio, saved_names, date_lists):
+    """Opens the saved-file screen with Alt+M, reads its file list, deletes a
+    file through its question box and comes back with Alt+R."""
+    type_keys(WINDOW_TITLE, "alt+m")
+
+    def files_window():
+        running()
+        for w in bus.windows():
+            if w.getRole() == bus.pyatspi.ROLE_FRAME and w.name == FILES_TITLE and bus.showing(w):
+                return w
+        return None
+
+    window = wait_until(f"the window {FILES_TITLE!r}", 15, files_window)
+    log(f"Alt+M showed {window.name!r}")
+    p = bus.pyatspi
+
+    def file_list():
+        found = [acc for acc in bus.descendants(window, skip_inside=(p.ROLE_LIST, p.ROLE_MENU_BAR))
+                 if acc.getRole() in (p.ROLE_LIST, p.ROLE_LIST_BOX) and acc.name == FILE_LIST]
+        return found[0] if found else None
+
+    files = wait_until(f"the list {FILE_LIST!r}", 10, file_list)
+    want = [file_line(n) for n in saved_names if n.lower().endswith(".mp3")]
+    lines = wait_until("the file list's lines", 10,
+                       lambda: [c.name for c in bus.children(files)] == want and want)
+    log(f"the file list reads {len(lines)} lines, newest first")
+
+    # Down to the second line, Alt+D, Yes in the question box.
+    index = saved_names.index(SAVED_FILE_TO_DELETE)
+    type_keys(FILES_TITLE, *(["Down"] * index), "alt+d")
+    box = wait_until("the delete question", 10, lambda: running() and bus.open_boxes())[0]
+    question = bus.box_text(box)
+    if not any(SAVED_FILE_TO_DELETE + "を削除しますか" in t for t in question):
+        raise TestFailure(f"the delete question reads {question}")
+    yes = [b for b in bus.descendants(box) if b.getRole() == p.ROLE_PUSH_BUTTON
+           and ("Yes" in b.name or "はい" in b.name)]
+    if not yes:
+        raise TestFailure(f"the delete question has no Yes button: {question}")
+    bus.press(yes[0])
+    log(f"answered Yes to {question}")
+    want.remove(file_line(SAVED_FILE_TO_DELETE))
+    wait_until("the file list without the deleted file", 10,
+               lambda: [c.name for c in bus.children(files)] == want)
+    if os.path.exists(os.path.join(radio, SAVED_FILE_TO_DELETE)):
+        raise TestFailure(f"{SAVED_FILE_TO_DELETE} is still in the download folder")
+    log(f"{SAVED_FILE_TO_DELETE} deleted; {len(want)} lines left")
+
+    # Back to the main window, where the Polish entry lost its saved mark.
+    type_keys(FILES_TITLE, "alt+r")
+    wait_until("the main window again", 15,
+               lambda: running() and bus.main_window() and bus.showing(bus.main_window()) and not files_window())
+    polish = [c.name for c in bus.children(date_lists[1])]
+    if not polish or polish[0] != "2013-03-12(火)":
+        raise TestFailure(f"the Polish list reads {polish} after the deletion")
+    log("Alt+R brought the main window back; the deleted broadcast lost its mark")
+
+
+def check_program(bus, program, web, expected, dump=False, radio=None, saved_names=()):
     def running():
         if program.poll() is not None:
             raise TestFailure(f"tolvanir ended early with status {program.returncode}")
@@ -669,6 +770,9 @@ def check_program(bus, program, web, expected, dump=False):
     log(f"build button gone, {RESERVE_BUTTON!r} showing")
     if dump:
         print("\n".join(bus.dump()), flush=True)
+
+    if radio and SAVED_FILE_TO_DELETE in saved_names:
+        check_files_screen(bus, running, radio, list(saved_names), date_lists)
 
     # Exit through the exit button and its message box.
     bus.press(exit_button)
