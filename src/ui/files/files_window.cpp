@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,22 +54,6 @@ protected:
             return;
         }
         QListView::keyPressEvent(event);
-    }
-};
-
-class HookedComboBox : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    KeyHook keyHook;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (keyHook && isPlainKey(event) && keyHook(event->key())) {
-            event->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(event);
     }
 };
 
@@ -157,12 +140,18 @@ QWidget* FilesWindow::buildLists()
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    auto* drives = new HookedComboBox(area);
+    // A list rather than a drop-down: a screen reader reads a list by its
+    // name, a drop-down by its current entry.
+    auto* drives = new HookedListView(area);
     drives->setObjectName(QStringLiteral("Drive1"));
     drives->setAccessibleName(QStringLiteral("ドライブリスト"));
     drives->setModel(&m_screen->drives());
+    drives->setMaximumHeight(drives->fontMetrics().height() * 5);
     drives->keyHook = [this](int key) { return m_screen->driveListKey(key); };
-    connect(drives, &QComboBox::activated, this, [this] { m_screen->driveChosen(); });
+    connect(drives->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_settingDrive)
+            m_screen->driveChosen();
+    });
     m_focusTracker->track(drives, [this] { m_screen->driveListFocused(); });
     m_driveList = drives;
     grid->addWidget(drives, 0, 0);
@@ -308,12 +297,14 @@ void FilesWindow::setFolderHighlight(int row)
 
 int FilesWindow::selectedDrive() const
 {
-    return m_driveList->currentIndex();
+    return currentRow(m_driveList);
 }
 
 void FilesWindow::setSelectedDrive(int index)
 {
-    m_driveList->setCurrentIndex(index);
+    m_settingDrive = true;
+    setCurrentRow(m_driveList, index);
+    m_settingDrive = false;
 }
 
 QString FilesWindow::folderLabel() const

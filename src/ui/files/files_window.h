@@ -9,7 +9,6 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QListView;
 class QRadioButton;
@@ -71,7 +70,8 @@ private:
 
     std::array<QRadioButton*, 4> m_focusOptions{};  // OptionF
     std::array<QRadioButton*, 2> m_sortOptions{};   // OptionS
-    QComboBox* m_driveList = nullptr;               // Drive1
+    QListView* m_driveList = nullptr;               // Drive1
+    bool m_settingDrive = false;                    // the program, not the user, selects a drive
     QListView* m_folderList = nullptr;              // Dir1
     QLabel* m_folderLabel = nullptr;                // LabelF
     QListView* m_fileList = nullptr;                // list1

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -122,7 +121,7 @@ void TestFilesWindow::opensFromMainWindow()
     QTRY_VERIFY(fileList->hasFocus());
     QCOMPARE(currentText(fileList), h.lines().first());
     QCOMPARE(currentText(h.find<QListView>("Dir1")), h.path("radio"));
-    QCOMPARE(h.find<QComboBox>("Drive1")->currentText(), QStringLiteral("/ [root]"));
+    QCOMPARE(currentText(h.find<QListView>("Drive1")), QStringLiteral("/ [root]"));
     QCOMPARE(h.env.context.state.focusName, QStringLiteral("list1"));
     QVERIFY(h.find<QRadioButton>("OptionF_0")->isChecked());
     QVERIFY(h.find<QRadioButton>("OptionS_0")->isChecked());
@@ -134,7 +133,7 @@ void TestFilesWindow::controlsAndMenus()
     QVERIFY(h.openScreen());
     QCOMPARE(h.find<QListView>("list1")->accessibleName(), QStringLiteral("ファイルリスト"));
     QCOMPARE(h.find<QListView>("Dir1")->accessibleName(), QStringLiteral("フォルダリスト"));
-    QCOMPARE(h.find<QComboBox>("Drive1")->accessibleName(), QStringLiteral("ドライブリスト"));
+    QCOMPARE(h.find<QListView>("Drive1")->accessibleName(), QStringLiteral("ドライブリスト"));
     const QStringList optionCaptions{"ﾌｧｲﾙ", "ﾌｫﾙﾀﾞ", "ﾄﾞﾗｲﾌﾞ", "他"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(h.find<QRadioButton>(QStringLiteral("OptionF_%1").arg(i))->text(), optionCaptions[i]);
@@ -198,7 +197,7 @@ void TestFilesWindow::folderListKeys()
     QCOMPARE(h.lines().size(), 2);
     folders->setFocus();
     QTest::keyClick(folders, Qt::Key_Left);
-    QVERIFY(h.find<QComboBox>("Drive1")->hasFocus());
+    QVERIFY(h.find<QListView>("Drive1")->hasFocus());
 }
 
 void TestFilesWindow::driveListKeys()
@@ -206,12 +205,12 @@ void TestFilesWindow::driveListKeys()
     Harness h;
     h.env.disk.volumeList = {{"/", "root"}, {h.path("other"), "card"}};
     QVERIFY(h.openScreen());
-    auto* drives = h.find<QComboBox>("Drive1");
+    auto* drives = h.find<QListView>("Drive1");
     drives->setFocus();
     QCOMPARE(h.env.clipboard.last(), QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。"));
     QTest::keyClick(drives, Qt::Key_Down);
     QCOMPARE(h.env.clipboard.last(), h.path("other") + "ﾄﾞﾗｲﾌﾞ");
-    QCOMPARE(drives->currentIndex(), 1);
+    QCOMPARE(drives->currentIndex().row(), 1);
     QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("other"));
     QTest::keyClick(drives, Qt::Key_Return);
     QVERIFY(h.find<QListView>("Dir1")->hasFocus());
@@ -258,7 +257,7 @@ void TestFilesWindow::focusMenu()
     Harness h;
     QVERIFY(h.openScreen());
     h.find<QAction>("focusM_2")->trigger();
-    QVERIFY(h.find<QComboBox>("Drive1")->hasFocus());
+    QVERIFY(h.find<QListView>("Drive1")->hasFocus());
     QVERIFY(h.find<QRadioButton>("OptionF_2")->isChecked());
     h.find<QRadioButton>("OptionF_3")->click();
     QVERIFY(h.find<QRadioButton>("OptionS_0")->hasFocus());
