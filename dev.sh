@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                qt6-translations-l10n fonts-noto-cjk)
+                qt6-translations-l10n fonts-noto-cjk libspeechd-dev)
 TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi xdotool)
 
 as_root() {

@@ -4,6 +4,7 @@
 #include "core/disk_space.h"
 #include "core/network_web_client.h"
 #include "core/single_instance.h"
+#include "core/speech_dispatcher.h"
 #include "core/startup.h"
 #include "ui/application.h"
 #include "ui/qt_services.h"
@@ -58,7 +59,8 @@ int main(int argc, char* argv[])
     StorageDiskSpace disk;
     SystemClock clock;
     ApplicationControl control;
-    Services services{&dialogs, &clipboard, &feedback, &opener, &web, &disk, &clock, &control};
+    SpeechDispatcher speech;
+    Services services{&dialogs, &clipboard, &feedback, &opener, &web, &disk, &clock, &control, &speech};
     AppContext context(settings, network, services);
 
     SingleInstance instance;

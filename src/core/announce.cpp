@@ -5,14 +5,37 @@
 #include "core/dialogs.h"
 
 namespace tolvanir {
+namespace {
+
+void copy(AppContext& context, const QString& text)
+{
+    if (context.svc.clipboard)
+        context.svc.clipboard->setText(text);
+}
+
+void speak(AppContext& context, const QString& text)
+{
+    if (context.svc.speech && context.svc.speech->say(text))
+        return;
+    copy(context, text);
+    if (!context.state.speechFailureTold) {
+        context.state.speechFailureTold = true;
+        if (context.svc.dialogs)
+            context.svc.dialogs->message(QStringLiteral("音声読み上げを開始できません。クリップボードに出力します。"));
+    }
+}
+
+}  // namespace
 
 void announce(AppContext& context, const QString& text)
 {
     const double mode = context.state.mesNumber();
-    if (mode == 1 && context.svc.clipboard)
-        context.svc.clipboard->setText(text);
+    if (mode == 1)
+        copy(context, text);
     else if (mode == 2 && context.svc.dialogs)
         context.svc.dialogs->message(text);
+    else if (mode == 3)
+        speak(context, text);
 }
 
 }  // namespace tolvanir

@@ -12,6 +12,7 @@ class Dialogs;
 class DiskSpace;
 class Opener;
 class ProgramControl;
+class Speech;
 class UserFeedback;
 class WebClient;
 
@@ -26,6 +27,7 @@ struct Services {
     DiskSpace* disk = nullptr;
     Clock* clock = nullptr;
     ProgramControl* program = nullptr;
+    Speech* speech = nullptr;
 };
 
 // Shared state, settings file, host configuration and services: what every

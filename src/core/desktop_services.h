@@ -14,6 +14,16 @@ public:
     virtual void setText(const QString& text) = 0;
 };
 
+// The desktop's speech service, the one the screen reader speaks through.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Speaks the text as an announcement of this program; an earlier one of
+    // this program that is still waiting or speaking gives way to it. False
+    // when the service cannot be reached.
+    virtual bool say(const QString& text) = 0;
+};
+
 // Short signals to the user: the system beep and the busy pointer.
 class UserFeedback {
 public:

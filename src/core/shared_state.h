@@ -23,8 +23,10 @@ struct SharedState {
     int listsMade = 0;  // 1 once a list building run found at least one list
     int sortOrder = 0;  // saved-file list: 0 by date, newest first; 1 by name
     bool ended = false; // the program has been told to end
+    bool speechFailureTold = false;  // the user was told once that speech cannot start
 
-    // `mes` compared as a number: 0 none, 1 clipboard, 2 message box.
+    // `mes` compared as a number: 0 none, 1 clipboard, 2 message box,
+    // 3 speech.
     double mesNumber() const;
 };
 

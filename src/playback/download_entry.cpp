@@ -86,7 +86,7 @@ private:
         discardPart();
         if (result.error == FetchResult::kWriteError) {
             // The disk refused the data: handled as a file that cannot be written.
-            m_window.setStatusText(QStringLiteral("保存エラー．．．"));
+            showSaveError();
         } else {
             m_context.svc.dialogs->message(result.errorText);
             m_window.setStatusText(QStringLiteral("ダウンロードエラー．．．"));
@@ -97,6 +97,13 @@ private:
             return;
         }
         m_context.state.busy = kIdle;
+    }
+
+    // The label tells a sighted user; the announcement tells everyone else.
+    void showSaveError()
+    {
+        m_window.setStatusText(QStringLiteral("保存エラー．．．"));
+        announce(m_context, QStringLiteral("保存エラー"));
     }
 
     void endOnRequest()
@@ -110,7 +117,7 @@ private:
     void failToSave()
     {
         m_context.svc.feedback->setBusyPointer(false);
-        m_window.setStatusText(QStringLiteral("保存エラー．．．"));
+        showSaveError();
         discardPart();
         m_context.state.saving = 0;
         m_context.state.busy = kIdle;

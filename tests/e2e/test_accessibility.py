@@ -30,6 +30,8 @@ import time
 import traceback
 
 SYSTEM_PYTHON = "/usr/bin/python3"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ssip_standin import StandIn  # noqa: E402  (the speech service stand-in)
 WHOLE_TEST_SECONDS = 100          # everything, set-up and clean-up included
 WINDOW_TITLE = "Tolvanir 7.42"
 BUILD_BUTTON = "放送リスト作成（L)"
@@ -40,6 +42,7 @@ FILES_TITLE = "tolvanir\u3000MP3ファイル画面"
 FILE_LIST = "ファイルリスト"
 SAVED_FILE_TO_DELETE = "pola-2013-03-12.mp3"
 EXIT_TEXT = "終了します"
+LIST_DONE_TEXT = "リスト作成完了"
 STATION_NAMES = [
     "中国国際放送", "ポーランド放送", "Radio 3ZZZ", "Radio Boa Nova", "バチカン放送",
     "キューバ放送", "Esp Retradio", "Radio Verda", "Varsovia Vento", "Radio Esperanto",
@@ -525,7 +528,7 @@ def run(args, folder, processes):
             f.write("\n".join(hosts))
         radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[TOLVANIR]\nmp3=0\nmes=0\nhozon={radio}\n")
+            f.write(f"[TOLVANIR]\nmp3=0\nmes=3\nhozon={radio}\n")
         saved = os.path.join(fixtures, "list-mode", "saved.txt")
         saved_names = fixture_lines(saved) if os.path.exists(saved) else []
         newest = time.time() - 60
@@ -543,7 +546,9 @@ def run(args, folder, processes):
 
         # 3. the program
         program_env = dict(base_env)
+        speech = StandIn(os.path.join(folder, "speechd.sock"))
         program_env.update({
+            "SPEECHD_ADDRESS": "unix_socket:" + speech.path,
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
@@ -553,7 +558,7 @@ def run(args, folder, processes):
         log(f"tolvanir started (pid {program.pid})")
         bus = Bus(program.pid)
         try:
-            check_program(bus, program, web, expected, args.dump, radio, saved_names)
+            check_program(bus, program, web, expected, args.dump, radio, saved_names, speech)
         except BaseException:
             report_failure(bus, program, program_log, web)
             raise
@@ -669,7 +674,7 @@ def check_files_screen(bus, running, radio, saved_names, date_lists):
     log("Alt+R brought the main window back; the deleted broadcast lost its mark")
 
 
-def check_program(bus, program, web, expected, dump=False, radio=None, saved_names=()):
+def check_program(bus, program, web, expected, dump=False, radio=None, saved_names=(), speech=None):
     def running():
         if program.poll() is not None:
             raise TestFailure(f"tolvanir ended early with status {program.returncode}")
@@ -768,6 +773,10 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
     if not showing_button(RESERVE_BUTTON):
         raise TestFailure(f"{RESERVE_BUTTON!r} does not show after the run")
     log(f"build button gone, {RESERVE_BUTTON!r} showing")
+    if speech is not None:
+        spoken = wait_until(f"{LIST_DONE_TEXT!r} spoken", 10,
+                            lambda: LIST_DONE_TEXT in speech.texts("tolvanir") and speech.texts("tolvanir"))
+        log(f"the program spoke {spoken} through the speech service")
     if dump:
         print("\n".join(bus.dump()), flush=True)
 

@@ -158,6 +158,7 @@ void TestDownload::unwritableFolder()
     const int i = h.add(8, "2013-02-24#", url);
     downloadEntry(h.env.context, h.lists, h.window, url, h.saved("no/such/folder/vento-2013-02-24.mp3#"), 8, i);
     QCOMPARE(h.window.statusText, QString("保存エラー．．．"));
+    QCOMPARE(h.env.clipboard.last(), QString("保存エラー"));  // heard, not only shown
     QVERIFY(h.env.dialogs.messages.isEmpty());
     QCOMPARE(h.lists[8].text(i), QString("2013-02-24"));
     QCOMPARE(h.env.context.state.busy, 0);

@@ -9,6 +9,7 @@ FakeEnvironment::FakeEnvironment(const QString& settingsFolder, NetworkConfig ne
 {
     context.svc.dialogs = &dialogs;
     context.svc.clipboard = &clipboard;
+    context.svc.speech = &speech;
     context.svc.feedback = &feedback;
     context.svc.opener = &opener;
     context.svc.disk = &disk;

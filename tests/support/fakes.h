@@ -50,6 +50,21 @@ public:
     QStringList texts;
 };
 
+// Records what was spoken; `reachable` false plays a service that is not there.
+class RecordingSpeech : public Speech {
+public:
+    bool say(const QString& text) override
+    {
+        ++attempts;
+        if (reachable)
+            said.append(text);
+        return reachable;
+    }
+    QStringList said;
+    bool reachable = true;
+    int attempts = 0;
+};
+
 class RecordingFeedback : public UserFeedback {
 public:
     void beep() override { ++beeps; }
@@ -140,6 +155,7 @@ struct FakeEnvironment {
 
     RecordingDialogs dialogs;
     RecordingClipboard clipboard;
+    RecordingSpeech speech;
     RecordingFeedback feedback;
     RecordingOpener opener;
     FakeDiskSpace disk;

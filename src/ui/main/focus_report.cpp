@@ -31,6 +31,11 @@ QString stationButtonTag(int station)
     return arrayTag("commandC", station);
 }
 
+QString reserveButtonTag()
+{
+    return arrayTag("commandDL", 0);
+}
+
 QString dateListFocusText(int station)
 {
     const QString name = isStation(station) ? QString::fromLatin1(kFocusNames[station]) : QString();
@@ -55,6 +60,9 @@ FocusReport focusReport(const QString& focusName, const std::function<std::optio
     } else if (t == QLatin1String("commandl")) {
         report.text = QStringLiteral("フォーカスは日付作成ボタン　");
         report.target = FocusReport::BuildButton;
+    } else if (t == QLatin1String("commanddl")) {
+        report.text = QStringLiteral("フォーカスは#を付けるボタン");
+        report.target = FocusReport::ReserveButton;
     } else if (t == QLatin1String("commandc")) {
         report.text = QStringLiteral("フォーカスは") + stationName(n) + QStringLiteral("のホームページ表示ボタン");
         report.target = FocusReport::StationButton;

@@ -12,6 +12,7 @@ QString dateListTag(int station);       // "list1  3"
 QString stationButtonTag(int station);  // "commandC  3"
 inline QString urlBoxTag() { return QStringLiteral("text1"); }
 inline QString buildButtonTag() { return QStringLiteral("commandL"); }
+QString reserveButtonTag();             // "commandDL  0"
 
 // What a date list announces when it gets the focus: "ﾌｫｰｶｽは" and the
 // station's name in Esperanto.
@@ -20,7 +21,7 @@ QString dateListFocusText(int station);
 // The F1 report of the main window: the text to announce and the control
 // that gets the focus afterwards.
 struct FocusReport {
-    enum Target { Unchanged, DateList, BuildButton, StationButton, UrlBox };
+    enum Target { Unchanged, DateList, BuildButton, ReserveButton, StationButton, UrlBox };
     QString text;
     Target target = Unchanged;
     int station = 0;

@@ -19,6 +19,7 @@
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
+#include "ui/enter_presses_buttons.h"
 #include "ui/focus_tracker.h"
 #include "ui/fonts.h"
 
@@ -84,6 +85,7 @@ MainWindow::MainWindow(AppContext& context, BroadcastLists& lists, QString progr
     setCentralWidget(central);
     buildMenus();
     buildTabOrder();
+    letEnterPressButtons(this);
     resize(861, 525);
 }
 
@@ -104,6 +106,7 @@ QWidget* MainWindow::buildTopBand()
     m_reserveButton = new QPushButton(QStringLiteral("#を付ける"), band);
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
+    trackFocus(m_reserveButton, [this] { m_context.state.focusName = reserveButtonTag(); });
     connect(m_reserveButton, &QPushButton::clicked, this,
             [this] { reserveFromButton(m_context, m_lists, *this, m_lastListStation); });
     row->addWidget(m_reserveButton);
@@ -242,9 +245,9 @@ void MainWindow::buildMenus()
         connect(item, &QAction::triggered, m_modeOptions[i], &QRadioButton::click);
     }
     QMenu* messages = settings->addMenu(QStringLiteral("視覚障害者用ﾒｯｾｰｼﾞ"));
-    const QString mesCaptions[3] = {QStringLiteral("出力しない(&0)"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&1)"),
-                                    QStringLiteral("ﾒｯｾｰｼﾞﾎﾞｯｸｽ(&2)")};
-    for (int i = 0; i < 3; ++i) {
+    const QString mesCaptions[4] = {QStringLiteral("出力しない(&0)"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&1)"),
+                                    QStringLiteral("ﾒｯｾｰｼﾞﾎﾞｯｸｽ(&2)"), QStringLiteral("音声読み上げ(&3)")};
+    for (int i = 0; i < 4; ++i) {
         QAction* item = messages->addAction(mesCaptions[i]);
         item->setObjectName(indexed("mesMP", i));
         connect(item, &QAction::triggered, this, [this, i] { chooseAnnouncementMode(m_context, i); });
@@ -339,13 +342,14 @@ void MainWindow::dateListFocused(int station)
 {
     m_context.state.focusName = dateListTag(station);
     m_lastListStation = station;
-    announce(m_context, dateListFocusText(station));
+    if (!m_focusMovedByReport)
+        announce(m_context, dateListFocusText(station));
 }
 
 void MainWindow::buildButtonFocused()
 {
     m_context.state.focusName = buildButtonTag();
-    if (m_context.state.mesNumber() == 1)
+    if (m_context.state.mesNumber() == 1 && !m_focusMovedByReport)
         announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
 }
 
@@ -366,6 +370,9 @@ void MainWindow::reportFocus()
     case FocusReport::BuildButton:
         target = m_buildButton;
         break;
+    case FocusReport::ReserveButton:
+        target = m_reserveButton;
+        break;
     case FocusReport::StationButton:
         target = isStation(report.station) ? m_stationButtons[report.station] : nullptr;
         break;
@@ -376,8 +383,13 @@ void MainWindow::reportFocus()
         break;
     }
     // A control that cannot take the focus (a list not yet enabled) keeps none.
-    if (target && target->isEnabled() && target->isVisible())
+    // The focus that the report itself moves announces nothing, lest it
+    // replace the report the user asked for.
+    if (target && target->isEnabled() && target->isVisible()) {
+        m_focusMovedByReport = true;
         target->setFocus(Qt::OtherFocusReason);
+        m_focusMovedByReport = false;
+    }
 }
 
 void MainWindow::latestBroadcastChosen(int index)

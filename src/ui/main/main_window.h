@@ -95,6 +95,7 @@ private:
     std::array<QAction*, 10> m_latest{};     // saishin
     std::array<QAction*, 14> m_stationItems{};  // stacioMB
     QAction* m_buildItem = nullptr;          // hizukeMP
+    bool m_focusMovedByReport = false;     // F1 is moving the focus back to what it reported
     bool m_buildHadFocus = false;          // the build button had the focus when its run started
     QWidget* m_focusAfterDisable = nullptr;  // where the focus went then
 };

@@ -99,6 +99,11 @@ private Q_SLOTS:
     void optionButtons();
     void loadWritesModeBack();
     void announcementMenu();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void f1ReportStaysAnnounced_data();
+    void f1ReportStaysAnnounced();
+    void reserveButtonIsReported();
     void freeSpaceMenu();
     void latestBroadcastMenu();
     void focusTagsAndAnnouncements();
@@ -322,6 +327,93 @@ void TestMainWindow::announcementMenu()
     h.action("mesMP_2")->trigger();
     QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nmes= 2\n"));
     QVERIFY(h.env.clipboard.texts.isEmpty());
+    QCOMPARE(h.action("mesMP_3")->text(), QString("音声読み上げ(&3)"));
+    h.action("mesMP_3")->trigger();
+    QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nmes= 3\n"));
+    QCOMPARE(h.env.context.state.mesNumber(), 3.0);
+    h.action("stacioMB_0")->setEnabled(true);
+    h.list(0)->setEnabled(true);
+    h.action("stacioMB_0")->trigger();
+    QCOMPARE(h.env.speech.said, QStringList{"ﾌｫｰｶｽはChina Radio Internacia"});
+    QVERIFY(h.env.clipboard.texts.isEmpty());
+}
+
+void TestMainWindow::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("build button, Enter") << "CommandL" << int(Qt::Key_Return);
+    QTest::newRow("station button, keypad Enter") << "Commandc_9" << int(Qt::Key_Enter);
+    QTest::newRow("reserve button") << "CommandDL_0" << int(Qt::Key_Return);
+    QTest::newRow("exit button") << "Commandx" << int(Qt::Key_Return);
+}
+
+void TestMainWindow::enterPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Harness h;
+    h.web.serveFixtureRoutes();
+    if (button == "CommandDL_0") {
+        h.find<QPushButton>("CommandL")->click();
+        h.action("stacioMB_9")->trigger();
+        h.window->selectEntry(9, 0);
+    }
+    QPushButton* target = h.find<QPushButton>(button);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const int requests = h.web.server().requests().size();
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (button == "CommandL") {
+        QVERIFY(h.web.server().requests().size() > requests);
+        QCOMPARE(h.env.context.state.listsMade, 1);
+    } else if (button == "Commandc_9") {
+        QCOMPARE(h.env.opener.opened.size(), 1);
+    } else if (button == "CommandDL_0") {
+        QCOMPARE(h.lists[9].text(0), QString("elsendo-0412#"));
+    } else {
+        QCOMPARE(h.env.dialogs.messages.last(), QString("終了します"));
+        QCOMPARE(h.env.program.ends, 1);
+    }
+}
+
+void TestMainWindow::f1ReportStaysAnnounced_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::newRow("clipboard") << "1";
+    QTest::newRow("speech") << "3";
+}
+
+void TestMainWindow::f1ReportStaysAnnounced()
+{
+    QFETCH(QString, mes);
+    Harness h("", mes);
+    h.web.serveFixtureRoutes();
+    h.find<QPushButton>("CommandL")->click();
+    h.action("stacioMB_9")->trigger();
+    QTest::keyClick(h.list(9), Qt::Key_Down);
+    h.find<QRadioButton>("Option1_0")->setFocus(Qt::TabFocusReason);  // no tag of its own
+    h.action("kie")->trigger();
+    QVERIFY(h.list(9)->hasFocus());
+    const QString report = QString("Radio Esperanto\r\n") + h.lists[9].text(0);
+    const QString last = mes == "1" ? h.env.clipboard.last() : h.env.speech.said.last();
+    QCOMPARE(last, report);
+    QCOMPARE(h.env.context.state.focusName, QString("list1  9"));
+}
+
+void TestMainWindow::reserveButtonIsReported()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.find<QPushButton>("CommandL")->setFocus(Qt::TabFocusReason);
+    h.find<QPushButton>("CommandL")->click();
+    QPushButton* reserve = h.find<QPushButton>("CommandDL_0");
+    QVERIFY(reserve->hasFocus());
+    QCOMPARE(h.env.context.state.focusName, QString("commandDL  0"));
+    h.find<QRadioButton>("Option1_0")->setFocus(Qt::TabFocusReason);
+    h.action("kie")->trigger();
+    QCOMPARE(h.env.clipboard.last(), QString("フォーカスは#を付けるボタン"));
+    QVERIFY(reserve->hasFocus());
 }
 
 void TestMainWindow::freeSpaceMenu()
