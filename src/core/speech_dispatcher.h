@@ -3,6 +3,7 @@
 #include "core/desktop_services.h"
 
 #include <memory>
+#include <thread>
 
 namespace tolvanir {
 
@@ -12,9 +13,15 @@ namespace tolvanir {
 // connection is opened when first needed and opened again after the service
 // went away. The service's address comes from SPEECHD_ADDRESS, else the
 // user's default.
+//
+// libspeechd's calls block until the service answers, and a service whose
+// sound output hangs may never answer; so a thread of its own talks to the
+// service, and say() waits for the outcome only a short while. A service that
+// does not answer in time counts as not reached, and is not waited for again
+// until it has answered.
 class SpeechDispatcher : public Speech {
 public:
-    SpeechDispatcher();
+    explicit SpeechDispatcher(int answerMilliseconds = 1000);
     ~SpeechDispatcher() override;
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
@@ -22,12 +29,10 @@ public:
     bool say(const QString& text) override;
 
 private:
-    bool open();
-    void close();
-    bool send(const QByteArray& text);
-
-    struct Connection;  // libspeechd's connection
-    std::unique_ptr<Connection> m_connection;
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_worker;
+    int m_answerMilliseconds;
 };
 
 }  // namespace tolvanir

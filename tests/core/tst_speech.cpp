@@ -5,12 +5,18 @@
 #include "core/speech_dispatcher.h"
 #include "support/fakes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace tolvanir;
 
@@ -61,6 +67,28 @@ private:
     QProcess m_process;
 };
 
+// A service that takes connections and never answers, as one whose sound
+// output hangs.
+class SilentService {
+public:
+    explicit SilentService(const QString& path)
+    {
+        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + path).toUtf8());
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = path.toLocal8Bit();
+        std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+        m_listening = ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_fd, 8) == 0;
+    }
+    ~SilentService() { ::close(m_fd); }
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd = -1;
+    bool m_listening = false;
+};
+
 }  // namespace
 
 class TestSpeech : public QObject {
@@ -69,6 +97,7 @@ private Q_SLOTS:
     void speaksInJapaneseAsMessage();
     void serviceGoneAndBack();
     void serviceNotThereGivesClipboardAndOneBox();
+    void serviceThatNeverAnswersIsNotWaitedFor();
 };
 
 void TestSpeech::speaksInJapaneseAsMessage()
@@ -118,6 +147,24 @@ void TestSpeech::serviceNotThereGivesClipboardAndOneBox()
     env.context.state.mes = "3";
     announce(env.context, "リスト作成開始");
     announce(env.context, "リスト作成完了");
+    QCOMPARE(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}));
+    QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
+}
+
+void TestSpeech::serviceThatNeverAnswersIsNotWaitedFor()
+{
+    QTemporaryDir dir;
+    SilentService service(dir.filePath("speechd.sock"));
+    QVERIFY(service.listening());
+    test::FakeEnvironment env(dir.path());
+    SpeechDispatcher speech(300);
+    env.context.svc.speech = &speech;
+    env.context.state.mes = "3";
+    announce(env.context, "リスト作成開始");
+    QElapsedTimer second;
+    second.start();
+    announce(env.context, "リスト作成完了");
+    QVERIFY2(second.elapsed() < 250, "the second announcement waited for the silent service again");
     QCOMPARE(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}));
     QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
 }
