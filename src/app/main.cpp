@@ -7,6 +7,7 @@
 #include "core/speech_dispatcher.h"
 #include "core/startup.h"
 #include "ui/application.h"
+#include "ui/menu_keys.h"
 #include "ui/qt_services.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ int main(int argc, char* argv[])
     if (commandLine.listMode)
         return runListMode(commandLine, argc, argv);
 
-    QApplication app(argc, argv);
+    MenuKeysApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvanir"));
     QTranslator translator;
     installQtTranslation(app, translator);
