@@ -471,99 +471,125 @@ def describe(acc):
 
 # --------------------------------------------------------------------- test
 
-def run(args, folder, processes):
-    fixtures = os.path.abspath(args.fixtures)
-    binary = os.path.abspath(args.binary)
-    if not os.access(binary, os.X_OK):
-        raise TestFailure(f"no program at {binary}")
-    for tool in ("Xvfb", "dbus-daemon"):
-        if not shutil.which(tool):
-            raise TestFailure(f"{tool} is missing (Debian packages xvfb, dbus)")
+class Session:
+    """What a test of the real program stands on: its own display, session
+    bus and accessibility bus, the fixture web, a hosts file, the settings
+    file, saved broadcasts with distinct times, and the speech stand-in."""
 
-    base_env = {k: v for k, v in os.environ.items()
-                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                             "XAUTHORITY", "SESSION_MANAGER", "DESKTOP_SESSION", "XDG_SESSION_TYPE",
-                             "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy",
-                             "ALL_PROXY", "ftp_proxy", "FTP_PROXY")}
-    for name in ("runtime", "config", "cache", "data", "radio"):
-        os.makedirs(os.path.join(folder, name), mode=0o700, exist_ok=True)
-    base_env.update({
-        "HOME": folder,
-        "XDG_RUNTIME_DIR": os.path.join(folder, "runtime"),
-        "XDG_CONFIG_HOME": os.path.join(folder, "config"),
-        "XDG_CACHE_HOME": os.path.join(folder, "cache"),
-        "XDG_DATA_HOME": os.path.join(folder, "data"),
-        "no_proxy": "127.0.0.1,localhost",
-        "NO_PROXY": "127.0.0.1,localhost",
-        "LANG": base_env.get("LANG") or "C.UTF-8",
-    })
+    def __init__(self, args, folder, processes, mes):
+        self.fixtures = os.path.abspath(args.fixtures)
+        self.binary = os.path.abspath(args.binary)
+        self.folder = folder
+        self.processes = processes
+        if not os.access(self.binary, os.X_OK):
+            raise TestFailure(f"no program at {self.binary}")
+        for tool in ("Xvfb", "dbus-daemon", "xdotool"):
+            if not shutil.which(tool):
+                raise TestFailure(f"{tool} is missing (Debian packages xvfb, dbus, xdotool)")
+        self.env = self._environment()
 
-    # 1. display, session bus, accessibility bus
-    display = start_xvfb(processes, base_env, folder)
-    base_env["DISPLAY"] = display
-    log(f"Xvfb on display {display}")
-    base_env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, base_env, folder)
-    os.environ.clear()
-    os.environ.update(base_env)   # this process is the screen reader of that session
-    a11y_address = accessibility_bus_address()
-    log(f"accessibility bus at {a11y_address}")
+        # 1. display, session bus, accessibility bus
+        display = start_xvfb(processes, self.env, folder)
+        self.env["DISPLAY"] = display
+        log(f"Xvfb on display {display}")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, self.env, folder)
+        os.environ.clear()
+        os.environ.update(self.env)   # this process is the screen reader of that session
+        log(f"accessibility bus at {accessibility_bus_address()}")
 
-    # 2. fixture web, hosts file, settings, saved files
-    keys, whole_address_keys = host_keys(fixtures)
-    web = FixtureWeb(keys)
-    try:
-        for line in fixture_lines(os.path.join(fixtures, "list-mode", "routes.txt")):
-            key, path, page = line.split()
-            if key not in web.servers:
-                raise TestFailure(f"routes.txt names an unknown host key {key!r}")
-            with open(os.path.join(fixtures, "pages", page), encoding="utf-8") as f:
-                web.routes[(key, path)] = web.with_sites(f.read()).encode("utf-8")
-        hosts = ["[hosts]"]
-        for key in keys:
-            site = web.site(key)
-            hosts.append(f"{key}=http://{site}/x" if key in whole_address_keys else f"{key}={site}")
-        hosts += ["[network]", "page_timeout=10", ""]
-        hosts_file = os.path.join(folder, "hosts.ini")
-        with open(hosts_file, "w", encoding="utf-8") as f:
-            f.write("\n".join(hosts))
-        radio = os.path.join(folder, "radio")
+        # 2. speech service stand-in, fixture web, hosts file, settings, saved files
+        self.speech = StandIn(os.path.join(folder, "speechd.sock"))
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + self.speech.path
+        self.web = None
+        self._fixture_web()
+        self.radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[TOLVANIR]\nmp3=0\nmes=3\nhozon={radio}\n")
-        saved = os.path.join(fixtures, "list-mode", "saved.txt")
-        saved_names = fixture_lines(saved) if os.path.exists(saved) else []
+            f.write(f"[TOLVANIR]\nmp3=0\nmes={mes}\nhozon={self.radio}\n")
+        saved = os.path.join(self.fixtures, "list-mode", "saved.txt")
+        self.saved_names = fixture_lines(saved) if os.path.exists(saved) else []
         newest = time.time() - 60
-        for i, name in enumerate(saved_names):
-            path = os.path.join(radio, name)
+        for i, name in enumerate(self.saved_names):
+            path = os.path.join(self.radio, name)
             open(path, "wb").close()
             os.utime(path, (newest - 60 * i, newest - 60 * i))
         expected = {}
-        for line in fixture_lines(os.path.join(fixtures, "list-mode", "expected.tsv")):
+        for line in fixture_lines(os.path.join(self.fixtures, "list-mode", "expected.tsv")):
             station, index, text, _address = line.split("\t")
             expected.setdefault(int(station), []).append((int(index), text))
-        expected = {s: [t for _, t in sorted(rows)] for s, rows in expected.items()}
-        if len(expected) < 2:
+        self.expected = {s: [self.web.with_sites(t) for _, t in sorted(rows)] for s, rows in expected.items()}
+        if len(self.expected) < 2:
             raise TestFailure("expected.tsv has entries for fewer than two stations")
 
-        # 3. the program
-        program_env = dict(base_env)
-        speech = StandIn(os.path.join(folder, "speechd.sock"))
+    def _environment(self):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                            "XAUTHORITY", "SESSION_MANAGER", "DESKTOP_SESSION", "XDG_SESSION_TYPE",
+                            "SPEECHD_ADDRESS", "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY",
+                            "all_proxy", "ALL_PROXY", "ftp_proxy", "FTP_PROXY")}
+        for name in ("runtime", "config", "cache", "data", "radio"):
+            os.makedirs(os.path.join(self.folder, name), mode=0o700, exist_ok=True)
+        env.update({
+            "HOME": self.folder,
+            "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
+            "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.folder, "cache"),
+            "XDG_DATA_HOME": os.path.join(self.folder, "data"),
+            "no_proxy": "127.0.0.1,localhost",
+            "NO_PROXY": "127.0.0.1,localhost",
+            "LANG": env.get("LANG") or "C.UTF-8",
+        })
+        return env
+
+    def _fixture_web(self):
+        keys, whole_address_keys = host_keys(self.fixtures)
+        self.web = FixtureWeb(keys)
+        for line in fixture_lines(os.path.join(self.fixtures, "list-mode", "routes.txt")):
+            key, path, page = line.split()
+            if key not in self.web.servers:
+                raise TestFailure(f"routes.txt names an unknown host key {key!r}")
+            with open(os.path.join(self.fixtures, "pages", page), encoding="utf-8") as f:
+                self.web.routes[(key, path)] = self.web.with_sites(f.read()).encode("utf-8")
+        hosts = ["[hosts]"]
+        for key in keys:
+            site = self.web.site(key)
+            hosts.append(f"{key}=http://{site}/x" if key in whole_address_keys else f"{key}={site}")
+        hosts += ["[network]", "page_timeout=10", ""]
+        self.hosts_file = os.path.join(self.folder, "hosts.ini")
+        with open(self.hosts_file, "w", encoding="utf-8") as f:
+            f.write("\n".join(hosts))
+
+    def start_program(self):
+        program_env = dict(self.env)
         program_env.update({
-            "SPEECHD_ADDRESS": "unix_socket:" + speech.path,
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
         })
-        program_log = os.path.join(folder, "tolvanir.log")
-        program = processes.start("tolvanir", [binary, "--hosts", hosts_file], program_env, program_log)
-        log(f"tolvanir started (pid {program.pid})")
+        self.program_log = os.path.join(self.folder, "tolvanir.log")
+        self.program = self.processes.start("tolvanir", [self.binary, "--hosts", self.hosts_file], program_env,
+                                            self.program_log)
+        log(f"tolvanir started (pid {self.program.pid})")
+        return self.program
+
+    def close(self):
+        if self.web is not None:
+            self.web.close()
+        self.speech.close()
+
+
+def run(args, folder, processes):
+    session = Session(args, folder, processes, mes=3)
+    try:
+        program = session.start_program()
         bus = Bus(program.pid)
         try:
-            check_program(bus, program, web, expected, args.dump, radio, saved_names, speech)
+            check_program(bus, program, session.web, session.expected, args.dump, session.radio,
+                          session.saved_names, session.speech)
         except BaseException:
-            report_failure(bus, program, program_log, web)
+            report_failure(bus, program, session.program_log, session.web)
             raise
     finally:
-        web.close()
+        session.close()
 
 
 def report_failure(bus, program, program_log, web):
@@ -756,7 +782,7 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
     mismatches = []
     for s, acc in enumerate(date_lists):
         names = [child.name for child in bus.children(acc)]
-        want = [web.with_sites(t) for t in expected.get(s, [])]
+        want = expected.get(s, [])
         if names != want:
             mismatches.append(f"{STATION_NAMES[s]}: read {names}, expected {want}")
         elif s in expected:
@@ -800,6 +826,19 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
     log("tolvanir ended with status 0")
 
 
+def reexec_with_system_python():
+    """pyatspi belongs to the system's Python (Debian package
+    python3-pyatspi): runs this script again with it when the Python on PATH
+    lacks it. True when pyatspi cannot be had at all."""
+    if any(os.path.isdir(os.path.join(folder, "pyatspi")) for folder in sys.path if folder):
+        return False
+    if os.access(SYSTEM_PYTHON, os.X_OK) and not os.environ.get("TOLVANIR_E2E_REEXEC"):
+        os.environ["TOLVANIR_E2E_REEXEC"] = "1"
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, os.path.abspath(sys.argv[0])] + sys.argv[1:])
+    print("FAIL: pyatspi cannot be imported (Debian package python3-pyatspi)", flush=True)
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", required=True)
@@ -808,12 +847,7 @@ def main():
     parser.add_argument("--dump", action="store_true", help="print the accessible tree before and after the run")
     args = parser.parse_args()
 
-    if not any(os.path.isdir(os.path.join(folder, "pyatspi")) for folder in sys.path if folder):
-        # pyatspi belongs to the system's Python (Debian package python3-pyatspi).
-        if os.access(SYSTEM_PYTHON, os.X_OK) and not os.environ.get("TOLVANIR_E2E_REEXEC"):
-            os.environ["TOLVANIR_E2E_REEXEC"] = "1"
-            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, os.path.abspath(__file__)] + sys.argv[1:])
-        print("FAIL: pyatspi cannot be imported (Debian package python3-pyatspi)", flush=True)
+    if reexec_with_system_python():
         return 1
 
     def stop(signum, frame):

@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""End-to-end test of Tolvanir with a real screen reader in the loop.
+
+Orca runs against the real program on its own X display, session bus and
+accessibility bus; Orca's speech, and the program's own spoken announcements,
+go to a stand-in of the speech service (tests/support/ssip_standin.py) that
+records every word instead of speaking it. Keys are typed into the X window
+(xdotool) as a user types them, and the test checks what a user would hear:
+the build run's message boxes, a date list reached by Tab and an entry read by
+Down, the focus menu worked by its letters (Alt+F, K), the saved-file screen's
+file list and its F1 box, and the program's own "リスト作成完了".
+
+usage: test_orca.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import test_accessibility as e2e
+from test_accessibility import Deadline, TestFailure, log, wait_until
+
+WHOLE_TEST_SECONDS = 170
+KUBO = 5                       # Radio Habana Cuba: the focus menu's "ｷｭｰﾊﾞ放送(&K)"
+KUBO_ANNOUNCEMENT = "ﾌｫｰｶｽはRadio Habana Kubo"
+
+
+def plain(text):
+    """Orca's speech without its SSML marks."""
+    return re.sub(r"<[^>]*>", "", text).strip()
+
+
+class Ears:
+    """What the speech stand-in heard, split into Orca's words and the
+    program's own announcements; each `since` call starts a new stretch."""
+
+    def __init__(self, speech):
+        self.speech = speech
+        self.mark = 0
+
+    def _all(self):
+        with self.speech.lock:
+            return list(self.speech.messages)
+
+    def start(self):
+        self.mark = len(self._all())
+
+    def orca(self):
+        return [plain(m["text"]) for m in self._all()[self.mark:] if "tolvanir" not in m["client_name"]]
+
+    def program(self):
+        return [m["text"] for m in self._all()[self.mark:] if "tolvanir" in m["client_name"]]
+
+    def wait_orca(self, what, seconds, probe):
+        try:
+            return wait_until(what, seconds, lambda: probe(" | ".join(self.orca())))
+        except TestFailure as error:
+            raise TestFailure(f"{error}; Orca said: {self.orca()}")
+
+
+def press(*keys):
+    """Types keys into whatever has the keyboard focus."""
+    code, _ = e2e.xdotool("key", "--clearmodifiers", *keys)
+    if code != 0:
+        raise TestFailure(f"xdotool could not type {keys}")
+
+
+def start_orca(session):
+    if not shutil.which("orca"):
+        raise TestFailure("orca is missing (Debian packages orca, python3-speechd)")
+    orca_log = os.path.join(session.folder, "orca.log")
+    session.processes.start("orca", ["orca", "--replace"], dict(session.env), orca_log)
+    ears = Ears(session.speech)
+    ears.wait_orca("Orca to start speaking", 40, lambda said: "Screen reader on" in said)
+    log("Orca runs and speaks through the stand-in")
+    return ears
+
+
+def answer_boxes(bus, ears, running):
+    """Answers every message box with Enter, as a user does once Orca has
+    read it; returns the boxes' texts."""
+    answered = []
+
+    def settled():
+        running()
+        boxes = bus.open_boxes()
+        for box in boxes:
+            text = bus.box_text(box)
+            ears.wait_orca(f"Orca to read the box {text}", 15,
+                           lambda said: any(t.split("\r")[0].strip() in said for t in text))
+            press("Return")
+            wait_until("the box to close", 10, lambda: box not in bus.open_boxes(), interval=0.05)
+            answered.append(text)
+        return not boxes
+    return settled, answered
+
+
+def check(session, bus, ears):
+    program = session.program
+
+    def running():
+        if program.poll() is not None:
+            raise TestFailure(f"tolvanir ended early with status {program.returncode}")
+        return True
+
+    wait_until("tolvanir on the accessibility bus", 30, lambda: running() and bus.find_app())
+    wait_until("the main window", 20, lambda: running() and bus.main_window() and bus.showing(bus.main_window()))
+
+    # The build run (Alt+L): Orca reads each message box; the program says
+    # "リスト作成完了" itself, in the spoken announcement mode.
+    ears.start()
+    e2e.type_keys(e2e.WINDOW_TITLE, "alt+l")
+    settled, answered = answer_boxes(bus, ears, running)
+    wait_until("the run to end", 60,
+               lambda: settled() and e2e.LIST_DONE_TEXT in ears.program(), interval=0.2)
+    if not answered or not all(any(e2e.PAGE_ERROR_TEXT in t for t in box) for box in answered):
+        raise TestFailure(f"the run's message boxes were {answered}")
+    if "push button" not in " | ".join(ears.orca()):
+        raise TestFailure(f"Orca did not read the boxes' OK button: {ears.orca()}")
+    log(f"Orca read {len(answered)} message boxes; the program said {ears.program()}")
+
+    # Tab to a date list: Orca says its name and "List with N items".
+    ears.start()
+    heard = None
+    for _ in range(12):
+        e2e.type_keys(e2e.WINDOW_TITLE, "Tab")
+        time.sleep(0.6)
+        said = " | ".join(ears.orca())
+        found = [s for s in e2e.STATION_NAMES if f"{s}. | List with" in said or f"{s}. List with" in said]
+        if found:
+            heard = found[-1]
+            break
+    if heard is None:
+        raise TestFailure(f"Tab never reached a date list; Orca said: {ears.orca()}")
+    station = e2e.STATION_NAMES.index(heard)
+    count = len(session.expected.get(station, []))
+    ears.wait_orca(f"'List with {count} items'", 10, lambda said: f"List with {count} items" in said)
+    log(f"Tab reached {heard!r}: Orca said its name and 'List with {count} items'")
+
+    # Down reads the first entry.
+    ears.start()
+    e2e.type_keys(e2e.WINDOW_TITLE, "Down")
+    first = session.expected[station][0]
+    ears.wait_orca(f"the entry {first!r}", 10, lambda said: first.rstrip("*#") in said)
+    log(f"Down: Orca read {first!r}")
+
+    # The focus menu by its letters: Alt+F, then K a moment later.
+    ears.start()
+    e2e.type_keys(e2e.WINDOW_TITLE, "alt+f")
+    ears.wait_orca("the focus menu's first item", 10, lambda said: "中国国際放送(C)" in said)
+    time.sleep(1.0)
+    press("k")
+    kubo = e2e.STATION_NAMES[KUBO]
+    kubo_count = len(session.expected.get(KUBO, []))
+    ears.wait_orca(f"{kubo!r} and its entry count", 10,
+                   lambda said: kubo in said and f"List with {kubo_count} items" in said)
+    wait_until(f"the program to say {KUBO_ANNOUNCEMENT!r}", 10, lambda: KUBO_ANNOUNCEMENT in ears.program())
+    log(f"Alt+F, K: Orca read {kubo!r} and 'List with {kubo_count} items'; the program said {KUBO_ANNOUNCEMENT!r}")
+
+    # The saved-file screen: its file list, then F1's box.
+    ears.start()
+    e2e.type_keys(e2e.WINDOW_TITLE, "alt+m")
+    ears.wait_orca("the file list", 15, lambda said: e2e.FILE_LIST in said)
+    lines = [n for n in session.saved_names if n.lower().endswith(".mp3")]
+    ears.wait_orca("the newest file's line", 10, lambda said: lines[0] in said)
+    log(f"Alt+M: Orca read {e2e.FILE_LIST!r} and the line of {lines[0]}")
+    ears.start()
+    e2e.type_keys(e2e.FILES_TITLE, "F1")
+    report = f"MP３ファイルの数は  {len(lines)}。"
+    ears.wait_orca("the F1 box", 15, lambda said: "フォーカスはファイルリスト" in said and report in said)
+    press("Return")
+    wait_until("the F1 box to close", 10, lambda: not bus.open_boxes())
+    log("F1: Orca read the file list's report box")
+
+    # Back, and out through the exit button's mnemonic.
+    e2e.type_keys(e2e.FILES_TITLE, "alt+r")
+    wait_until("the main window again", 15, lambda: running() and bus.showing(bus.main_window()))
+    e2e.type_keys(e2e.WINDOW_TITLE, "alt+x")
+    box = wait_until(f"the box {e2e.EXIT_TEXT!r}", 15, lambda: running() and bus.open_boxes())[0]
+    if e2e.EXIT_TEXT not in bus.box_text(box):
+        raise TestFailure(f"Alt+X showed {bus.box_text(box)}")
+    press("Return")
+    try:
+        status = program.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise TestFailure("tolvanir did not end after the exit message box")
+    if status != 0:
+        raise TestFailure(f"tolvanir ended with status {status}")
+    log("Alt+X, Enter: tolvanir ended with status 0")
+
+
+def run(args, folder, processes):
+    session = e2e.Session(args, folder, processes, mes=3)
+    try:
+        ears = start_orca(session)
+        program = session.start_program()
+        bus = e2e.Bus(program.pid)
+        try:
+            check(session, bus, ears)
+        except BaseException:
+            print("---- heard ----", flush=True)
+            with session.speech.lock:
+                for m in session.speech.messages[-60:]:
+                    print(f"{m['client_name']}: {plain(m['text'])}", flush=True)
+            e2e.report_failure(bus, program, session.program_log, session.web)
+            print(f"---- orca ----\n{e2e.tail(os.path.join(folder, 'orca.log'))}", flush=True)
+            raise
+    finally:
+        session.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
+    args = parser.parse_args()
+    if e2e.reexec_with_system_python():
+        return 1
+    e2e.END_BY = time.monotonic() + WHOLE_TEST_SECONDS
+
+    def stop(signum, frame):
+        raise Deadline(f"the whole test took more than {WHOLE_TEST_SECONDS}s" if signum == signal.SIGALRM
+                       else f"stopped by signal {signum}")
+
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
+        signal.signal(sig, stop)
+    signal.alarm(WHOLE_TEST_SECONDS + 5)
+    folder = tempfile.mkdtemp(prefix="tolvanir-orca-")
+    processes = e2e.Processes()
+    result = 1
+    try:
+        run(args, folder, processes)
+        result = 0
+    except (TestFailure, Deadline) as error:
+        print(f"FAIL: {error}", flush=True)
+    except Exception:
+        print("FAIL: unexpected error", flush=True)
+        traceback.print_exc()
+    finally:
+        signal.alarm(0)
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(sig, signal.SIG_IGN)
+        processes.end_all()
+        if args.keep:
+            log(f"kept {folder}")
+        else:
+            shutil.rmtree(folder, ignore_errors=True)
+    log("PASS" if result == 0 else "FAILED")
+    return result
+
+
+if __name__ == "__main__":
+    sys.exit(main())
