@@ -115,7 +115,7 @@ def wait_until_quiet(web, seconds, quiet=2.0):
 
 
 def prepare_home(folder, fixtures, web, keys, whole_address_keys):
-    for name in ("runtime", "config", "cache", "data", "radio"):
+    for name in (".runtime", ".config", ".cache", ".local/share", "radio"):
         os.makedirs(os.path.join(folder, name), mode=0o700, exist_ok=True)
     for line in e2e.fixture_lines(os.path.join(fixtures, "list-mode", "routes.txt")):
         key, path, page = line.split()
@@ -130,7 +130,7 @@ def prepare_home(folder, fixtures, web, keys, whole_address_keys):
     with open(hosts_file, "w", encoding="utf-8") as f:
         f.write("\n".join(hosts))
     radio = os.path.join(folder, "radio")
-    with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
+    with open(os.path.join(folder, ".config", "tolvanir.ini"), "w", encoding="utf-8") as f:
         f.write(f"[TOLVANIR]\nmp3=2\nmes=1\nhozon={radio}\n")
     saved = e2e.fixture_lines(os.path.join(fixtures, "list-mode", "saved.txt"))
     for i, name in enumerate(saved):
@@ -152,12 +152,14 @@ def run(args, folder, processes):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS",
                         "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY")}
+    # A home like a user's: its own folders hidden, so that the saved-file
+    # screen's folder list shows only the download folder beside them.
     env.update({
         "HOME": folder,
-        "XDG_RUNTIME_DIR": os.path.join(folder, "runtime"),
-        "XDG_CONFIG_HOME": os.path.join(folder, "config"),
-        "XDG_CACHE_HOME": os.path.join(folder, "cache"),
-        "XDG_DATA_HOME": os.path.join(folder, "data"),
+        "XDG_RUNTIME_DIR": os.path.join(folder, ".runtime"),
+        "XDG_CONFIG_HOME": os.path.join(folder, ".config"),
+        "XDG_CACHE_HOME": os.path.join(folder, ".cache"),
+        "XDG_DATA_HOME": os.path.join(folder, ".local", "share"),
         "no_proxy": "127.0.0.1,localhost",
         "LANG": "ja_JP.UTF-8",
         "QT_QPA_PLATFORM": "xcb",
