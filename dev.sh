@@ -2,12 +2,20 @@
 # Tolvanir's two set-up commands on Debian 12:
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test
+# and two for releases:
+#   ./dev.sh package       build the Debian package build/package/tolvanir_*.deb
+#   ./dev.sh screenshots   take the pictures in docs/screenshots/ anew
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 qt6-translations-l10n fonts-noto-cjk libspeechd-dev)
 TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi xdotool)
+# The install and package checks: the desktop's validators, the manual page
+# reader, cpack's Debian tools.
+TEST_PACKAGES+=(desktop-file-utils appstream man-db groff-base dpkg-dev file)
+PACKAGE_PACKAGES=(dpkg-dev file)
+SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick python3)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -30,6 +38,22 @@ build() {
     cmake --build build -j"$(nproc)"
 }
 
+# ---- releases: the Debian package and the screenshots ----
+
+package() {
+    install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    build
+    rm -f build/package/tolvanir_*.deb
+    cpack -G DEB --config build/CPackConfig.cmake -B build/package
+    ls build/package/tolvanir_*.deb
+}
+
+screenshots() {
+    install_missing "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
+    build
+    python3 tools/screenshots.py --binary build/src/tolvanir --fixtures tests/fixtures --out docs/screenshots
+}
+
 case "${1:-}" in
     run)
         shift
@@ -42,8 +66,14 @@ case "${1:-}" in
         build
         ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 900
         ;;
+    package)
+        package
+        ;;
+    screenshots)
+        screenshots
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|package|screenshots" >&2
         exit 2
         ;;
 esac

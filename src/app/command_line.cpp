@@ -1,24 +1,132 @@
 #include "app/command_line.h"
 
-namespace tolvanir {
+#include <QCommandLineParser>
+#include <QFileInfo>
 
-CommandLine parseCommandLine(const QStringList& arguments)
+namespace tolvanir {
+namespace {
+
+// Options that QGuiApplication, QApplication and the X11 platform take from
+// the command line: accepted here, used by Qt.
+const char* const qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                      "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
+                                      "stylesheet", "display", "name", "qmljsdebugger"};
+const char* const qtFlagOptions[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+
+const QStringList helpNames = {QStringLiteral("h"), QStringLiteral("help")};
+const QStringList versionNames = {QStringLiteral("v"), QStringLiteral("version")};
+const QString listName = QStringLiteral("list");
+const QString hostsName = QStringLiteral("hosts");
+
+void addOptions(QCommandLineParser& parser)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(helpNames));
+    parser.addOption(QCommandLineOption(versionNames));
+    parser.addOption(QCommandLineOption(listName));
+    parser.addOption(QCommandLineOption(hostsName, QString(), QStringLiteral("FILE")));
+    for (const char* name : qtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : qtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+bool takesValue(const QString& name)
+{
+    if (name == hostsName)
+        return true;
+    for (const char* qtName : qtValueOptions) {
+        if (name == QLatin1String(qtName))
+            return true;
+    }
+    return false;
+}
+
+// The option name of an argument: "--hosts=x" and "-hosts" give "hosts".
+QString optionName(const QString& argument)
+{
+    const qsizetype start = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    return argument.mid(start, equals < 0 ? -1 : equals - start);
+}
+
+// The argument as typed that carries an unknown option name.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        if (arguments[i].startsWith(QLatin1Char('-')) && optionName(arguments[i]) == name)
+            return arguments[i].section(QLatin1Char('='), 0, 0);
+    }
+    return QStringLiteral("--") + name;
+}
+
+// The reason for a failed parse that is not an unknown option: a value
+// missing at the end, or a value given to an option that takes none.
+QString valueError(const QStringList& arguments, MessageLanguage language, const QString& fallback)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            continue;
+        const QString name = optionName(argument);
+        const bool withValue = argument.contains(QLatin1Char('='));
+        if (takesValue(name)) {
+            if (withValue)
+                continue;
+            if (i + 1 >= arguments.size())
+                return missingValueText(language, argument);
+            ++i;  // the value
+        } else if (withValue) {
+            return unexpectedValueText(language, argument.section(QLatin1Char('='), 0, 0));
+        }
+    }
+    return QStringLiteral("tolvanir: ") + fallback + QLatin1Char('\n');
+}
+
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments, MessageLanguage language)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return unknownOptionText(language, typedOption(arguments, unknown.first()));
+    return valueError(arguments, language, parser.errorText());
+}
+
+bool readableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage language)
 {
     CommandLine out;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (arg == QLatin1String("--list")) {
-            out.listMode = true;
-        } else if (arg == QLatin1String("--hosts")) {
-            if (i + 1 >= arguments.size()) {
-                out.error = QStringLiteral("--hosts needs a file");
-                return out;
-            }
-            out.hostsFile = arguments[++i];
-        } else if (arg.startsWith(QLatin1String("--hosts="))) {
-            out.hostsFile = arg.mid(8);
-        }
-        // Other arguments (Qt's own, such as -platform) are left to Qt.
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments)) {
+        out.error = parseError(parser, arguments, language);
+        return out;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        out.error = unexpectedArgumentText(language, parser.positionalArguments().first());
+        return out;
+    }
+    out.showHelp = parser.isSet(helpNames.first());
+    out.showVersion = parser.isSet(versionNames.first());
+    out.listMode = parser.isSet(listName);
+    if (parser.isSet(hostsName)) {
+        out.hostsFile = parser.value(hostsName);
+        if (out.hostsFile.isEmpty())
+            out.error = missingValueText(language, typedOption(arguments, hostsName));
+        else if (!out.showHelp && !out.showVersion && !readableFile(out.hostsFile))
+            out.error = unreadableHostsFileText(language, out.hostsFile);
     }
     return out;
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "app/command_line_texts.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace tolvanir {
 
 struct CommandLine {
-    bool listMode = false;  // --list: build the lists without windows, print them
-    QString hostsFile;      // --hosts FILE
-    QString error;          // set when the arguments cannot be understood
+    bool listMode = false;     // --list: build the lists without windows, print them
+    bool showHelp = false;     // -h, --help
+    bool showVersion = false;  // -v, --version
+    QString hostsFile;         // --hosts FILE
+    QString error;             // the reason, when the arguments cannot be understood
 };
 
-CommandLine parseCommandLine(const QStringList& arguments);
+// Reads the program's arguments (the program's name first). Qt's own options
+// (-platform NAME, -style NAME, -reverse and the like) are accepted and left
+// to Qt. Unknown options, missing or unexpected values, other arguments and
+// a hosts file that cannot be read set `error`, in the given language.
+CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage language = MessageLanguage::English);
 
 }  // namespace tolvanir

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 #include <cstdio>
@@ -28,6 +29,13 @@ void installQtTranslation(QApplication& app, QTranslator& translator)
         app.installTranslator(&translator);
 }
 
+void write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -35,10 +43,21 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = parseCommandLine(arguments);
+    // Help, version and refusals come before any application object, so
+    // that they work without a display.
+    const MessageLanguage language = messageLanguage(QProcessEnvironment::systemEnvironment());
+    const CommandLine commandLine = parseCommandLine(arguments, language);
     if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", commandLine.error.toLocal8Bit().constData());
+        write(stderr, commandLine.error + QLatin1Char('\n') + usageText(language));
         return 2;
+    }
+    if (commandLine.showHelp) {
+        write(stdout, helpText(language));
+        return 0;
+    }
+    if (commandLine.showVersion) {
+        write(stdout, versionText());
+        return 0;
     }
 
     if (commandLine.listMode)
@@ -46,6 +65,9 @@ int main(int argc, char* argv[])
 
     MenuKeysApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvanir"));
+    // Ties the windows to the desktop entry tolvanir.desktop (name and icon
+    // in task lists, Wayland's application id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tolvanir"));
     QTranslator translator;
     installQtTranslation(app, translator);
 

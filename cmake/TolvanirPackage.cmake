@@ -1,0 +1,31 @@
+# The Debian package: `cpack -G DEB` in the build folder makes
+# tolvanir_<version>_<arch>.deb from the install rules.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "tolvanir")
+set(CPACK_PACKAGE_VENDOR "Tolvanir developers")
+set(CPACK_PACKAGE_CONTACT "Tolvanir developers <dev@tolvanir.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Esperanto radio broadcasts for screen-reader and keyboard users")
+set(CPACK_PACKAGE_DESCRIPTION
+"Tolvanir is a desktop client for Esperanto radio broadcasts, with a Japanese
+user interface made for blind listeners who work with a screen reader and the
+keyboard. It reads the web pages and podcast feeds of fourteen stations, lists
+their broadcasts by date, plays them through the desktop's player, and
+downloads and keeps them. What happens is announced through the clipboard or
+in message boxes, and F1 tells where the focus is.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "sound")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The shared libraries' packages are found by dpkg-shlibdeps; named here is
+# what the program loads or starts at run time: Qt's platform plugins, Qt's
+# Japanese texts, a Japanese font, and xdg-open, which hands broadcasts and
+# pages to the desktop's player and browser.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
+# The screen readers' bus, and Qt's look on GTK desktops.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core, qt6-gtk-platformtheme")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
+
+include(CPack)

@@ -1,0 +1,229 @@
+#include "app/command_line.h"
+#include "core/program_info.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+
+// The command line as the program reads it, without running the program.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void parses_data();
+    void parses();
+    void refuses_data();
+    void refuses();
+    void language_data();
+    void language();
+    void helpNamesEveryOption_data();
+    void helpNamesEveryOption();
+    void helpFitsTheTerminal_data();
+    void helpFitsTheTerminal();
+    void versionIsTheWindowsVersion();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_hosts;
+};
+
+void TestCommandLine::initTestCase()
+{
+    m_hosts = m_dir.filePath("hosts.ini");
+    QFile file(m_hosts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void TestCommandLine::parses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
+    QTest::addColumn<bool>("withHosts");
+
+    QTest::newRow("none") << QStringList{} << false << false << false << false;
+    QTest::newRow("--list") << QStringList{"--list"} << true << false << false << false;
+    QTest::newRow("-list") << QStringList{"-list"} << true << false << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << false << true << false << false;
+    QTest::newRow("-h") << QStringList{"-h"} << false << true << false << false;
+    QTest::newRow("--version") << QStringList{"--version"} << false << false << true << false;
+    QTest::newRow("-v") << QStringList{"-v"} << false << false << true << false;
+    QTest::newRow("--hosts FILE") << QStringList{"--hosts", "HOSTS"} << false << false << false << true;
+    QTest::newRow("--hosts=FILE") << QStringList{"--hosts=HOSTS"} << false << false << false << true;
+    QTest::newRow("--list --hosts FILE") << QStringList{"--list", "--hosts", "HOSTS"} << true << false << false << true;
+    QTest::newRow("--hosts FILE --list") << QStringList{"--hosts", "HOSTS", "--list"} << true << false << false << true;
+    // Qt's own options, with and without values, in both spellings.
+    QTest::newRow("-platform offscreen --list") << QStringList{"-platform", "offscreen", "--list"} << true << false << false << false;
+    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << false << false << false << false;
+    QTest::newRow("-style=fusion -reverse") << QStringList{"-style=fusion", "-reverse"} << false << false << false << false;
+    QTest::newRow("-qwindowgeometry, -session") << QStringList{"-qwindowgeometry", "640x480", "-session", "s1"} << false << false << false << false;
+    QTest::newRow("-display :1 --hosts FILE") << QStringList{"-display", ":1", "--hosts", "HOSTS"} << false << false << false << true;
+    // A missing hosts file does not stand in the way of help and version.
+    QTest::newRow("--help --hosts missing") << QStringList{"--help", "--hosts", "/nonexistent/hosts.ini"} << false << true << false << true;
+}
+
+void TestCommandLine::parses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, list);
+    QFETCH(bool, help);
+    QFETCH(bool, version);
+    QFETCH(bool, withHosts);
+    arguments.replaceInStrings("HOSTS", m_hosts);
+    arguments.prepend("tolvanir");
+
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.listMode, list);
+    QCOMPARE(line.showHelp, help);
+    QCOMPARE(line.showVersion, version);
+    QCOMPARE(!line.hostsFile.isEmpty(), withHosts);
+    if (withHosts && !help)
+        QCOMPARE(line.hostsFile, m_hosts);
+}
+
+void TestCommandLine::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<MessageLanguage>("language");
+    QTest::addColumn<QString>("reason");
+
+    const auto en = MessageLanguage::English;
+    const auto ja = MessageLanguage::Japanese;
+    QTest::newRow("unknown") << QStringList{"--bogus"} << en << "tolvanir: unknown option: --bogus\n";
+    QTest::newRow("unknown, single dash") << QStringList{"-x"} << en << "tolvanir: unknown option: -x\n";
+    QTest::newRow("unknown with a value") << QStringList{"--bogus=1"} << en << "tolvanir: unknown option: --bogus\n";
+    QTest::newRow("unknown after good ones") << QStringList{"--list", "--hosts", "HOSTS", "--lsit"} << en
+                                             << "tolvanir: unknown option: --lsit\n";
+    QTest::newRow("short options are not bundled") << QStringList{"-hv"} << en << "tolvanir: unknown option: -hv\n";
+    QTest::newRow("--hosts without a value") << QStringList{"--hosts"} << en << "tolvanir: --hosts needs a value\n";
+    QTest::newRow("--list --hosts without a value") << QStringList{"--list", "--hosts"} << en
+                                                    << "tolvanir: --hosts needs a value\n";
+    QTest::newRow("--hosts= empty") << QStringList{"--hosts="} << en << "tolvanir: --hosts needs a value\n";
+    QTest::newRow("--hosts empty") << QStringList{"--hosts", ""} << en << "tolvanir: --hosts needs a value\n";
+    QTest::newRow("Qt's option without a value") << QStringList{"--list", "-platform"} << en
+                                                 << "tolvanir: -platform needs a value\n";
+    QTest::newRow("a value for --list") << QStringList{"--list=yes"} << en << "tolvanir: --list takes no value\n";
+    QTest::newRow("a value for -reverse") << QStringList{"-reverse=1"} << en << "tolvanir: -reverse takes no value\n";
+    QTest::newRow("an argument") << QStringList{"radio"} << en << "tolvanir: unexpected argument: radio\n";
+    QTest::newRow("after --") << QStringList{"--", "--list"} << en << "tolvanir: unexpected argument: --list\n";
+    QTest::newRow("hosts file missing") << QStringList{"--hosts", "/nonexistent/hosts.ini"} << en
+                                        << "tolvanir: cannot read the hosts file: /nonexistent/hosts.ini\n";
+    QTest::newRow("hosts file is a folder") << QStringList{"--list", "--hosts", "/"} << en
+                                            << "tolvanir: cannot read the hosts file: /\n";
+    QTest::newRow("unknown, Japanese") << QStringList{"--bogus"} << ja << "tolvanir: 不明なオプションです: --bogus\n";
+    QTest::newRow("no value, Japanese") << QStringList{"--hosts"} << ja << "tolvanir: --hosts には値が必要です\n";
+    QTest::newRow("a value, Japanese") << QStringList{"--list=1"} << ja << "tolvanir: --list には値を付けられません\n";
+    QTest::newRow("an argument, Japanese") << QStringList{"x"} << ja << "tolvanir: 余分な引数です: x\n";
+    QTest::newRow("hosts file, Japanese") << QStringList{"--hosts", "/nonexistent"} << ja
+                                          << "tolvanir: ホストファイルを読めません: /nonexistent\n";
+}
+
+void TestCommandLine::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(MessageLanguage, language);
+    QFETCH(QString, reason);
+    arguments.replaceInStrings("HOSTS", m_hosts);
+    arguments.prepend("tolvanir");
+    QCOMPARE(parseCommandLine(arguments, language).error, reason);
+}
+
+void TestCommandLine::language_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<MessageLanguage>("expected");
+
+    const auto en = MessageLanguage::English;
+    const auto ja = MessageLanguage::Japanese;
+    QTest::newRow("nothing set") << QStringList{} << en;
+    QTest::newRow("LANG Japanese") << QStringList{"LANG=ja_JP.UTF-8"} << ja;
+    QTest::newRow("LANG ja") << QStringList{"LANG=ja"} << ja;
+    QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << en;
+    QTest::newRow("LANG C.UTF-8") << QStringList{"LANG=C.UTF-8"} << en;
+    QTest::newRow("LC_ALL before LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ja_JP.UTF-8"} << ja;
+    QTest::newRow("LC_ALL C before LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=C"} << en;
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << ja;
+    QTest::newRow("LC_ALL before LC_MESSAGES") << QStringList{"LC_MESSAGES=ja_JP.UTF-8", "LC_ALL=de_DE.UTF-8"} << en;
+    QTest::newRow("LANGUAGE first") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ja:en"} << ja;
+    QTest::newRow("LANGUAGE over a Japanese locale") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en_US:ja"} << en;
+    QTest::newRow("LANGUAGE ignored under C") << QStringList{"LANG=C", "LANGUAGE=ja"} << en;
+    QTest::newRow("LANGUAGE ignored without a locale") << QStringList{"LANGUAGE=ja"} << en;
+    QTest::newRow("empty LANGUAGE") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE="} << ja;
+}
+
+void TestCommandLine::language()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(MessageLanguage, expected);
+    QProcessEnvironment env;
+    for (const QString& variable : variables)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QCOMPARE(messageLanguage(env), expected);
+}
+
+void TestCommandLine::helpNamesEveryOption_data()
+{
+    QTest::addColumn<MessageLanguage>("language");
+    QTest::addColumn<QString>("usage");
+    QTest::newRow("English") << MessageLanguage::English << "Usage: tolvanir [OPTION...]\n";
+    QTest::newRow("Japanese") << MessageLanguage::Japanese << "使い方: tolvanir [オプション...]\n";
+}
+
+void TestCommandLine::helpNamesEveryOption()
+{
+    QFETCH(MessageLanguage, language);
+    QFETCH(QString, usage);
+    const QString help = helpText(language);
+    const QString shortUsage = usageText(language);
+    QVERIFY(help.startsWith(usage));
+    QVERIFY(shortUsage.startsWith(usage));
+    for (const char* option : {"-h, --help", "-v, --version", "--list", "--hosts", "-platform"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    for (const char* option : {"-h, --help", "-v, --version", "--list", "--hosts"})
+        QVERIFY2(shortUsage.contains(QLatin1String(option)), option);
+    QVERIFY(help.endsWith('\n'));
+    QVERIFY(shortUsage.endsWith('\n'));
+}
+
+void TestCommandLine::helpFitsTheTerminal_data()
+{
+    helpNamesEveryOption_data();
+}
+
+void TestCommandLine::helpFitsTheTerminal()
+{
+    QFETCH(MessageLanguage, language);
+    QCOMPARE(terminalWidth("--hosts ファイル"), 16);
+    QCOMPARE(terminalWidth("ﾌｫｰｶｽ"), 5);
+    // Descriptions start in one column, and no line is wider than 80.
+    int column = -1;
+    for (const QString& line : helpText(language).split('\n')) {
+        QVERIFY2(terminalWidth(line) <= 80, qPrintable(line));
+        if (!line.startsWith("  -"))
+            continue;
+        const qsizetype gap = line.indexOf("  ", 2);
+        QVERIFY2(gap > 0, qPrintable(line));
+        qsizetype start = gap;
+        while (line.at(start) == ' ')
+            ++start;
+        const int width = terminalWidth(line.left(start));
+        if (column < 0)
+            column = width;
+        QCOMPARE(width, column);
+    }
+    QVERIFY(column > 0);
+}
+
+void TestCommandLine::versionIsTheWindowsVersion()
+{
+    // The package's version (from the build) and the windows' caption agree.
+    QCOMPARE(versionText(), QString("tolvanir " TOLVANIR_VERSION "\n"));
+    QCOMPARE(programTitle(), QString("Tolvanir " TOLVANIR_VERSION));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
