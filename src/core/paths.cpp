@@ -23,6 +23,19 @@ bool isWritableFolder(const QString& folder)
     return info.isDir() && info.isWritable();
 }
 
+// The folders an installed program lives in; the administrator can write
+// there, but broadcasts do not belong there.
+bool isSystemFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const char* system : {"/usr", "/bin", "/sbin", "/opt", "/snap"}) {
+        const QString root = QString::fromLatin1(system);
+        if (clean == root || clean.startsWith(root + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString withSeparator(const QString& folder)
@@ -50,7 +63,7 @@ QString savedMark(const QString& path, const QString& downloadFolder)
 
 QString defaultDownloadFolder(const QString& programFolder)
 {
-    if (isWritableFolder(programFolder))
+    if (isWritableFolder(programFolder) && !isSystemFolder(programFolder))
         return programFolder;
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (!music.isEmpty() && isWritableFolder(music))

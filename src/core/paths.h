@@ -17,8 +17,9 @@ int fileFound(const QString& name, const QString& downloadFolder);
 QString savedMark(const QString& path, const QString& downloadFolder);
 
 // The download folder used when none is stored: the program's own folder
-// where the user can write there, else the user's music folder, else the
-// home folder.
+// where the user can write there and it is not a system folder (/usr, /opt
+// and the like, where an installed program lives), else the user's music
+// folder, else the home folder.
 QString defaultDownloadFolder(const QString& programFolder);
 
 }  // namespace tolvanir

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void folderIsNotAFile();
     void defaultFolderWhenProgramFolderWritable();
     void defaultFolderWhenProgramFolderReadOnly();
+    void defaultFolderNeverSystemFolder();
 };
 
 void TestPaths::separator_data()
@@ -93,6 +94,16 @@ void TestPaths::defaultFolderWhenProgramFolderReadOnly()
     QVERIFY(chosen != missing);
     QVERIFY(QFileInfo(chosen).isDir());
     QVERIFY(QFileInfo(chosen).isWritable());
+}
+
+void TestPaths::defaultFolderNeverSystemFolder()
+{
+    // Writable for the administrator, yet no place for broadcasts.
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/opt/tolvanir"}) {
+        const QString chosen = defaultDownloadFolder(folder);
+        QVERIFY2(!chosen.startsWith("/usr") && !chosen.startsWith("/opt"), qPrintable(chosen));
+        QVERIFY(QFileInfo(chosen).isDir());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPaths)
