@@ -14,6 +14,9 @@ TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi xdo
 # The install and package checks: the desktop's validators, the manual page
 # reader, cpack's Debian tools.
 TEST_PACKAGES+=(desktop-file-utils appstream man-db groff-base dpkg-dev file)
+# The screen reader in the loop: Orca, speaking through the speech service's
+# Python client to the tests' stand-in.
+TEST_PACKAGES+=(orca python3-speechd)
 PACKAGE_PACKAGES=(dpkg-dev file)
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick python3)
 

@@ -28,8 +28,14 @@ import test_accessibility as e2e
 from test_accessibility import Deadline, TestFailure, log, wait_until
 
 WHOLE_TEST_SECONDS = 170
-KUBO = 5                       # Radio Habana Cuba: the focus menu's "ｷｭｰﾊﾞ放送(&K)"
-KUBO_ANNOUNCEMENT = "ﾌｫｰｶｽはRadio Habana Kubo"
+# Stations reached through the focus menu by their letters (Alt+F, then the
+# letter a moment later), with what the program itself says on arriving.
+FOCUS_MENU_ROUNDS = [
+    ("k", 5, "ﾌｫｰｶｽはRadio Habana Kubo"),
+    ("p", 1, "ﾌｫｰｶｽはPola radio"),
+    ("z", 2, "ﾌｫｰｶｽはRadio 3ZZZ"),
+    ("k", 5, "ﾌｫｰｶｽはRadio Habana Kubo"),
+]
 
 
 def plain(text):
@@ -112,6 +118,12 @@ def check(session, bus, ears):
 
     wait_until("tolvanir on the accessibility bus", 30, lambda: running() and bus.find_app())
     wait_until("the main window", 20, lambda: running() and bus.main_window() and bus.showing(bus.main_window()))
+    # Switching to the window, as a window manager does, makes Orca read it:
+    # from then on Orca follows the program.
+    ears.start()
+    wait_until("the keyboard focus in the main window", 10, lambda: e2e.give_focus(e2e.WINDOW_TITLE))
+    ears.wait_orca("Orca to read the main window", 20, lambda said: f"{e2e.WINDOW_TITLE} frame" in said)
+    log("Orca read the main window")
 
     # The build run (Alt+L): Orca reads each message box; the program says
     # "リスト作成完了" itself, in the spoken announcement mode.
@@ -151,18 +163,21 @@ def check(session, bus, ears):
     ears.wait_orca(f"the entry {first!r}", 10, lambda said: first.rstrip("*#") in said)
     log(f"Down: Orca read {first!r}")
 
-    # The focus menu by its letters: Alt+F, then K a moment later.
-    ears.start()
-    e2e.type_keys(e2e.WINDOW_TITLE, "alt+f")
-    ears.wait_orca("the focus menu's first item", 10, lambda said: "中国国際放送(C)" in said)
-    time.sleep(1.0)
-    press("k")
-    kubo = e2e.STATION_NAMES[KUBO]
-    kubo_count = len(session.expected.get(KUBO, []))
-    ears.wait_orca(f"{kubo!r} and its entry count", 10,
-                   lambda said: kubo in said and f"List with {kubo_count} items" in said)
-    wait_until(f"the program to say {KUBO_ANNOUNCEMENT!r}", 10, lambda: KUBO_ANNOUNCEMENT in ears.program())
-    log(f"Alt+F, K: Orca read {kubo!r} and 'List with {kubo_count} items'; the program said {KUBO_ANNOUNCEMENT!r}")
+    # The focus menu by its letters, again and again: Alt+F opens it (Orca
+    # reads its first item), the letter a moment later reaches the list.
+    for letter, station, announcement in FOCUS_MENU_ROUNDS:
+        ears.start()
+        e2e.type_keys(e2e.WINDOW_TITLE, "alt+f")
+        ears.wait_orca("the focus menu's first item", 10, lambda said: "中国国際放送(C)" in said)
+        time.sleep(1.0)
+        press(letter)
+        name = e2e.STATION_NAMES[station]
+        count = len(session.expected.get(station, []))
+        ears.wait_orca(f"{name!r} and its entry count", 10,
+                       lambda said: name in said and f"List with {count} items" in said)
+        wait_until(f"the program to say {announcement!r}", 10, lambda: announcement in ears.program())
+        log(f"Alt+F, {letter.upper()}: Orca read {name!r} and 'List with {count} items'; "
+            f"the program said {announcement!r}")
 
     # The saved-file screen: its file list, then F1's box.
     ears.start()
@@ -178,6 +193,17 @@ def check(session, bus, ears):
     press("Return")
     wait_until("the F1 box to close", 10, lambda: not bus.open_boxes())
     log("F1: Orca read the file list's report box")
+
+    # The screen's own focus menu: Alt+F, then 1 reaches the folder list.
+    ears.start()
+    e2e.type_keys(e2e.FILES_TITLE, "alt+f")
+    ears.wait_orca("the screen's focus menu", 10, lambda said: "ﾌｧｲﾙに移動(0)" in said)
+    time.sleep(1.0)
+    press("1")
+    ears.wait_orca("the folder list", 10, lambda said: "フォルダリスト" in said)
+    wait_until("the program's folder announcement", 10,
+               lambda: any(t.startswith("ﾌｫｰｶｽはﾌｫﾙﾀﾞﾘｽﾄです。") for t in ears.program()))
+    log("Alt+F, 1: Orca read the folder list; the program announced it")
 
     # Back, and out through the exit button's mnemonic.
     e2e.type_keys(e2e.FILES_TITLE, "alt+r")

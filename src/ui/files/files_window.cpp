@@ -4,6 +4,7 @@
 #include "ui/files/files_guide.h"
 #include "ui/files/files_screen.h"
 #include "ui/focus_tracker.h"
+#include "ui/item_focus.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -54,6 +55,11 @@ protected:
             return;
         }
         QListView::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListView::focusInEvent(event);
+        reportCurrentItemFocus(this);
     }
 };
 

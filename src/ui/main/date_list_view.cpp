@@ -1,5 +1,7 @@
 #include "ui/main/date_list_view.h"
 
+#include "ui/item_focus.h"
+
 #include <QKeyEvent>
 
 namespace tolvanir {
@@ -35,6 +37,7 @@ void DateListView::focusInEvent(QFocusEvent* event)
     // first Down arrow selects the first entry rather than the second.
     if (selectedRow() < 0 && selectionModel())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    reportCurrentItemFocus(this);
 }
 
 void DateListView::keyPressEvent(QKeyEvent* event)
