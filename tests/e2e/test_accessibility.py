@@ -583,7 +583,7 @@ def run(args, folder, processes):
         program = session.start_program()
         bus = Bus(program.pid)
         try:
-            check_program(bus, program, session.web, session.expected, args.dump, session.radio,
+            check_program(bus, program, session.web, session.expected, getattr(args, "dump", False), session.radio,
                           session.saved_names, session.speech)
         except BaseException:
             report_failure(bus, program, session.program_log, session.web)
@@ -839,27 +839,33 @@ def reexec_with_system_python():
     return True
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def run_test(description, run, whole_seconds, folder_prefix, dump_option=False):
+    """The frame of an end-to-end test: arguments, the system's Python,
+    a deadline for everything, a temporary folder, and clean-up of every
+    process it started, whatever happens. Returns the exit status."""
+    global END_BY
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--binary", required=True)
     parser.add_argument("--fixtures", required=True)
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
-    parser.add_argument("--dump", action="store_true", help="print the accessible tree before and after the run")
+    if dump_option:
+        parser.add_argument("--dump", action="store_true", help="print the accessible tree before and after the run")
     args = parser.parse_args()
 
     if reexec_with_system_python():
         return 1
+    END_BY = time.monotonic() + whole_seconds
 
     def stop(signum, frame):
         if signum == signal.SIGALRM:
-            raise Deadline(f"the whole test took more than {WHOLE_TEST_SECONDS}s")
+            raise Deadline(f"the whole test took more than {whole_seconds}s")
         raise Deadline(f"stopped by signal {signum}")
 
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
         signal.signal(sig, stop)
-    signal.alarm(WHOLE_TEST_SECONDS + 5)
+    signal.alarm(whole_seconds + 5)
 
-    folder = tempfile.mkdtemp(prefix="tolvanir-e2e-")
+    folder = tempfile.mkdtemp(prefix=folder_prefix)
     processes = Processes()
     result = 1
     try:
@@ -887,4 +893,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(__doc__.splitlines()[0], run, WHOLE_TEST_SECONDS, "tolvanir-e2e-", dump_option=True))

@@ -13,19 +13,15 @@ file list and its F1 box, and the program's own "リスト作成完了".
 usage: test_orca.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
 """
 
-import argparse
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
-import traceback
 
 import test_accessibility as e2e
-from test_accessibility import Deadline, TestFailure, log, wait_until
+from test_accessibility import TestFailure, log, wait_until
 
 WHOLE_TEST_SECONDS = 170
 # Stations reached through the focus menu by their letters (Alt+F, then the
@@ -242,46 +238,5 @@ def run(args, folder, processes):
         session.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--fixtures", required=True)
-    parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
-    args = parser.parse_args()
-    if e2e.reexec_with_system_python():
-        return 1
-    e2e.END_BY = time.monotonic() + WHOLE_TEST_SECONDS
-
-    def stop(signum, frame):
-        raise Deadline(f"the whole test took more than {WHOLE_TEST_SECONDS}s" if signum == signal.SIGALRM
-                       else f"stopped by signal {signum}")
-
-    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
-        signal.signal(sig, stop)
-    signal.alarm(WHOLE_TEST_SECONDS + 5)
-    folder = tempfile.mkdtemp(prefix="tolvanir-orca-")
-    processes = e2e.Processes()
-    result = 1
-    try:
-        run(args, folder, processes)
-        result = 0
-    except (TestFailure, Deadline) as error:
-        print(f"FAIL: {error}", flush=True)
-    except Exception:
-        print("FAIL: unexpected error", flush=True)
-        traceback.print_exc()
-    finally:
-        signal.alarm(0)
-        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-            signal.signal(sig, signal.SIG_IGN)
-        processes.end_all()
-        if args.keep:
-            log(f"kept {folder}")
-        else:
-            shutil.rmtree(folder, ignore_errors=True)
-    log("PASS" if result == 0 else "FAILED")
-    return result
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e.run_test(__doc__.splitlines()[0], run, WHOLE_TEST_SECONDS, "tolvanir-orca-"))
