@@ -21,20 +21,30 @@ struct FetchRequest {
     QIODevice* sink = nullptr;
     // Called as data arrives: bytes received, total bytes (-1 when unknown).
     std::function<void(qint64, qint64)> progress;
+    // More request header lines, each ending in CRLF.
+    QByteArray extraFields;
 };
 
 struct FetchResult {
-    // 0 on success. Otherwise a network error number, or the HTTP status for
-    // a status of 400 or more, or kWriteError when the sink refused data.
+    // 0 on success. Otherwise a network error number (the numbers of
+    // QNetworkReply::NetworkError), or the HTTP status for a status of 400 or
+    // more, or kWriteError when the sink refused data, or kTooLarge.
     int error = 0;
     QString errorText;
     QByteArray body;  // BodyMode::Bytes without a sink
     QString text;     // BodyMode::Text: decoded from the declared charset, else UTF-8
+    QString url;      // the address the body came from, after redirects
     qint64 received = 0;
+    int status = 0;   // the HTTP status of the final answer; 0 when none arrived
 
     bool ok() const { return error == 0; }
     static constexpr int kWriteError = -1;
+    static constexpr int kTooLarge = -2;  // a body held in memory beyond kMaxHeldBody
 };
+
+// A body kept in memory (a page, or bytes without a sink) may hold at most
+// this many bytes.
+constexpr qint64 kMaxHeldBody = 16 * 1024 * 1024;
 
 // A transfer that has been started and can be waited for.
 class PendingFetch {
@@ -46,7 +56,8 @@ public:
     virtual bool isFinished() const = 0;
 };
 
-// Anonymous web requests (no credentials), redirects followed.
+// Anonymous web requests (no credentials), redirects followed. A transfer
+// succeeds only when the whole body arrived.
 class WebClient {
 public:
     virtual ~WebClient() = default;
