@@ -120,35 +120,51 @@ void TestDownload::failedTransferLeavesEarlierFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("not found") << "404" << "404 Not Found";
-    QTest::newRow("dropped connection") << "drop" << "";
+    // A reset may throw away what was in flight: only the start of the text is known.
+    QTest::newRow("declared length, reset") << "reset" << "受信が途中で切れました（";
+    QTest::newRow("declared length, clean close") << "close" << "受信が途中で切れました（300000 / 600000 バイト）";
+    QTest::newRow("chunked without its last chunk") << "chunked" << "受信が途中で切れました";
 }
 
+// A transfer that fails, however it ends, keeps the file saved earlier, leaves
+// no part file and gives its entry no "*"; each of these used to be saved now
+// and then as a short file.
 void TestDownload::failedTransferLeavesEarlierFile()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    PlaybackHarness h;
-    QString url = h.url("/missing.mp3");
-    if (kind == "drop") {
-        test::Reply reply;
-        reply.body = QByteArray(100000, 'd');
-        reply.dropAfterBytes = 60000;
-        h.server.setReply("audio", "/drop.mp3", reply);
-        url = h.url("/drop.mp3");
+    for (int round = 0; round < 5; ++round) {
+        PlaybackHarness h;
+        QString url = h.url("/missing.mp3");
+        if (kind != "404") {
+            test::Reply reply;
+            reply.contentType = "audio/mpeg";
+            reply.body = QByteArray(600000, 'd');
+            if (kind == "chunked") {
+                reply.body = QByteArray(300000, 'd');
+                reply.chunked = true;
+                reply.omitLastChunk = true;
+            } else {
+                reply.dropAfterBytes = 300000;
+                reply.reset = kind == "reset";
+            }
+            h.server.setReply("audio", "/cut.mp3", reply);
+            url = h.url("/cut.mp3");
+        }
+        const QString path = h.saved("esp-ondo.mp3");
+        PlaybackHarness::write(path, QByteArray(70000, 'k'));  // saved earlier
+        const int i = h.add(9, "ondo#", url);
+        downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 9, i);
+        QCOMPARE(h.lists[9].text(i), QString("ondo"));
+        QCOMPARE(PlaybackHarness::contents(path), QByteArray(70000, 'k'));
+        QVERIFY(!QFile::exists(path + ".part"));
+        QCOMPARE(h.window.statusText, QString("ダウンロードエラー．．．"));
+        QCOMPARE(h.env.dialogs.messages.size(), 1);
+        QVERIFY2(h.env.dialogs.messages.first().startsWith(message), qPrintable(h.env.dialogs.messages.first()));
+        QCOMPARE(h.env.clipboard.texts, QStringList{"ダウンロード開始"});
+        QCOMPARE(h.env.context.state.busy, 0);
+        QVERIFY(h.env.opener.opened.isEmpty());
     }
-    const QString path = h.saved("esp-ondo.mp3");
-    PlaybackHarness::write(path, QByteArray(70000, 'k'));  // saved earlier
-    const int i = h.add(9, "ondo#", url);
-    downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 9, i);
-    QCOMPARE(h.lists[9].text(i), QString("ondo"));
-    QCOMPARE(PlaybackHarness::contents(path), QByteArray(70000, 'k'));
-    QVERIFY(!QFile::exists(path + ".part"));
-    QCOMPARE(h.window.statusText, QString("ダウンロードエラー．．．"));
-    QCOMPARE(h.env.dialogs.messages.size(), 1);
-    if (!message.isEmpty())
-        QCOMPARE(h.env.dialogs.messages.first(), message);
-    QCOMPARE(h.env.context.state.busy, 0);
-    QVERIFY(h.env.opener.opened.isEmpty());
 }
 
 void TestDownload::unwritableFolder()
