@@ -32,7 +32,10 @@ QString generatedPage(qsizetype bytes)
 class OnePage : public PageSource {
 public:
     explicit OnePage(QString text) : m_text(std::move(text)) {}
-    QString page(const QString&) override { return m_first ? (m_first = false, m_text) : QString(); }
+    FetchedPage page(const QString& url) override
+    {
+        return {m_first ? (m_first = false, m_text) : QString(), url};
+    }
 
 private:
     QString m_text;

@@ -47,8 +47,9 @@ bool StationFrame::isFull() const
 
 QString StationFrame::fetch(const QString& url)
 {
-    m_page = url;
-    return m_context.pages.page(url);
+    FetchedPage fetched = m_context.pages.page(url);
+    m_page = fetched.address.isEmpty() ? url : fetched.address;
+    return std::move(fetched.text);
 }
 
 bool StationFrame::hasAddress(const QString& url) const

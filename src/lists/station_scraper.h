@@ -47,6 +47,8 @@ public:
 
     // The page that the following entries come from.
     void setPage(const QString& url) { m_page = url; }
+    // Fetches a page; its final address becomes the page of the following
+    // entries.
     QString fetch(const QString& url);
 
     // Duplicate rules.
