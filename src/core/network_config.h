@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace tolvanir {
 
 // The hosts of every station and service, and the request time-outs. Each
@@ -13,9 +15,18 @@ class NetworkConfig {
 public:
     NetworkConfig();
 
+    using Warning = std::function<void(const QString&)>;
+
+    // Time-outs are accepted from 1 second to one day.
+    static constexpr int kMinTimeoutSeconds = 1;
+    static constexpr int kMaxTimeoutSeconds = 86400;
+
     // Defaults, overridden by the file's values. A missing or unreadable file
-    // leaves the defaults.
-    static NetworkConfig fromFile(const QString& path);
+    // leaves the defaults. A time-out that is no number of seconds in the
+    // accepted range is reported once through `warn` (by default on standard
+    // error) and the default is used.
+    static NetworkConfig fromFile(const QString& path, const Warning& warn = warnOnStandardError);
+    static void warnOnStandardError(const QString& text);
 
     // The hosts file to use: the one given, else tolvanir-hosts.ini beside
     // the settings file when it exists, else none (empty text).

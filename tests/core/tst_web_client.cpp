@@ -48,6 +48,7 @@ private Q_SLOTS:
     void httpErrorStatusIsFailure();
     void refusedConnection();
     void stalledServerTimesOut();
+    void longestTimeoutDoesNotFireEarly();
     void redirectFollowed();
     void eventsHandledWhileWaiting();
     void parallelFetches();
@@ -159,7 +160,21 @@ void TestWebClient::stalledServerTimesOut()
     const FetchResult result = m_client.fetch({m_server.url("web", "/stall"), 1, BodyMode::Text});
     QCOMPARE(result.error, int(QNetworkReply::TimeoutError));
     QCOMPARE(result.errorText, QString("タイムアウトしました"));
+    QVERIFY2(t.elapsed() >= 1000, "the time-out fired early");
     QVERIFY(t.elapsed() < 10000);
+}
+
+// A day in milliseconds does not overflow into a short interval.
+void TestWebClient::longestTimeoutDoesNotFireEarly()
+{
+    Reply r;
+    r.stall = true;
+    m_server.setReply("web", "/stall-long", r);
+    for (int seconds : {86400, 2147, 4294}) {
+        auto pending = m_client.start({m_server.url("web", "/stall-long"), seconds, BodyMode::Text});
+        QTest::qWait(1200);
+        QVERIFY(!pending->isFinished());
+    }
 }
 
 void TestWebClient::redirectFollowed()
