@@ -8,6 +8,7 @@
 #include "core/main_window_view.h"
 #include "core/web_client.h"
 #include "lists/date_list.h"
+#include "playback/part_file.h"
 
 #include <QFile>
 
@@ -35,8 +36,7 @@ public:
         setEntryText(m_lists, m_station, m_index, m_base + QLatin1Char('@'));
         announce(m_context, QStringLiteral("ダウンロード開始"));
 
-        m_part.setFileName(m_path + QStringLiteral(".part"));
-        if (!m_part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!openNewPartFile(m_part, partFilePath(m_path))) {
             failToSave();
             return;
         }

@@ -2,7 +2,9 @@
 #include "playback/download_entry.h"
 #include "playback_harness.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +24,10 @@ private Q_SLOTS:
     void unwritableFolder();
     void exitDuringTransfer();
     void progressShown();
+    void partFileNeverFollowsALink_data();
+    void partFileNeverFollowsALink();
+    void longNameSaved_data();
+    void longNameSaved();
 };
 
 void TestDownload::sizeCheck_data()
@@ -208,6 +214,66 @@ void TestDownload::progressShown()
     downloadEntry(h.env.context, h.lists, h.window, url, h.saved("3zzz-2013-03-01.mp3"), 2, i);
     QVERIFY(seen.contains(300000));
     QCOMPARE(h.window.progressTotal, 0);  // hidden again at the end
+}
+
+// A link planted under the part file's name is replaced, never followed:
+// the file it points to, outside the download folder, stays as it was.
+void TestDownload::partFileNeverFollowsALink_data()
+{
+    QTest::addColumn<bool>("toTemp");
+    QTest::newRow("own name") << false;
+    QTest::newRow("temp.mp3") << true;
+}
+
+void TestDownload::partFileNeverFollowsALink()
+{
+    QFETCH(bool, toTemp);
+    PlaybackHarness h;
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.txt");
+    PlaybackHarness::write(victim, "precious");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(h.folder.path()));
+    const QString path = toTemp ? QString("temp.mp3") : h.saved("esp-ondo.mp3");
+    QVERIFY(QFile::link(victim, path + ".part"));
+    const QString url = h.serve("/l.mp3", 60000, 'n');
+    const int i = h.add(9, "ondo", url);
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    const QByteArray saved = PlaybackHarness::contents(path);
+    const bool partLeft = QFileInfo(path + ".part").exists() || QFileInfo(path + ".part").isSymLink();
+    QDir::setCurrent(before);
+    QCOMPARE(PlaybackHarness::contents(victim), QByteArray("precious"));
+    QCOMPARE(saved, QByteArray(60000, 'n'));
+    QVERIFY(!partLeft);
+    QVERIFY(h.env.dialogs.messages.isEmpty());
+}
+
+// Names that fill the 255 bytes of a file name leave no room for ".part":
+// the part file then gets a short name of its own.
+void TestDownload::longNameSaved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("250 bytes") << "esp-" + QString(242, QChar('a')) + ".mp3";
+    QTest::newRow("255 bytes") << "esp-" + QString(247, QChar('b')) + ".mp3";
+    QTest::newRow("250 bytes in kana") << "esp-" + QString(80, QChar(0x3042)) + QString(2, QChar('c')) + ".mp3";
+    QTest::newRow("248 bytes: room for the ending") << "esp-" + QString(240, QChar('d')) + ".mp3";
+}
+
+void TestDownload::longNameSaved()
+{
+    QFETCH(QString, name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    PlaybackHarness h;
+    const QString url = h.serve("/long.mp3", 60000, 'g');
+    const QString key = name.mid(4).chopped(4);
+    const int i = h.add(9, key, url);
+    const QString path = h.saved(name);
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    QVERIFY2(h.env.dialogs.messages.isEmpty(), qPrintable(h.env.dialogs.messages.join('|')));
+    QCOMPARE(h.window.statusText, QString());
+    QCOMPARE(PlaybackHarness::contents(path), QByteArray(60000, 'g'));
+    QCOMPARE(h.lists[9].text(i), key + "*");
+    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestDownload)
