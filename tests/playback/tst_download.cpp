@@ -254,6 +254,7 @@ void TestDownload::longNameSaved_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("250 bytes") << "esp-" + QString(242, QChar('a')) + ".mp3";
+    QTest::newRow("251 bytes") << "esp-" + QString(243, QChar('e')) + ".mp3";
     QTest::newRow("255 bytes") << "esp-" + QString(247, QChar('b')) + ".mp3";
     QTest::newRow("250 bytes in kana") << "esp-" + QString(80, QChar(0x3042)) + QString(2, QChar('c')) + ".mp3";
     QTest::newRow("248 bytes: room for the ending") << "esp-" + QString(240, QChar('d')) + ".mp3";
