@@ -22,6 +22,8 @@ public:
     bool isFull() const { return count() >= m_capacity; }
 
     QString text(int index) const { return m_texts.value(index); }
+    // The text as the windows show it: control characters as spaces.
+    QString shownText(int index) const;
     QString url(int index) const { return m_urls.value(index); }
     QString pageUrl(int index) const { return m_pageUrls.value(index); }
     const QStringList& texts() const { return m_texts; }

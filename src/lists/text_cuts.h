@@ -19,4 +19,12 @@ inline QString midFrom1(const QString& text, qsizetype from, qsizetype length)
     return text.mid(from - 1, length);
 }
 
+// C0 and C1 control characters and DEL: what a page may hide in a link or a
+// name to break a line or a field where the text is shown.
+inline bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+}
+
 }  // namespace tolvanir

@@ -379,7 +379,7 @@ void MainWindow::reportFocus()
         const int row = selectedEntry(station);
         if (row < 0)
             return std::nullopt;
-        return m_lists[station].text(row);
+        return m_lists[station].shownText(row);
     });
     announce(m_context, report.text);
     QWidget* target = nullptr;
