@@ -95,10 +95,15 @@ void NetworkConfig::warnOnStandardError(const QString& text)
 
 NetworkConfig NetworkConfig::fromFile(const QString& path, const Warning& warn)
 {
+    IniText text;
+    if (!path.isEmpty())
+        IniFile(path).read(text);
+    return fromIni(text, warn);
+}
+
+NetworkConfig NetworkConfig::fromIni(const IniText& file, const Warning& warn)
+{
     NetworkConfig config;
-    if (path.isEmpty())
-        return config;
-    const IniFile file(path);
     for (const auto& [key, value] : file.entries(kHostsSection))
         config.setHost(key.toLower(), value);
     const QString page = QStringLiteral("page_timeout");

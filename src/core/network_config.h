@@ -7,6 +7,8 @@
 
 namespace tolvanir {
 
+class IniText;
+
 // The hosts of every station and service, and the request time-outs. Each
 // host has a built-in default; a hosts file (section [hosts], one key per
 // host, a host or host:port each; section [network] with page_timeout and
@@ -26,6 +28,8 @@ public:
     // accepted range is reported once through `warn` (by default on standard
     // error) and the default is used.
     static NetworkConfig fromFile(const QString& path, const Warning& warn = warnOnStandardError);
+    // The same from a file's text.
+    static NetworkConfig fromIni(const IniText& ini, const Warning& warn = warnOnStandardError);
     static void warnOnStandardError(const QString& text);
 
     // The hosts file to use: the one given, else tolvanir-hosts.ini beside

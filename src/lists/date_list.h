@@ -28,6 +28,7 @@ public:
     QString pageUrl(int index) const { return m_pageUrls.value(index); }
     const QStringList& texts() const { return m_texts; }
     const QStringList& urls() const { return m_urls; }
+    const QStringList& pageUrls() const { return m_pageUrls; }
 
     // Appends an entry; false (and nothing changes) when the list is full.
     bool append(const QString& text, const QString& url, const QString& pageUrl = QString());
