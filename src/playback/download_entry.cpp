@@ -10,6 +10,7 @@
 #include "lists/date_list.h"
 #include "playback/part_file.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <filesystem>
@@ -76,8 +77,19 @@ private:
         request.timeoutSeconds = m_context.net.downloadTimeoutSeconds();
         request.mode = BodyMode::Bytes;
         request.sink = &m_part;
-        request.progress = [this](qint64 received, qint64 total) { m_window.setProgress(received, total); };
+        request.progress = [this](qint64 received, qint64 total) { showProgress(received, total); };
         return m_context.svc.web->fetch(request);
+    }
+
+    // At most a few updates a second reach the window, however fast the data
+    // comes; the first and the last always do.
+    void showProgress(qint64 received, qint64 total)
+    {
+        constexpr qint64 kProgressIntervalMs = 250;
+        if (m_progressClock.isValid() && m_progressClock.elapsed() < kProgressIntervalMs && received != total)
+            return;
+        m_progressClock.start();
+        m_window.setProgress(received, total);
     }
 
     void transferFailed(const FetchResult& result)
@@ -187,6 +199,7 @@ private:
     QString m_path;
     QString m_base;
     QFile m_part;
+    QElapsedTimer m_progressClock;
 };
 
 }  // namespace
