@@ -203,7 +203,8 @@ private:
     bool takeHead()
     {
         const HttpHead& head = m_reader.head();
-        m_result.status = head.status;
+        m_result.head = ResponseHead{head.status, m_reader.declaredLength(), head.values("accept-ranges").contains("bytes"),
+                                     head.field("etag"), head.field("last-modified"), head.field("content-range")};
         if (isRedirect(head.status) && head.has("location")) {
             redirect(QString::fromUtf8(head.field("location")));
             return false;
@@ -215,6 +216,13 @@ private:
         if (!m_request.sink && m_reader.declaredLength() > kMaxHeldBody) {
             failTooLarge();
             return false;
+        }
+        if (m_request.checkHead) {
+            const QString refusal = m_request.checkHead(m_result.head);
+            if (!refusal.isEmpty()) {
+                fail(FetchResult::kRefused, refusal);
+                return false;
+            }
         }
         return true;
     }

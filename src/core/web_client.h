@@ -12,6 +12,16 @@ namespace tolvanir {
 
 enum class BodyMode { Text, Bytes };
 
+// What the head of the final answer (after redirects) said.
+struct ResponseHead {
+    int status = 0;             // 0 until a head arrived
+    qint64 length = -1;         // Content-Length; -1 when none was declared
+    bool acceptsRanges = false; // Accept-Ranges: bytes
+    QByteArray etag;
+    QByteArray lastModified;
+    QByteArray contentRange;
+};
+
 struct FetchRequest {
     QString url;
     int timeoutSeconds = 60;
@@ -23,6 +33,10 @@ struct FetchRequest {
     std::function<void(qint64, qint64)> progress;
     // More request header lines, each ending in CRLF.
     QByteArray extraFields;
+    // Looks at the head of the final answer before any of its body reaches
+    // the sink; a text that is not empty ends the transfer as a failure
+    // (kRefused) with that text.
+    std::function<QString(const ResponseHead&)> checkHead;
 };
 
 struct FetchResult {
@@ -35,11 +49,12 @@ struct FetchResult {
     QString text;     // BodyMode::Text: decoded from the declared charset, else UTF-8
     QString url;      // the address the body came from, after redirects
     qint64 received = 0;
-    int status = 0;   // the HTTP status of the final answer; 0 when none arrived
+    ResponseHead head; // kept after a failure too
 
     bool ok() const { return error == 0; }
     static constexpr int kWriteError = -1;
     static constexpr int kTooLarge = -2;  // a body held in memory beyond kMaxHeldBody
+    static constexpr int kRefused = -3;   // checkHead refused the answer
 };
 
 // A body kept in memory (a page, or bytes without a sink) may hold at most

@@ -20,4 +20,12 @@ QString resumeNotePath(const QString& partPath);
 // planted under its name is never followed. Opened for writing, unbuffered.
 bool openNewPartFile(QFile& file, const QString& path);
 
+// The size of a part file that is a regular file (no link); -1 otherwise.
+qint64 partFileSize(const QString& path);
+
+// Opens a kept part file to go on writing at its end: only a regular file,
+// never through a link, and only while it still holds `size` bytes.
+// Opened for writing, unbuffered.
+bool openPartFileToResume(QFile& file, const QString& path, qint64 size);
+
 }  // namespace tolvanir

@@ -119,12 +119,11 @@ private:
             const qsizetype end = buffer->indexOf("\r\n\r\n");
             if (end < 0)
                 return;
-            const Request request = parseRequest(buffer->left(end), siteName);
+            Request request = parseRequest(buffer->left(end), siteName);
             buffer->clear();
             Reply reply;
             {
                 QMutexLocker lock(&m_mutex);
-                m_requests.append(request);
                 const auto it = m_replies.constFind(siteName + QLatin1Char(' ') + request.path);
                 if (it == m_replies.constEnd()) {
                     reply.status = 404;
@@ -133,8 +132,13 @@ private:
                 } else {
                     reply = *it;
                 }
+                reply = withRange(reply, request);
+                request.answeredStatus = reply.status;
+                request.answeredBytes = reply.dropAfterBytes >= 0 ? std::min<qint64>(reply.dropAfterBytes, reply.body.size())
+                                                                   : reply.body.size();
+                m_requests.append(request);
             }
-            answer(socket, withRange(reply, request));
+            answer(socket, reply);
         });
     }
 

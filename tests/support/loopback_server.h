@@ -42,6 +42,8 @@ struct Request {
     QString site;
     QString path;
     QHash<QByteArray, QByteArray> headers;  // names in lower case
+    int answeredStatus = 0;                 // what the server answered...
+    qint64 answeredBytes = 0;               // ...and how many body bytes it sent
 };
 
 // An HTTP/1.1 server on 127.0.0.1, in its own thread, so that tests may block.
