@@ -2,6 +2,7 @@
 #include "playback/part_file.h"
 #include "playback/play_entry.h"
 #include "playback/resume_note.h"
+#include "playback/stale_parts.h"
 #include "playback_harness.h"
 
 #include <QFileInfo>
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void batchResumesReservedEntry();
     void noteReadBack_data();
     void noteReadBack();
+    void staleParts_data();
+    void staleParts();
 };
 
 void TestResume::cutOffBroadcastResumed_data()
@@ -317,6 +320,60 @@ void TestResume::noteReadBack()
     QCOMPARE(read->station, 9);
     QCOMPARE(read->validator(), validator);
     QCOMPARE(read->length, length);
+}
+
+// After a run, kept parts go when old, unreadable, or for an address their
+// station's entries no longer have; a station without entries keeps its own.
+void TestResume::staleParts_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("station");
+    QTest::addColumn<int>("ageDays");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("an entry's address") << "http://esp.example/a.mp3" << 9 << 0 << true;
+    QTest::newRow("a relative entry's address") << "http://esp.example/podkasto/r.mp3" << 9 << 0 << true;
+    QTest::newRow("30 days old") << "http://esp.example/a.mp3" << 9 << 30 << true;
+    QTest::newRow("31 days old") << "http://esp.example/a.mp3" << 9 << 31 << false;
+    QTest::newRow("an address no entry has") << "http://esp.example/gone.mp3" << 9 << 0 << false;
+    QTest::newRow("another station's address") << "http://esp.example/a.mp3" << 3 << 0 << false;
+    QTest::newRow("a station without entries") << "http://pola.example/p.mp3" << 1 << 0 << true;
+    QTest::newRow("no note") << "" << 9 << 0 << false;
+}
+
+void TestResume::staleParts()
+{
+    QFETCH(QString, url);
+    QFETCH(int, station);
+    QFETCH(int, ageDays);
+    QFETCH(bool, kept);
+    QTemporaryDir folder;
+    BroadcastLists lists;
+    lists[9].append("a", "http://esp.example/a.mp3");
+    lists[9].append("r", "/podkasto/r.mp3", "http://esp.example/eo/");
+    lists[3].append("2013-02-24", "http://boanova.example/b.mp3");
+    const QString part = folder.filePath("esp-x.mp3.part");
+    const QString notePath = resumeNotePath(part);
+    PlaybackHarness::write(part, "half");
+    if (url.isEmpty()) {
+        PlaybackHarness::write(notePath, "not a note");
+    } else {
+        ResumeNote note;
+        note.url = url;
+        note.station = station;
+        note.etag = kEtag;
+        note.length = 10;
+        QVERIFY(writeResumeNote(notePath, note));
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    QFile file(notePath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(now.addDays(-ageDays).addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    PlaybackHarness::write(folder.filePath("esp-other.mp3"), "a saved broadcast stays");
+    removeStaleParts(lists, folder.path(), now);
+    QCOMPARE(QFile::exists(part), kept);
+    QCOMPARE(QFile::exists(notePath), kept);
+    QVERIFY(QFile::exists(folder.filePath("esp-other.mp3")));
 }
 
 QTEST_GUILESS_MAIN(TestResume)

@@ -14,6 +14,7 @@
 #include "playback/latest_broadcasts.h"
 #include "playback/play_entry.h"
 #include "playback/reservations.h"
+#include "playback/stale_parts.h"
 #include "playback/web_pages.h"
 #include "ui/main/date_list_view.h"
 #include "ui/main/focus_report.h"
@@ -108,7 +109,11 @@ QWidget* MainWindow::buildTopBand()
 
     m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
     m_buildButton->setObjectName(QStringLiteral("CommandL"));
-    connect(m_buildButton, &QPushButton::clicked, this, [this] { runListBuilding(m_context, m_lists, *this); });
+    connect(m_buildButton, &QPushButton::clicked, this, [this] {
+        runListBuilding(m_context, m_lists, *this);
+        if (m_context.state.listsMade && !m_context.state.ended)
+            removeStaleParts(m_lists, m_context.state.hozon, m_context.svc.clock->now());
+    });
     trackFocus(m_buildButton, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
