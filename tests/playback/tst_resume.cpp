@@ -89,11 +89,12 @@ private Q_SLOTS:
 void TestResume::cutOffBroadcastResumed_data()
 {
     QTest::addColumn<QByteArray>("validator");
-    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("ending");
     QTest::addColumn<QByteArray>("ifRange");
-    QTest::newRow("etag, clean close") << kEtag << false << kEtag;
-    QTest::newRow("etag, reset") << kEtag << true << kEtag;
-    QTest::newRow("last-modified") << QByteArray("Tue, 12 Mar 2013 08:00:00 GMT") << false
+    QTest::newRow("etag, clean close") << kEtag << "close" << kEtag;
+    QTest::newRow("etag, reset") << kEtag << "reset" << kEtag;
+    QTest::newRow("etag, time-out") << kEtag << "stall" << kEtag;
+    QTest::newRow("last-modified") << QByteArray("Tue, 12 Mar 2013 08:00:00 GMT") << "close"
                                    << QByteArray("Tue, 12 Mar 2013 08:00:00 GMT");
 }
 
@@ -103,16 +104,24 @@ void TestResume::cutOffBroadcastResumed_data()
 void TestResume::cutOffBroadcastResumed()
 {
     QFETCH(QByteArray, validator);
-    QFETCH(bool, reset);
+    QFETCH(QString, ending);
     QFETCH(QByteArray, ifRange);
     Scene s;
     const QByteArray original = broadcast(1);
-    Reply first = audio(original, validator, true, kHalf);
-    first.reset = reset;
+    Reply first = audio(original, validator, true, ending == "stall" ? -1 : kHalf);
+    first.reset = ending == "reset";
+    if (ending == "stall") {
+        // Half, then a pause longer than the time-out.
+        first.chunkSize = int(kHalf);
+        first.chunkDelayMs = 4000;
+        s.h.env.context.net.setDownloadTimeoutSeconds(1);
+    }
     s.h.server.setReply("audio", "/elsendo.mp3", first);
     s.choose();
+    s.h.env.context.net.setDownloadTimeoutSeconds(10);
     QCOMPARE(s.h.env.dialogs.messages.size(), 1);
-    QVERIFY(s.h.env.dialogs.messages.first().startsWith("受信が途中で切れました"));
+    QCOMPARE(s.h.env.dialogs.messages.first().startsWith("受信が途中で切れました"), ending != "stall");
+    QCOMPARE(s.h.env.dialogs.messages.first() == "タイムアウトしました", ending == "stall");
     QCOMPARE(s.h.window.statusText, QString("ダウンロードエラー．．．"));
     QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo"));
     QVERIFY(!QFile::exists(s.path));
