@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QIODevice>
 #include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QStringDecoder>
@@ -60,8 +61,20 @@ int errorNumberOf(QAbstractSocket::SocketError error)
     }
 }
 
+// The proxy the system settings (on Linux the environment: http_proxy,
+// https_proxy, no_proxy) name for an address; none by default.
+QNetworkProxy proxyFor(const QUrl& url)
+{
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+    const QNetworkProxy proxy = proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy));
+    const auto type = proxy.type();
+    return type == QNetworkProxy::HttpProxy || type == QNetworkProxy::Socks5Proxy ? proxy
+                                                                                   : QNetworkProxy(QNetworkProxy::NoProxy);
+}
+
 // "GET" request head for an address, asking for the body as it is stored.
-QByteArray requestHead(const QUrl& url, const QByteArray& extraFields)
+// Through a web proxy the whole address is asked for.
+QByteArray requestHead(const QUrl& url, const QByteArray& extraFields, const QNetworkProxy& webProxy)
 {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty())
@@ -73,8 +86,16 @@ QByteArray requestHead(const QUrl& url, const QByteArray& extraFields)
         host = '[' + host + ']';
     if (url.port() != -1)
         host += ':' + QByteArray::number(url.port());
-    return "GET " + target + " HTTP/1.1\r\nHost: " + host
-        + "\r\nUser-Agent: Tolvanir/7.42\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n"
+    QByteArray proxyFields;
+    if (webProxy.type() == QNetworkProxy::HttpProxy) {
+        target = "http://" + host + target;
+        if (!webProxy.user().isEmpty()) {
+            proxyFields = "Proxy-Authorization: Basic "
+                + (webProxy.user() + QLatin1Char(':') + webProxy.password()).toUtf8().toBase64() + "\r\n";
+        }
+    }
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + proxyFields
+        + "User-Agent: Tolvanir/7.42\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n"
         + extraFields + "\r\n";
 }
 
@@ -123,12 +144,14 @@ private:
             fail(QNetworkReply::ProtocolUnknownError, QStringLiteral("開けないアドレスです: ") + url.toString());
             return;
         }
-        const quint16 port = quint16(url.port(secure ? 443 : 80));
-        const QString host = url.host(QUrl::FullyEncoded);
+        quint16 port = quint16(url.port(secure ? 443 : 80));
+        QString host = url.host(QUrl::FullyEncoded);
+        const QNetworkProxy proxy = proxyFor(url);
+        m_webProxy = QNetworkProxy(QNetworkProxy::NoProxy);
 #if QT_CONFIG(ssl)
         if (secure && QSslSocket::supportsSsl()) {
             auto* socket = new QSslSocket(this);
-            attach(socket);
+            attach(socket, proxy);  // a web proxy tunnels it
             QObject::connect(socket, &QSslSocket::encrypted, this, [this] { sendRequest(); });
             socket->connectToHostEncrypted(host, port);
             return;
@@ -139,15 +162,23 @@ private:
             return;
         }
         auto* socket = new QTcpSocket(this);
-        attach(socket);
+        if (proxy.type() == QNetworkProxy::HttpProxy) {
+            // A web proxy is asked for the whole address.
+            m_webProxy = proxy;
+            host = proxy.hostName();
+            port = proxy.port();
+            attach(socket, QNetworkProxy(QNetworkProxy::NoProxy));
+        } else {
+            attach(socket, proxy);
+        }
         QObject::connect(socket, &QTcpSocket::connected, this, [this] { sendRequest(); });
         socket->connectToHost(host, port);
     }
 
-    void attach(QTcpSocket* socket)
+    void attach(QTcpSocket* socket, const QNetworkProxy& proxy)
     {
         m_socket = socket;
-        socket->setProxy(QNetworkProxy::NoProxy);
+        socket->setProxy(proxy);
         socket->setReadBufferSize(kSocketBuffer);
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
         QObject::connect(socket, &QTcpSocket::disconnected, this, [this] { onClosed(); });
@@ -158,7 +189,7 @@ private:
     void sendRequest()
     {
         if (m_socket)
-            m_socket->write(requestHead(m_url, m_request.extraFields));
+            m_socket->write(requestHead(m_url, m_request.extraFields, m_webProxy));
     }
 
     void onReadyRead()
@@ -362,6 +393,7 @@ private:
     FetchRequest m_request;
     qint64 m_timeoutMs;
     QUrl m_url;
+    QNetworkProxy m_webProxy{QNetworkProxy::NoProxy};  // a web proxy asked for whole addresses
     QPointer<QTcpSocket> m_socket;
     HttpResponseReader m_reader;
     HttpResponseReader::BodyOut m_bodyOut;

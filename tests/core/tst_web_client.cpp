@@ -65,6 +65,7 @@ private Q_SLOTS:
     void pageSizeLimit_data();
     void pageSizeLimit();
     void finalAddressAfterRedirect();
+    void proxyFromTheEnvironment();
 
 private:
     LoopbackServer m_server;
@@ -431,6 +432,27 @@ void TestWebClient::finalAddressAfterRedirect()
     QCOMPARE(r.url, m_server.url("web", "/dir/new/page.html"));
     const FetchResult direct = m_client.fetch({m_server.url("web", "/dir/new/page.html"), 5, BodyMode::Text});
     QCOMPARE(direct.url, m_server.url("web", "/dir/new/page.html"));
+}
+
+// The proxy the environment names is used, as Qt's own network access did.
+void TestWebClient::proxyFromTheEnvironment()
+{
+    m_server.addSite("proxy");
+    m_server.setReply("proxy", "http://elsendoj.invalid/listo.html", page("via the proxy"));
+    const QByteArray before = qgetenv("http_proxy");
+    const QByteArray noProxy = qgetenv("no_proxy");
+    qputenv("http_proxy", m_server.url("proxy", "").toLatin1());
+    qunsetenv("no_proxy");
+    const FetchResult r = m_client.fetch({"http://elsendoj.invalid/listo.html", 5, BodyMode::Text});
+    if (before.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", before);
+    if (!noProxy.isNull())
+        qputenv("no_proxy", noProxy);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.text, QString("via the proxy"));
+    QCOMPARE(m_server.requestDetails().last().headers.value("host"), QByteArray("elsendoj.invalid"));
 }
 
 QTEST_GUILESS_MAIN(TestWebClient)
