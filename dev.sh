@@ -2,9 +2,11 @@
 # Tolvanir's two set-up commands on Debian 12:
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test
-# and two for releases:
-#   ./dev.sh package       build the Debian package build/package/tolvanir_*.deb
-#   ./dev.sh screenshots   take the pictures in docs/screenshots/ anew
+# and, for releases and developers:
+#   ./dev.sh package          build the Debian package build/package/tolvanir_*.deb
+#   ./dev.sh screenshots      take the pictures in docs/screenshots/ anew
+#   ./dev.sh fuzz [SECONDS]   build the fuzz targets with clang and libFuzzer,
+#                             run each for SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +21,7 @@ TEST_PACKAGES+=(desktop-file-utils appstream man-db groff-base dpkg-dev file)
 TEST_PACKAGES+=(orca python3-speechd)
 PACKAGE_PACKAGES=(dpkg-dev file)
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick python3)
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -75,8 +78,32 @@ case "${1:-}" in
     screenshots)
         screenshots
         ;;
+    fuzz)
+        seconds="${2:-60}"
+        case "$seconds" in (*[!0-9]*|'') echo "usage: $0 fuzz [SECONDS]" >&2; exit 2 ;; esac
+        install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+        CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANIR_FUZZ=ON \
+            -DTOLVANIR_BUILD_TESTS=OFF -DTOLVANIR_BUILD_BENCH=OFF
+        cmake --build build-fuzz -j"$(nproc)" --target fuzz_all
+        failed=()
+        for target in $(cat build-fuzz/fuzz/targets.txt); do
+            mkdir -p "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
+            echo "== $target: $seconds s"
+            # New inputs go to build-fuzz/corpus; the committed corpus is read.
+            if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -dict=fuzz/markers.dict \
+                    -artifact_prefix="build-fuzz/crashes/$target/" -print_final_stats=1 \
+                    "build-fuzz/corpus/$target" "fuzz/corpus/$target"; then
+                failed+=("$target")
+            fi
+        done
+        if [ ${#failed[@]} -gt 0 ]; then
+            echo "Failed: ${failed[*]}; the inputs are in build-fuzz/crashes/. Mend the fault, then add each" >&2
+            echo "input to fuzz/corpus/<target>/ so that the tests replay it from then on." >&2
+            exit 1
+        fi
+        ;;
     *)
-        echo "usage: $0 run|test|package|screenshots" >&2
+        echo "usage: $0 run|test|package|screenshots|fuzz [SECONDS]" >&2
         exit 2
         ;;
 esac

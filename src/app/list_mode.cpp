@@ -28,7 +28,8 @@ void writeLine(std::FILE* stream, const QString& text)
 int runListMode(const CommandLine& commandLine, int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const Settings settings;
+    Settings settings;
+    settings.setUnreadableReport([](const QString& text) { writeLine(stderr, text); });
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
     const QString downloadFolder = downloadFolderSetting(settings, programFolder());
 

@@ -33,8 +33,10 @@ struct Services {
 // Shared state, settings file, host configuration and services: what every
 // shared procedure works with.
 struct AppContext {
-    AppContext(Settings settingsFile, NetworkConfig network, Services services)
-        : settings(std::move(settingsFile)), net(std::move(network)), svc(services) {}
+    // A settings file that cannot be read is reported once, in a message box.
+    AppContext(Settings settingsFile, NetworkConfig network, Services services);
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
 
     SharedState state;
     Settings settings;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ini_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,23 +9,26 @@
 
 namespace tolvanir {
 
-// A small INI file reader and writer. Section and key names compare without
-// regard to letter case; values are UTF-8 text after the first "=", with
-// surrounding blanks removed. Writing keeps every other line as it was, keeps
-// the file's line ending (CRLF or LF) and replaces the file atomically, so a
-// crash never leaves it half written. The file is read again at every call.
+// An INI file (see IniText), read again at every call. Writing replaces the
+// file atomically, so a crash never leaves it half written, and never
+// replaces a file that exists but could not be read.
 class IniFile {
 public:
+    enum class Access { Missing, Read, Unreadable };
+
     explicit IniFile(QString path);
 
     const QString& path() const { return m_path; }
+
+    // Reads the file into `text` (left empty unless it was read).
+    Access read(IniText& text) const;
 
     // The value stored under section and key, or nothing when the file, the
     // section or the key is absent or the file cannot be read.
     std::optional<QString> value(const QString& section, const QString& key) const;
 
     // Stores the value, creating the file, its folder, the section and the key
-    // as needed. Returns false when the file could not be written.
+    // as needed. Returns false when the file could not be read or written.
     bool setValue(const QString& section, const QString& key, const QString& value);
 
     // Every key and value of one section, in file order.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace tolvanir {
 namespace {
 
@@ -48,11 +50,22 @@ constexpr HostDefault kDefaults[] = {
 const QString kHostsSection = QStringLiteral("hosts");
 const QString kNetworkSection = QStringLiteral("network");
 
-int positiveOr(const QString& text, int fallback)
+// The seconds of a time-out value, or the fallback (with a warning) when the
+// value is no whole number in the accepted range.
+int timeoutOr(const QString& key, const QString& text, int fallback, const NetworkConfig::Warning& warn)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value > 0 ? value : fallback;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (ok && value >= NetworkConfig::kMinTimeoutSeconds && value <= NetworkConfig::kMaxTimeoutSeconds)
+        return int(value);
+    if (warn) {
+        warn(QStringLiteral("%1=%2: タイムアウトは %3 から %4 までの秒数で書いてください。%5 秒を使います。")
+                 .arg(key, text.trimmed())
+                 .arg(NetworkConfig::kMinTimeoutSeconds)
+                 .arg(NetworkConfig::kMaxTimeoutSeconds)
+                 .arg(fallback));
+    }
+    return fallback;
 }
 
 }  // namespace
@@ -73,18 +86,32 @@ QStringList NetworkConfig::keys()
     return out;
 }
 
-NetworkConfig NetworkConfig::fromFile(const QString& path)
+void NetworkConfig::warnOnStandardError(const QString& text)
+{
+    const QByteArray line = (text + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+NetworkConfig NetworkConfig::fromFile(const QString& path, const Warning& warn)
+{
+    IniText text;
+    if (!path.isEmpty())
+        IniFile(path).read(text);
+    return fromIni(text, warn);
+}
+
+NetworkConfig NetworkConfig::fromIni(const IniText& file, const Warning& warn)
 {
     NetworkConfig config;
-    if (path.isEmpty())
-        return config;
-    const IniFile file(path);
     for (const auto& [key, value] : file.entries(kHostsSection))
         config.setHost(key.toLower(), value);
-    if (const auto t = file.value(kNetworkSection, QStringLiteral("page_timeout")))
-        config.m_pageTimeout = positiveOr(*t, config.m_pageTimeout);
-    if (const auto t = file.value(kNetworkSection, QStringLiteral("download_timeout")))
-        config.m_downloadTimeout = positiveOr(*t, config.m_downloadTimeout);
+    const QString page = QStringLiteral("page_timeout");
+    if (const auto t = file.value(kNetworkSection, page))
+        config.m_pageTimeout = timeoutOr(page, *t, config.m_pageTimeout, warn);
+    const QString download = QStringLiteral("download_timeout");
+    if (const auto t = file.value(kNetworkSection, download))
+        config.m_downloadTimeout = timeoutOr(download, *t, config.m_downloadTimeout, warn);
     return config;
 }
 

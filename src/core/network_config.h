@@ -3,7 +3,11 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace tolvanir {
+
+class IniText;
 
 // The hosts of every station and service, and the request time-outs. Each
 // host has a built-in default; a hosts file (section [hosts], one key per
@@ -13,9 +17,20 @@ class NetworkConfig {
 public:
     NetworkConfig();
 
+    using Warning = std::function<void(const QString&)>;
+
+    // Time-outs are accepted from 1 second to one day.
+    static constexpr int kMinTimeoutSeconds = 1;
+    static constexpr int kMaxTimeoutSeconds = 86400;
+
     // Defaults, overridden by the file's values. A missing or unreadable file
-    // leaves the defaults.
-    static NetworkConfig fromFile(const QString& path);
+    // leaves the defaults. A time-out that is no number of seconds in the
+    // accepted range is reported once through `warn` (by default on standard
+    // error) and the default is used.
+    static NetworkConfig fromFile(const QString& path, const Warning& warn = warnOnStandardError);
+    // The same from a file's text.
+    static NetworkConfig fromIni(const IniText& ini, const Warning& warn = warnOnStandardError);
+    static void warnOnStandardError(const QString& text);
 
     // The hosts file to use: the one given, else tolvanir-hosts.ini beside
     // the settings file when it exists, else none (empty text).

@@ -8,6 +8,8 @@ namespace {
 const QString kSection = QStringLiteral("TOLVANIR");
 }
 
+const QString Settings::kUnreadableText = QStringLiteral("設定ファイルを読めません。設定は保存されません。");
+
 Settings::Settings(QString path) : m_file(std::move(path)) {}
 
 QString Settings::defaultPath()
@@ -20,12 +22,42 @@ QString Settings::defaultPath()
 
 QString Settings::iniRead(const QString& key, const QString& defaultValue) const
 {
-    return m_file.value(kSection, key).value_or(defaultValue).trimmed();
+    if (m_state->unreadable)
+        return defaultValue.trimmed();
+    IniText text;
+    if (m_file.read(text) == IniFile::Access::Unreadable) {
+        noteUnreadable();
+        return defaultValue.trimmed();
+    }
+    return text.value(kSection, key).value_or(defaultValue).trimmed();
 }
 
 void Settings::iniWrite(const QString& key, const QString& value)
 {
+    if (m_state->unreadable)
+        return;
+    IniText text;
+    if (m_file.read(text) == IniFile::Access::Unreadable) {
+        noteUnreadable();
+        return;
+    }
     m_file.setValue(kSection, key, value);
+}
+
+void Settings::setUnreadableReport(std::function<void(const QString&)> report)
+{
+    m_state->report = std::move(report);
+    if (m_state->unreadable)
+        noteUnreadable();
+}
+
+void Settings::noteUnreadable() const
+{
+    m_state->unreadable = true;
+    if (m_state->reported || !m_state->report)
+        return;
+    m_state->reported = true;
+    m_state->report(kUnreadableText);
 }
 
 }  // namespace tolvanir

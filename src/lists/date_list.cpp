@@ -1,6 +1,7 @@
 #include "lists/date_list.h"
 
 #include "core/station_table.h"
+#include "lists/text_cuts.h"
 
 namespace tolvanir {
 
@@ -41,6 +42,16 @@ void DateList::setUrl(int index, const QString& url, const QString& pageUrl)
     Q_EMIT dataChanged(i, i, {UrlRole, PageUrlRole});
 }
 
+QString DateList::shownText(int index) const
+{
+    QString text = m_texts.value(index);
+    for (QChar& c : text) {
+        if (isControlCharacter(c))
+            c = u' ';
+    }
+    return text;
+}
+
 int DateList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -53,6 +64,7 @@ QVariant DateList::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+        return shownText(index.row());
     case Qt::EditRole:
         return m_texts[index.row()];
     case UrlRole:

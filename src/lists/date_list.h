@@ -22,10 +22,13 @@ public:
     bool isFull() const { return count() >= m_capacity; }
 
     QString text(int index) const { return m_texts.value(index); }
+    // The text as the windows show it: control characters as spaces.
+    QString shownText(int index) const;
     QString url(int index) const { return m_urls.value(index); }
     QString pageUrl(int index) const { return m_pageUrls.value(index); }
     const QStringList& texts() const { return m_texts; }
     const QStringList& urls() const { return m_urls; }
+    const QStringList& pageUrls() const { return m_pageUrls; }
 
     // Appends an entry; false (and nothing changes) when the list is full.
     bool append(const QString& text, const QString& url, const QString& pageUrl = QString());

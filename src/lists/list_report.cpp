@@ -2,8 +2,30 @@
 
 #include "core/station_table.h"
 #include "lists/date_list.h"
+#include "lists/text_cuts.h"
 
 namespace tolvanir {
+
+QString escapedField(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (isControlCharacter(c))
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
 
 QByteArray listReport(const BroadcastLists& lists)
 {
@@ -12,7 +34,7 @@ QByteArray listReport(const BroadcastLists& lists)
         const DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
             out += QString::number(station) + QLatin1Char('\t') + QString::number(i) + QLatin1Char('\t')
-                + list.text(i) + QLatin1Char('\t') + list.url(i) + QLatin1Char('\n');
+                + escapedField(list.text(i)) + QLatin1Char('\t') + escapedField(list.url(i)) + QLatin1Char('\n');
         }
     }
     return out.toUtf8();

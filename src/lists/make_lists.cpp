@@ -4,14 +4,16 @@
 #include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/page_source.h"
+#include "lists/saved_file_index.h"
 #include "lists/station_scraper.h"
 
 namespace tolvanir {
 
 void makeListSB(BroadcastLists& lists, PageSource& pages, const NetworkConfig& net, const QString& downloadFolder)
 {
+    const SavedFileIndex savedFiles(downloadFolder);  // one listing of the folder for the whole run
     for (int station = 0; station < kStationCount; ++station) {
-        ScrapeContext context{lists[station], pages, net, downloadFolder};
+        ScrapeContext context{lists[station], pages, net, downloadFolder, &savedFiles};
         stationScraper(station).run(context);
     }
 }

@@ -10,14 +10,19 @@ bool isLinkDelimiter(QChar c)
 
 }  // namespace
 
-QString nameAfterLastSlash(const QString& link, qsizetype minPosition)
+QStringView nameAfterLastSlash(QStringView link, qsizetype minPosition)
 {
     // 1-based positions length-1 down to minPosition.
     for (qsizetype q = link.size() - 1; q >= minPosition && q >= 1; --q) {
         if (link[q - 1] == u'/')
             return link.mid(q);
     }
-    return QString();
+    return QStringView();
+}
+
+QString nameAfterLastSlash(const QString& link, qsizetype minPosition)
+{
+    return nameAfterLastSlash(QStringView(link), minPosition).toString();
 }
 
 Mp3Link nextMp3Link(const QString& text, qsizetype& pos)

@@ -19,6 +19,7 @@ Mp3Link nextMp3Link(const QString& text, qsizetype& pos);
 // position `minPosition`, searched from the link's second-to-last character
 // backwards; empty when there is none.
 QString nameAfterLastSlash(const QString& link, qsizetype minPosition);
+QStringView nameAfterLastSlash(QStringView link, qsizetype minPosition);
 
 // Calls onLink with every ".mp3" link of the text, in page order.
 template <class OnLink>

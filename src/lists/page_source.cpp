@@ -17,7 +17,7 @@ void WebPageSource::prefetch(const QStringList& urls)
         m_started[url].push_back(m_web.start({url, m_timeoutSeconds, BodyMode::Text}));
 }
 
-QString WebPageSource::page(const QString& url)
+FetchedPage WebPageSource::page(const QString& url)
 {
     std::unique_ptr<PendingFetch> pending;
     auto it = m_started.find(url);
@@ -31,9 +31,9 @@ QString WebPageSource::page(const QString& url)
     if (!result.ok()) {
         if (m_report)
             m_report(result.errorText);
-        return QString();
+        return {QString(), url};
     }
-    return result.text;
+    return {result.text, result.url.isEmpty() ? url : result.url};
 }
 
 }  // namespace tolvanir

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace tolvanir {
@@ -13,13 +13,21 @@ namespace tolvanir {
 class PendingFetch;
 class WebClient;
 
+// A page as fetched: its text and the address it finally came from (after
+// redirects), against which its relative links are resolved.
+struct FetchedPage {
+    QString text;
+    QString address;
+};
+
 // Where the scrapers get their pages from.
 class PageSource {
 public:
     virtual ~PageSource() = default;
-    // The page or feed as text; empty text after a failure, which the source
-    // has already reported.
-    virtual QString page(const QString& url) = 0;
+    // The page or feed; empty text after a failure, which the source has
+    // already reported. The address is the one asked for when nothing else
+    // is known.
+    virtual FetchedPage page(const QString& url) = 0;
 };
 
 // Pages fetched from the web. Each failure is reported once, through the
@@ -35,7 +43,7 @@ public:
     // Starts fetching these pages now, side by side.
     void prefetch(const QStringList& urls);
 
-    QString page(const QString& url) override;
+    FetchedPage page(const QString& url) override;
 
 private:
     WebClient& m_web;

@@ -1,9 +1,9 @@
 #include "lists/station_scraper.h"
 
-#include "core/paths.h"
 #include "lists/date_list.h"
 #include "lists/page_source.h"
 #include "lists/safe_file_name.h"
+#include "lists/saved_file_index.h"
 
 namespace tolvanir {
 namespace {
@@ -21,6 +21,8 @@ StationFrame::StationFrame(ScrapeContext& context, const QString& filePrefix, bo
     for (int i = 0; i < context.list.count(); ++i)
         remember(i);
 }
+
+StationFrame::~StationFrame() = default;
 
 void StationFrame::remember(int index)
 {
@@ -47,8 +49,9 @@ bool StationFrame::isFull() const
 
 QString StationFrame::fetch(const QString& url)
 {
-    m_page = url;
-    return m_context.pages.page(url);
+    FetchedPage fetched = m_context.pages.page(url);
+    m_page = fetched.address.isEmpty() ? url : fetched.address;
+    return std::move(fetched.text);
 }
 
 bool StationFrame::hasAddress(const QString& url) const
@@ -77,14 +80,29 @@ void StationFrame::replaceAddress(int index, const QString& url)
     m_addresses.insert(url);
 }
 
+const SavedFileIndex& StationFrame::savedFiles() const
+{
+    if (m_context.savedFiles)
+        return *m_context.savedFiles;
+    if (!m_ownIndex)
+        m_ownIndex = std::make_unique<SavedFileIndex>(m_context.downloadFolder);
+    return *m_ownIndex;
+}
+
 QString StationFrame::markFor(const QString& key) const
 {
-    const QString file = withSeparator(m_context.downloadFolder) + safeFileName(m_prefix + key) + QStringLiteral(".mp3");
-    return savedMark(file, m_context.downloadFolder);
+    auto known = m_savedKeys.constFind(key);
+    if (known == m_savedKeys.constEnd()) {
+        const bool saved = savedFiles().contains(safeFileName(m_prefix + key) + QStringLiteral(".mp3"));
+        known = m_savedKeys.insert(key, saved);
+    }
+    return *known ? QStringLiteral("*") : QString();
 }
 
 bool StationFrame::add(const QString& key, const QString& url, const QString& displayText)
 {
+    if (m_context.list.isFull())
+        return false;
     if (!m_context.list.append(displayText + markFor(key), url, m_page))
         return false;
     remember(m_context.list.count() - 1);

@@ -5,19 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace tolvanir {
 
 class DateList;
 class NetworkConfig;
 class PageSource;
+class SavedFileIndex;
 
 // What a scraper works with: its station's list, the pages, the hosts and the
-// download folder (for the saved marks).
+// download folder (for the saved marks), with the listing of that folder
+// when the run made one (else the scraper lists the folder itself, once).
 struct ScrapeContext {
     DateList& list;
     PageSource& pages;
     const NetworkConfig& net;
     QString downloadFolder;
+    const SavedFileIndex* savedFiles = nullptr;
 };
 
 // A station's scraper: the addresses of its pages, declared up front, and the
@@ -39,6 +44,7 @@ public:
     // `resetCount`: the station's count starts again from 0 for this call,
     // so the address test and the count look only at this call's entries.
     StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount);
+    ~StationFrame();
 
     // Entries stored, counted from the start of this call when the count was
     // reset, else from the start of the list.
@@ -47,6 +53,8 @@ public:
 
     // The page that the following entries come from.
     void setPage(const QString& url) { m_page = url; }
+    // Fetches a page; its final address becomes the page of the following
+    // entries.
     QString fetch(const QString& url);
 
     // Duplicate rules.
@@ -60,14 +68,17 @@ public:
     QString markFor(const QString& key) const;
 
     // Appends the entry (display text + mark) with its address; false when
-    // the list is full.
+    // the list is full (and then nothing is looked up).
     bool add(const QString& key, const QString& url, const QString& displayText);
     bool add(const QString& key, const QString& url) { return add(key, url, key); }
 
 private:
     void remember(int index);
 
+    const SavedFileIndex& savedFiles() const;
+
     ScrapeContext& m_context;
+    mutable std::unique_ptr<SavedFileIndex> m_ownIndex;
     QString m_prefix;
     int m_first = 0;
     QString m_page;
@@ -75,6 +86,7 @@ private:
     QSet<QString> m_dates;
     QSet<QString> m_texts;
     QHash<QString, int> m_keys;
+    mutable QHash<QString, bool> m_savedKeys;  // keys looked up so far: saved or not
 };
 
 }  // namespace tolvanir

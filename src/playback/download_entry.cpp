@@ -8,10 +8,11 @@
 #include "core/main_window_view.h"
 #include "core/web_client.h"
 #include "lists/date_list.h"
+#include "playback/receiving_file.h"
 
-#include <QFile>
+#include <QElapsedTimer>
 
-#include <filesystem>
+#include <optional>
 
 namespace tolvanir {
 namespace {
@@ -33,10 +34,11 @@ public:
         m_window.setUrlText(address);
         m_base = baseText(m_lists[m_station].text(m_index));
         setEntryText(m_lists, m_station, m_index, m_base + QLatin1Char('@'));
-        announce(m_context, QStringLiteral("ダウンロード開始"));
+        m_file.emplace(m_path, address, m_station);
+        const bool resumes = m_file->findResumable();
+        announce(m_context, resumes ? QStringLiteral("ダウンロード再開") : QStringLiteral("ダウンロード開始"));
 
-        m_part.setFileName(m_path + QStringLiteral(".part"));
-        if (!m_part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!m_file->open()) {
             failToSave();
             return;
         }
@@ -46,7 +48,7 @@ public:
         const FetchResult result = receive(address);
         m_window.setProgress(0, 0);
         if (m_context.state.ended) {  // the program was ended meanwhile
-            discardPart();
+            m_file->discard();
             return;
         }
         if (!result.ok()) {
@@ -75,15 +77,31 @@ private:
         request.url = address;
         request.timeoutSeconds = m_context.net.downloadTimeoutSeconds();
         request.mode = BodyMode::Bytes;
-        request.sink = &m_part;
-        request.progress = [this](qint64 received, qint64 total) { m_window.setProgress(received, total); };
+        request.sink = m_file->sink();
+        request.extraFields = m_file->requestFields();
+        request.checkHead = [this](const ResponseHead& head) { return m_file->takeHead(head); };
+        request.progress = [this](qint64 received, qint64 total) {
+            const qint64 there = m_file->alreadyThere();
+            showProgress(there + received, total >= 0 ? there + total : total);
+        };
         return m_context.svc.web->fetch(request);
+    }
+
+    // At most a few updates a second reach the window, however fast the data
+    // comes; the first and the last always do.
+    void showProgress(qint64 received, qint64 total)
+    {
+        constexpr qint64 kProgressIntervalMs = 250;
+        if (m_progressClock.isValid() && m_progressClock.elapsed() < kProgressIntervalMs && received != total)
+            return;
+        m_progressClock.start();
+        m_window.setProgress(received, total);
     }
 
     void transferFailed(const FetchResult& result)
     {
         m_context.svc.feedback->setBusyPointer(false);
-        discardPart();
+        m_file->keepForResume(result);  // or removes the part
         if (result.error == FetchResult::kWriteError) {
             // The disk refused the data: handled as a file that cannot be written.
             showSaveError();
@@ -109,7 +127,8 @@ private:
     void endOnRequest()
     {
         m_context.svc.feedback->setBusyPointer(false);
-        discardPart();
+        if (m_file)
+            m_file->discardUnlessKept();
         m_context.svc.dialogs->message(QStringLiteral("終了します"));
         m_context.endProgram();
     }
@@ -118,10 +137,25 @@ private:
     {
         m_context.svc.feedback->setBusyPointer(false);
         showSaveError();
-        discardPart();
+        m_file->discard();
         m_context.state.saving = 0;
         m_context.state.busy = kIdle;
         setEntryText(m_lists, m_station, m_index, m_base);
+    }
+
+    // A body that ended well but is shorter than the full length (a 206
+    // that stopped early): a transfer error, nothing saved.
+    void tooShort()
+    {
+        m_file->discard();
+        m_context.svc.feedback->setBusyPointer(false);
+        m_context.state.saving = 0;
+        m_context.svc.dialogs->message(QStringLiteral("受信が途中で切れました（%1 / %2 バイト）")
+                                           .arg(m_file->size())
+                                           .arg(m_file->expectedLength()));
+        m_window.setStatusText(QStringLiteral("ダウンロードエラー．．．"));
+        setEntryText(m_lists, m_station, m_index, m_base);
+        m_context.state.busy = kIdle;
     }
 
     void save(bool play)
@@ -129,20 +163,22 @@ private:
         SharedState& state = m_context.state;
         state.saving = 1;
         m_window.setStatusText(QStringLiteral(" 保存中．．．"));
-        const bool written = m_part.flush() && m_part.error() == QFileDevice::NoError;
-        const qint64 size = m_part.size();
-        m_part.close();
-        if (!written) {
+        if (!m_file->finishWriting()) {
             failToSave();
             return;
         }
+        const qint64 size = m_file->size();
+        if (m_file->expectedLength() >= 0 && size != m_file->expectedLength()) {
+            tooShort();
+            return;
+        }
         const bool longEnough = isLongEnough(size);
-        if (longEnough && !replaceDestination()) {
+        if (longEnough && !m_file->replaceDestination()) {
             failToSave();
             return;
         }
         if (!longEnough)
-            discardPart();
+            m_file->discard();
         m_context.svc.feedback->setBusyPointer(false);
         state.saving = 0;
         m_window.setStatusText(QString());
@@ -165,27 +201,6 @@ private:
         m_context.svc.opener->open(m_path);
     }
 
-    // Puts the finished file in place of the destination in one step.
-    bool replaceDestination()
-    {
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(m_part.fileName().toStdU16String()),
-                                std::filesystem::path(m_path.toStdU16String()), error);
-        if (error) {
-            discardPart();
-            return false;
-        }
-        return true;
-    }
-
-    void discardPart()
-    {
-        if (m_part.isOpen())
-            m_part.close();
-        if (!m_part.fileName().isEmpty())
-            QFile::remove(m_part.fileName());
-    }
-
     AppContext& m_context;
     BroadcastLists& m_lists;
     MainWindowView& m_window;
@@ -193,7 +208,8 @@ private:
     int m_index;
     QString m_path;
     QString m_base;
-    QFile m_part;
+    std::optional<ReceivingFile> m_file;
+    QElapsedTimer m_progressClock;
 };
 
 }  // namespace

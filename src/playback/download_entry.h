@@ -14,9 +14,9 @@ void setEntryText(BroadcastLists& lists, int station, int index, const QString& 
 // Downloads one broadcast to `destination` (a trailing "#" there means: save
 // without playing) and marks its entry: "@" while it runs, then "*" when it
 // was saved under its own name, none after a failure or a save to temp.mp3.
-// The body is written as it arrives into destination + ".part", which
-// replaces the destination only when the transfer ended well and the file
-// passed the size check. Returns when everything is over; when the user
+// The body is written as it arrives into the part file (see part_file.h),
+// created anew, which replaces the destination only when the transfer ended
+// well and the file passed the size check. Returns when everything is over; when the user
 // asked to exit meanwhile, the program has ended (context.state.ended).
 void downloadEntry(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, const QString& address,
                    const QString& destination, int station, int index);

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void startsIntoMainWindow();
     void secondInstanceRefused();
     void filesScreenSwitch();
+    void unreadableSettingsKept();
 };
 
 void TestApplication::startsIntoMainWindow()
@@ -76,6 +79,25 @@ void TestApplication::filesScreenSwitch()
     QVERIFY(app.mainWindow()->isVisible());
     QTRY_VERIFY(!app.filesWindow());
     QCOMPARE(env.program.ends, 0);
+}
+
+// A settings file that cannot be read: the program starts on defaults, says
+// so once, and does not write the download mode it writes at every start.
+void TestApplication::unreadableSettingsKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("tolvanir.ini"));
+    test::FakeEnvironment env(dir.path());
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QCOMPARE(env.dialogs.messages, QStringList{"設定ファイルを読めません。設定は保存されません。"});
+    QCOMPARE(env.context.state.mp3, 0);
+    QCOMPARE(env.context.state.mes, QString("1"));
+    QVERIFY(QFileInfo(dir.filePath("tolvanir.ini")).isDir());
+    QVERIFY(QDir(dir.path()).rmdir("tolvanir.ini"));
+    env.context.settings.iniWrite("mes", " 2");  // readable again: still not written in this run
+    QVERIFY(!QFile::exists(dir.filePath("tolvanir.ini")));
 }
 
 QTEST_MAIN(TestApplication)

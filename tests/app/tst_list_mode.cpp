@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,9 +29,11 @@ private Q_SLOTS:
     void init();
     void printsEveryEntry();
     void nothingFound();
+    void hostilePages();
 
 private:
     ListRun run();
+    void writeHostsFile(const QString& text);
 
     std::unique_ptr<test::FixtureWeb> m_web;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -42,10 +45,7 @@ void TestListMode::init()
     m_web = std::make_unique<test::FixtureWeb>();
     m_home = std::make_unique<QTemporaryDir>();
     m_hostsFile = m_home->filePath("hosts.ini");
-    QFile f(m_hostsFile);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(m_web->hostsFileText(10).toUtf8());
-    f.close();
+    writeHostsFile(m_web->hostsFileText(10));
 
     const QString folder = m_home->filePath("radio");
     QVERIFY(QDir().mkpath(folder));
@@ -57,6 +57,13 @@ void TestListMode::init()
         QFile saved(folder + "/" + name);
         QVERIFY(saved.open(QIODevice::WriteOnly));
     }
+}
+
+void TestListMode::writeHostsFile(const QString& text)
+{
+    QFile f(m_hostsFile);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
 }
 
 ListRun TestListMode::run()
@@ -99,6 +106,45 @@ void TestListMode::nothingFound()
     QVERIFY(!result.errors.isEmpty());
     QCOMPARE(result.errors.last(), QString("リストが作成できません"));
     QCOMPARE(result.errors.count("404 Not Found"), result.errors.size() - 1);
+}
+
+// Hostile pages and settings: a page larger than 16 MB, a page cut off, a
+// page that hides line breaks and tabs in its links, a time-out that would
+// overflow. Each fails or is written on its own, and the run goes on.
+void TestListMode::hostilePages()
+{
+    m_web->serveFixtureRoutes();
+    test::Reply huge;
+    huge.body = QByteArray(17 * 1024 * 1024, 'x');
+    huge.omitLength = true;
+    huge.chunkSize = 1024 * 1024;
+    m_web->server().setReply("zzz_pages", "/3ZZZradio/page/3/", huge);
+    test::Reply cut;
+    cut.body = test::fixtureText("pages/boanova.html").toUtf8();
+    cut.dropAfterBytes = cut.body.size() / 2;
+    m_web->server().setReply("boanova", "/", cut);
+    m_web->serve("esp", "/",
+                 "<a href=\"http://esp.example/a\n3\t0\t2013-03-01\thttp://evil.example/x.mp3\">x</a>\n"
+                 "<a href=\"http://esp.example/pod/evil\t9\x01.mp3\">y</a>\n");
+    writeHostsFile(m_web->hostsFileText(10).replace("page_timeout=10", "page_timeout=4294968"));
+
+    const ListRun result = run();
+    QCOMPARE(result.exitCode, 0);
+    QStringList expected;
+    for (const QString& line : m_web->expectedEntries()) {
+        if (!line.startsWith("3\t") && !line.startsWith("9\t"))
+            expected.append(line);
+    }
+    expected.append("9\t0\tx\thttp://esp.example/a\\n3\\t0\\t2013-03-01\\thttp://evil.example/x.mp3");
+    expected.append("9\t1\tevil\\t9\\x01\thttp://esp.example/pod/evil\\t9\\x01.mp3");
+    std::sort(expected.begin(), expected.end());
+    QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::sort(lines.begin(), lines.end());
+    QCOMPARE(lines, expected);
+    QCOMPARE(result.errors.size(), 3);
+    QVERIFY2(result.errors[0].startsWith("page_timeout=4294968: "), qPrintable(result.errors[0]));
+    QVERIFY(result.errors.contains("ページが大きすぎます"));
+    QVERIFY(result.errors.filter(QRegularExpression("^受信が途中で切れました（\\d+ / \\d+ バイト）$")).size() == 1);
 }
 
 QTEST_GUILESS_MAIN(TestListMode)

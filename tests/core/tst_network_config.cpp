@@ -11,6 +11,8 @@ class TestNetworkConfig : public QObject {
 private Q_SLOTS:
     void defaults();
     void overrides();
+    void timeouts_data();
+    void timeouts();
     void chooseFile();
 };
 
@@ -34,13 +36,59 @@ void TestNetworkConfig::overrides()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("[hosts]\ncri = 127.0.0.1:8080\nVatican=127.0.0.1:81\n[network]\npage_timeout=5\ndownload_timeout=abc\n");
     f.close();
-    const NetworkConfig config = NetworkConfig::fromFile(path);
+    QStringList warnings;
+    const NetworkConfig config = NetworkConfig::fromFile(path, [&](const QString& w) { warnings.append(w); });
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().startsWith("download_timeout=abc: "));
     QCOMPARE(config.host("cri"), QString("127.0.0.1:8080"));
     QCOMPARE(config.http("cri"), QString("http://127.0.0.1:8080"));
     QCOMPARE(config.host("vatican_audio"), QString("127.0.0.1:81"));
     QCOMPARE(config.pageTimeoutSeconds(), 5);
     QCOMPARE(config.downloadTimeoutSeconds(), 1200);
     QCOMPARE(config.host("feeds"), NetworkConfig().host("feeds"));
+}
+
+// Time-outs from 1 s to a day; anything else (which used to overflow into a
+// short or negative interval) gives the default and one warning.
+void TestNetworkConfig::timeouts_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("seconds");  // 0: the default
+    QTest::newRow("one second") << "1" << 1;
+    QTest::newRow("a day") << "86400" << 86400;
+    QTest::newRow("blanks around") << " 30 " << 30;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-5" << 0;
+    QTest::newRow("a day and a second") << "86401" << 0;
+    QTest::newRow("0.7 s after overflow") << "4294968" << 0;
+    QTest::newRow("negative after overflow") << "2147484" << 0;
+    QTest::newRow("beyond 64 bits") << "99999999999999999999" << 0;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("fraction") << "1.5" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestNetworkConfig::timeouts()
+{
+    QFETCH(QString, value);
+    QFETCH(int, seconds);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hosts.ini");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(("[network]\npage_timeout=" + value + "\ndownload_timeout=" + value + "\n").toUtf8());
+    f.close();
+    QStringList warnings;
+    const NetworkConfig config = NetworkConfig::fromFile(path, [&](const QString& w) { warnings.append(w); });
+    QCOMPARE(config.pageTimeoutSeconds(), seconds ? seconds : 60);
+    QCOMPARE(config.downloadTimeoutSeconds(), seconds ? seconds : 1200);
+    QCOMPARE(warnings.size(), seconds ? 0 : 2);
+    if (!seconds) {
+        QVERIFY(warnings[0].startsWith("page_timeout=" + value.trimmed() + ": "));
+        QVERIFY(warnings[0].endsWith("60 秒を使います。"));
+        QVERIFY(warnings[1].startsWith("download_timeout="));
+        QVERIFY(warnings[1].endsWith("1200 秒を使います。"));
+    }
 }
 
 void TestNetworkConfig::chooseFile()

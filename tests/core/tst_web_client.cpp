@@ -48,6 +48,7 @@ private Q_SLOTS:
     void httpErrorStatusIsFailure();
     void refusedConnection();
     void stalledServerTimesOut();
+    void longestTimeoutDoesNotFireEarly();
     void redirectFollowed();
     void eventsHandledWhileWaiting();
     void parallelFetches();
@@ -57,6 +58,14 @@ private Q_SLOTS:
     void streamingWriteFailure();
     void streamingErrorPageNotWritten();
     void droppedConnectionIsFailure();
+    void truncatedBodyIsFailure_data();
+    void truncatedBodyIsFailure();
+    void completeBodies_data();
+    void completeBodies();
+    void pageSizeLimit_data();
+    void pageSizeLimit();
+    void finalAddressAfterRedirect();
+    void proxyFromTheEnvironment();
 
 private:
     LoopbackServer m_server;
@@ -152,7 +161,21 @@ void TestWebClient::stalledServerTimesOut()
     const FetchResult result = m_client.fetch({m_server.url("web", "/stall"), 1, BodyMode::Text});
     QCOMPARE(result.error, int(QNetworkReply::TimeoutError));
     QCOMPARE(result.errorText, QString("タイムアウトしました"));
+    QVERIFY2(t.elapsed() >= 1000, "the time-out fired early");
     QVERIFY(t.elapsed() < 10000);
+}
+
+// A day in milliseconds does not overflow into a short interval.
+void TestWebClient::longestTimeoutDoesNotFireEarly()
+{
+    Reply r;
+    r.stall = true;
+    m_server.setReply("web", "/stall-long", r);
+    for (int seconds : {86400, 2147, 4294}) {
+        auto pending = m_client.start({m_server.url("web", "/stall-long"), seconds, BodyMode::Text});
+        QTest::qWait(1200);
+        QVERIFY(!pending->isFinished());
+    }
 }
 
 void TestWebClient::redirectFollowed()
@@ -279,6 +302,157 @@ void TestWebClient::droppedConnectionIsFailure()
     sink.open(QIODevice::WriteOnly);
     const FetchResult streamed = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes, &sink});
     QVERIFY(streamed.error != 0);
+}
+
+// A body that ends before its declared length, or a chunked body without
+// its final chunk, is a failure however the connection ends, in every mode.
+void TestWebClient::truncatedBodyIsFailure_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("declared length, clean close") << false << false << 1;
+    QTest::newRow("declared length, reset") << false << true << 1;
+    QTest::newRow("declared length, clean close after pieces") << false << false << 3;
+    QTest::newRow("chunked without last chunk") << true << false << 1;
+    QTest::newRow("chunked without last chunk, pieces") << true << false << 3;
+    QTest::newRow("chunked without last chunk, reset") << true << true << 3;
+}
+
+void TestWebClient::truncatedBodyIsFailure()
+{
+    QFETCH(bool, chunked);
+    QFETCH(bool, reset);
+    QFETCH(int, pieces);
+    Reply r = page(QByteArray(600000, 'c'), "audio/mpeg");
+    r.chunked = chunked;
+    r.omitLastChunk = chunked;
+    if (!chunked)
+        r.dropAfterBytes = 300000;
+    else
+        r.body = QByteArray(300000, 'c');
+    r.reset = reset;
+    r.chunkSize = 300000 / pieces;
+    r.chunkDelayMs = pieces > 1 ? 20 : 0;
+    r.reset = reset;
+    m_server.setReply("web", "/cut.mp3", r);
+    // The outcome depended on timing: try each mode several times.
+    for (int round = 0; round < 5; ++round) {
+        for (BodyMode mode : {BodyMode::Text, BodyMode::Bytes}) {
+            const FetchResult held = m_client.fetch({m_server.url("web", "/cut.mp3"), 5, mode});
+            QVERIFY2(held.error != 0, "a cut-off body held in memory counted as complete");
+            QVERIFY(held.body.isEmpty() && held.text.isEmpty());
+            QVERIFY(!held.errorText.isEmpty());
+        }
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        const FetchResult streamed = m_client.fetch({m_server.url("web", "/cut.mp3"), 5, BodyMode::Bytes, &sink});
+        QVERIFY2(streamed.error != 0, "a cut-off body written to a sink counted as complete");
+        QVERIFY(!streamed.errorText.isEmpty());
+    }
+}
+
+void TestWebClient::completeBodies_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<bool>("omitLength");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("declared length") << false << false << 1;
+    QTest::newRow("chunked, one chunk") << true << false << 1;
+    QTest::newRow("chunked, several chunks") << true << false << 4;
+    QTest::newRow("no length, ended by a clean close") << false << true << 2;
+}
+
+void TestWebClient::completeBodies()
+{
+    QFETCH(bool, chunked);
+    QFETCH(bool, omitLength);
+    QFETCH(int, pieces);
+    QByteArray bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes.append(char('a' + i % 26));
+    Reply r = page(bytes, "audio/mpeg");
+    r.chunked = chunked;
+    r.omitLength = omitLength;
+    r.chunkSize = int(bytes.size()) / pieces;
+    r.chunkDelayMs = pieces > 1 ? 10 : 0;
+    m_server.setReply("web", "/whole.mp3", r);
+    const FetchResult held = m_client.fetch({m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes});
+    QCOMPARE(held.error, 0);
+    QCOMPARE(held.body, bytes);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const FetchResult streamed = m_client.fetch({m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes, &sink});
+    QCOMPARE(streamed.error, 0);
+    QCOMPARE(sink.data(), bytes);
+}
+
+// A page is held in memory: more than 16 MB is refused, declared or not.
+void TestWebClient::pageSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("omitLength");
+    QTest::addColumn<bool>("refused");
+    const qint64 limit = 16 * 1024 * 1024;
+    QTest::newRow("exactly 16 MB") << limit << false << false;
+    QTest::newRow("one byte more, declared") << limit + 1 << false << true;
+    QTest::newRow("one byte more, undeclared") << limit + 1 << true << true;
+}
+
+void TestWebClient::pageSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, omitLength);
+    QFETCH(bool, refused);
+    Reply r = page(QByteArray(size, 'p'));
+    r.omitLength = omitLength;
+    r.chunkSize = 1024 * 1024;
+    m_server.setReply("web", "/big", r);
+    const FetchResult result = m_client.fetch({m_server.url("web", "/big"), 20, BodyMode::Text});
+    if (refused) {
+        QVERIFY(result.error != 0);
+        QCOMPARE(result.errorText, QString("ページが大きすぎます"));
+        QVERIFY(result.text.isEmpty());
+    } else {
+        QCOMPARE(result.error, 0);
+        QCOMPARE(result.text.size(), size);
+    }
+}
+
+void TestWebClient::finalAddressAfterRedirect()
+{
+    Reply moved;
+    moved.status = 301;
+    moved.reason = "Moved Permanently";
+    moved.location = m_server.url("web", "/dir/new/page.html").toUtf8();
+    m_server.setReply("web", "/old/page.html", moved);
+    m_server.setReply("web", "/dir/new/page.html", page("here"));
+    const FetchResult r = m_client.fetch({m_server.url("web", "/old/page.html"), 5, BodyMode::Text});
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.url, m_server.url("web", "/dir/new/page.html"));
+    const FetchResult direct = m_client.fetch({m_server.url("web", "/dir/new/page.html"), 5, BodyMode::Text});
+    QCOMPARE(direct.url, m_server.url("web", "/dir/new/page.html"));
+}
+
+// The proxy the environment names is used, as Qt's own network access did.
+void TestWebClient::proxyFromTheEnvironment()
+{
+    m_server.addSite("proxy");
+    m_server.setReply("proxy", "http://elsendoj.invalid/listo.html", page("via the proxy"));
+    const QByteArray before = qgetenv("http_proxy");
+    const QByteArray noProxy = qgetenv("no_proxy");
+    qputenv("http_proxy", m_server.url("proxy", "").toLatin1());
+    qunsetenv("no_proxy");
+    const FetchResult r = m_client.fetch({"http://elsendoj.invalid/listo.html", 5, BodyMode::Text});
+    if (before.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", before);
+    if (!noProxy.isNull())
+        qputenv("no_proxy", noProxy);
+    QCOMPARE(r.error, 0);
+    QCOMPARE(r.text, QString("via the proxy"));
+    QCOMPARE(m_server.requestDetails().last().headers.value("host"), QByteArray("elsendoj.invalid"));
 }
 
 QTEST_GUILESS_MAIN(TestWebClient)

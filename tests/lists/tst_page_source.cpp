@@ -1,4 +1,5 @@
 #include "core/network_web_client.h"
+#include "core/web_client.h"
 #include "lists/page_source.h"
 #include "support/loopback_server.h"
 
@@ -29,6 +30,20 @@ void TestPageSource::initTestCase()
     Reply ok;
     ok.body = "<a href=\"/x/elsendo.mp3\">";
     m_server.setReply("station", "/ok", ok);
+    Reply moved;
+    moved.status = 302;
+    moved.reason = "Found";
+    moved.location = "/eo/nova/";
+    m_server.setReply("station", "/malnova", moved);
+    m_server.setReply("station", "/eo/nova/", ok);
+    Reply cut = ok;
+    cut.dropAfterBytes = 5;
+    m_server.setReply("station", "/cut", cut);
+    Reply huge;
+    huge.body = QByteArray(kMaxHeldBody + 1, 'x');
+    huge.omitLength = true;
+    huge.chunkSize = 1 << 20;
+    m_server.setReply("station", "/huge", huge);
     Reply stall;
     stall.stall = true;
     m_server.setReply("station", "/stall", stall);
@@ -40,11 +55,21 @@ void TestPageSource::pages_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("report");
-    QTest::newRow("success") << m_server.url("station", "/ok") << "<a href=\"/x/elsendo.mp3\">" << "";
-    QTest::newRow("not found") << m_server.url("station", "/none") << "" << "404 Not Found";
-    QTest::newRow("refused") << QString("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort()) << ""
-                             << "Connection refused";
-    QTest::newRow("stalled") << m_server.url("station", "/stall") << "" << "タイムアウトしました";
+    QTest::addColumn<QString>("address");
+    const QString ok = m_server.url("station", "/ok");
+    QTest::newRow("success") << ok << "<a href=\"/x/elsendo.mp3\">" << "" << ok;
+    QTest::newRow("redirected: the final address") << m_server.url("station", "/malnova") << "<a href=\"/x/elsendo.mp3\">"
+                                                   << "" << m_server.url("station", "/eo/nova/");
+    QTest::newRow("not found") << m_server.url("station", "/none") << "" << "404 Not Found"
+                               << m_server.url("station", "/none");
+    const QString refused = QString("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort());
+    QTest::newRow("refused") << refused << "" << "Connection refused" << refused;
+    QTest::newRow("stalled") << m_server.url("station", "/stall") << "" << "タイムアウトしました"
+                             << m_server.url("station", "/stall");
+    QTest::newRow("cut off") << m_server.url("station", "/cut") << "" << "受信が途中で切れました"
+                             << m_server.url("station", "/cut");
+    QTest::newRow("larger than 16 MB") << m_server.url("station", "/huge") << "" << "ページが大きすぎます"
+                                       << m_server.url("station", "/huge");
 }
 
 void TestPageSource::pages()
@@ -52,9 +77,12 @@ void TestPageSource::pages()
     QFETCH(QString, url);
     QFETCH(QString, text);
     QFETCH(QString, report);
+    QFETCH(QString, address);
     QStringList reports;
     WebPageSource source(m_web, 1, [&](const QString& error) { reports.append(error); });
-    QCOMPARE(source.page(url), text);
+    const FetchedPage fetched = source.page(url);
+    QCOMPARE(fetched.text, text);
+    QCOMPARE(fetched.address, address);
     QCOMPARE(reports.size(), report.isEmpty() ? 0 : 1);
     if (!report.isEmpty())
         QVERIFY2(reports.first().contains(report), qPrintable(reports.first()));
@@ -69,8 +97,8 @@ void TestPageSource::prefetchStartsAllAtOnce()
     // Both requests reach the server before anything waits for either.
     QTRY_VERIFY(m_server.requests().size() >= before.size() + 2);
     QVERIFY(m_server.requests().contains("station /stall2"));
-    QCOMPARE(source.page(m_server.url("station", "/stall")), QString());
-    QCOMPARE(source.page(m_server.url("station", "/stall2")), QString());
+    QCOMPARE(source.page(m_server.url("station", "/stall")).text, QString());
+    QCOMPARE(source.page(m_server.url("station", "/stall2")).text, QString());
     QCOMPARE(reports.size(), 2);
 }
 
@@ -79,8 +107,8 @@ void TestPageSource::prefetchedPageServedOnce()
     WebPageSource source(m_web, 5, {});
     const int before = m_server.requests().count("station /ok");
     source.prefetch({m_server.url("station", "/ok")});
-    QVERIFY(!source.page(m_server.url("station", "/ok")).isEmpty());
-    QVERIFY(!source.page(m_server.url("station", "/ok")).isEmpty());  // asked again: fetched again
+    QVERIFY(!source.page(m_server.url("station", "/ok")).text.isEmpty());
+    QVERIFY(!source.page(m_server.url("station", "/ok")).text.isEmpty());  // asked again: fetched again
     QCOMPARE(m_server.requests().count("station /ok"), before + 2);
 }
 

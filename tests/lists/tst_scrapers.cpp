@@ -67,6 +67,7 @@ private Q_SLOTS:
     void criMmsAtStartOfRemainingText();
     void vejAddressFoundByBothScans();
     void pagesDeclaredUpFront();
+    void entriesRememberTheFinalAddress();
 };
 
 void TestScrapers::station_data()
@@ -334,6 +335,19 @@ void TestScrapers::pagesDeclaredUpFront()
     QCOMPARE(stationScraper(13).pageUrls(net), QStringList{net.http("cxerizo") + "/podkasto2/radiocxerizoeduka.htm"});
     for (int s = 0; s < kStationCount; ++s)
         QVERIFY(!stationScraper(s).pageUrls(net).isEmpty());
+}
+
+// A page that was redirected: its entries remember the address it came from,
+// against which their relative links are resolved.
+void TestScrapers::entriesRememberTheFinalAddress()
+{
+    Scene scene(9, {"esp.html"}, {});
+    const QString asked = stationScraper(9).pageUrls(scene.net).first();
+    scene.pages.redirect(asked, "http://esp.example/eo/nova/");
+    scene.run(9);
+    QVERIFY(scene.lists[9].count() > 0);
+    for (int i = 0; i < scene.lists[9].count(); ++i)
+        QCOMPARE(scene.lists[9].pageUrl(i), QString("http://esp.example/eo/nova/"));
 }
 
 QTEST_GUILESS_MAIN(TestScrapers)

@@ -2,7 +2,9 @@
 #include "playback/download_entry.h"
 #include "playback_harness.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +24,10 @@ private Q_SLOTS:
     void unwritableFolder();
     void exitDuringTransfer();
     void progressShown();
+    void partFileNeverFollowsALink_data();
+    void partFileNeverFollowsALink();
+    void longNameSaved_data();
+    void longNameSaved();
 };
 
 void TestDownload::sizeCheck_data()
@@ -120,35 +126,51 @@ void TestDownload::failedTransferLeavesEarlierFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("not found") << "404" << "404 Not Found";
-    QTest::newRow("dropped connection") << "drop" << "";
+    // A reset may throw away what was in flight: only the start of the text is known.
+    QTest::newRow("declared length, reset") << "reset" << "受信が途中で切れました（";
+    QTest::newRow("declared length, clean close") << "close" << "受信が途中で切れました（300000 / 600000 バイト）";
+    QTest::newRow("chunked without its last chunk") << "chunked" << "受信が途中で切れました";
 }
 
+// A transfer that fails, however it ends, keeps the file saved earlier, leaves
+// no part file and gives its entry no "*"; each of these used to be saved now
+// and then as a short file.
 void TestDownload::failedTransferLeavesEarlierFile()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    PlaybackHarness h;
-    QString url = h.url("/missing.mp3");
-    if (kind == "drop") {
-        test::Reply reply;
-        reply.body = QByteArray(100000, 'd');
-        reply.dropAfterBytes = 60000;
-        h.server.setReply("audio", "/drop.mp3", reply);
-        url = h.url("/drop.mp3");
+    for (int round = 0; round < 5; ++round) {
+        PlaybackHarness h;
+        QString url = h.url("/missing.mp3");
+        if (kind != "404") {
+            test::Reply reply;
+            reply.contentType = "audio/mpeg";
+            reply.body = QByteArray(600000, 'd');
+            if (kind == "chunked") {
+                reply.body = QByteArray(300000, 'd');
+                reply.chunked = true;
+                reply.omitLastChunk = true;
+            } else {
+                reply.dropAfterBytes = 300000;
+                reply.reset = kind == "reset";
+            }
+            h.server.setReply("audio", "/cut.mp3", reply);
+            url = h.url("/cut.mp3");
+        }
+        const QString path = h.saved("esp-ondo.mp3");
+        PlaybackHarness::write(path, QByteArray(70000, 'k'));  // saved earlier
+        const int i = h.add(9, "ondo#", url);
+        downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 9, i);
+        QCOMPARE(h.lists[9].text(i), QString("ondo"));
+        QCOMPARE(PlaybackHarness::contents(path), QByteArray(70000, 'k'));
+        QVERIFY(!QFile::exists(path + ".part"));
+        QCOMPARE(h.window.statusText, QString("ダウンロードエラー．．．"));
+        QCOMPARE(h.env.dialogs.messages.size(), 1);
+        QVERIFY2(h.env.dialogs.messages.first().startsWith(message), qPrintable(h.env.dialogs.messages.first()));
+        QCOMPARE(h.env.clipboard.texts, QStringList{"ダウンロード開始"});
+        QCOMPARE(h.env.context.state.busy, 0);
+        QVERIFY(h.env.opener.opened.isEmpty());
     }
-    const QString path = h.saved("esp-ondo.mp3");
-    PlaybackHarness::write(path, QByteArray(70000, 'k'));  // saved earlier
-    const int i = h.add(9, "ondo#", url);
-    downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 9, i);
-    QCOMPARE(h.lists[9].text(i), QString("ondo"));
-    QCOMPARE(PlaybackHarness::contents(path), QByteArray(70000, 'k'));
-    QVERIFY(!QFile::exists(path + ".part"));
-    QCOMPARE(h.window.statusText, QString("ダウンロードエラー．．．"));
-    QCOMPARE(h.env.dialogs.messages.size(), 1);
-    if (!message.isEmpty())
-        QCOMPARE(h.env.dialogs.messages.first(), message);
-    QCOMPARE(h.env.context.state.busy, 0);
-    QVERIFY(h.env.opener.opened.isEmpty());
 }
 
 void TestDownload::unwritableFolder()
@@ -193,6 +215,67 @@ void TestDownload::progressShown()
     downloadEntry(h.env.context, h.lists, h.window, url, h.saved("3zzz-2013-03-01.mp3"), 2, i);
     QVERIFY(seen.contains(300000));
     QCOMPARE(h.window.progressTotal, 0);  // hidden again at the end
+}
+
+// A link planted under the part file's name is replaced, never followed:
+// the file it points to, outside the download folder, stays as it was.
+void TestDownload::partFileNeverFollowsALink_data()
+{
+    QTest::addColumn<bool>("toTemp");
+    QTest::newRow("own name") << false;
+    QTest::newRow("temp.mp3") << true;
+}
+
+void TestDownload::partFileNeverFollowsALink()
+{
+    QFETCH(bool, toTemp);
+    PlaybackHarness h;
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.txt");
+    PlaybackHarness::write(victim, "precious");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(h.folder.path()));
+    const QString path = toTemp ? QString("temp.mp3") : h.saved("esp-ondo.mp3");
+    QVERIFY(QFile::link(victim, path + ".part"));
+    const QString url = h.serve("/l.mp3", 60000, 'n');
+    const int i = h.add(9, "ondo", url);
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    const QByteArray saved = PlaybackHarness::contents(path);
+    const bool partLeft = QFileInfo(path + ".part").exists() || QFileInfo(path + ".part").isSymLink();
+    QDir::setCurrent(before);
+    QCOMPARE(PlaybackHarness::contents(victim), QByteArray("precious"));
+    QCOMPARE(saved, QByteArray(60000, 'n'));
+    QVERIFY(!partLeft);
+    QVERIFY(h.env.dialogs.messages.isEmpty());
+}
+
+// Names that fill the 255 bytes of a file name leave no room for ".part":
+// the part file then gets a short name of its own.
+void TestDownload::longNameSaved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("250 bytes") << "esp-" + QString(242, QChar('a')) + ".mp3";
+    QTest::newRow("251 bytes") << "esp-" + QString(243, QChar('e')) + ".mp3";
+    QTest::newRow("255 bytes") << "esp-" + QString(247, QChar('b')) + ".mp3";
+    QTest::newRow("250 bytes in kana") << "esp-" + QString(80, QChar(0x3042)) + QString(2, QChar('c')) + ".mp3";
+    QTest::newRow("248 bytes: room for the ending") << "esp-" + QString(240, QChar('d')) + ".mp3";
+}
+
+void TestDownload::longNameSaved()
+{
+    QFETCH(QString, name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    PlaybackHarness h;
+    const QString url = h.serve("/long.mp3", 60000, 'g');
+    const QString key = name.mid(4).chopped(4);
+    const int i = h.add(9, key, url);
+    const QString path = h.saved(name);
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    QVERIFY2(h.env.dialogs.messages.isEmpty(), qPrintable(h.env.dialogs.messages.join('|')));
+    QCOMPARE(h.window.statusText, QString());
+    QCOMPARE(PlaybackHarness::contents(path), QByteArray(60000, 'g'));
+    QCOMPARE(h.lists[9].text(i), key + "*");
+    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestDownload)

@@ -127,6 +127,7 @@ public:
     {
         progressReceived = received;
         progressTotal = total;
+        progress.append({received, total});
     }
     int selectedEntry(int station) const override { return selected.value(station, -1); }
     void selectEntry(int station, int index) override { selected[station] = index; }
@@ -142,6 +143,7 @@ public:
     QStringList statusTexts;
     qint64 progressReceived = 0;
     qint64 progressTotal = 0;
+    QList<std::pair<qint64, qint64>> progress;  // every update, in order
     QHash<int, int> selected;
     QList<int> focused;
     bool buildEnabled = true;

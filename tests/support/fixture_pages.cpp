@@ -26,15 +26,15 @@ QStringList withHosts(QStringList lines, const NetworkConfig& net)
     return lines;
 }
 
-QString FixturePages::page(const QString& url)
+FetchedPage FixturePages::page(const QString& url)
 {
     asked.append(url);
     const auto it = m_pages.constFind(url);
     if (it == m_pages.constEnd()) {
         failed.append(url);
-        return QString();
+        return {QString(), url};
     }
-    return *it;
+    return {*it, m_finalAddresses.value(url, url)};
 }
 
 NetworkConfig unreachableHosts()

@@ -21,13 +21,16 @@ QStringList withHosts(QStringList lines, const NetworkConfig& net);
 class FixturePages : public PageSource {
 public:
     void set(const QString& url, const QString& text) { m_pages.insert(url, text); }
-    QString page(const QString& url) override;
+    // The page at `url` comes from `address` after a redirect.
+    void redirect(const QString& url, const QString& address) { m_finalAddresses.insert(url, address); }
+    FetchedPage page(const QString& url) override;
 
     QStringList asked;
     QStringList failed;
 
 private:
     QHash<QString, QString> m_pages;
+    QHash<QString, QString> m_finalAddresses;
 };
 
 // Hosts that lead nowhere but tell the stations apart: every key gets

@@ -7,7 +7,79 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace tolvanir::test {
+namespace {
+
+// The request line and headers of a request head ending in "\r\n\r\n".
+Request parseRequest(const QByteArray& head, const QString& siteName)
+{
+    Request request;
+    request.site = siteName;
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> parts = lines.value(0).trimmed().split(' ');
+    request.path = parts.size() >= 2 ? QString::fromLatin1(parts[1]) : QStringLiteral("/");
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    return request;
+}
+
+// The start N of a "bytes=N-" range, or -1.
+qint64 rangeStart(const QByteArray& range)
+{
+    if (!range.startsWith("bytes=") || !range.endsWith('-'))
+        return -1;
+    bool ok = false;
+    const qint64 n = range.mid(6, range.size() - 7).toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+QByteArray validatorHeader(const QByteArray& validator)
+{
+    if (validator.isEmpty())
+        return {};
+    return (validator.contains(' ') ? "Last-Modified: " : "ETag: ") + validator + "\r\n";
+}
+
+// The reply with a requested byte range applied, as the server answers it.
+Reply withRange(Reply reply, const Request& request)
+{
+    if (!reply.acceptRanges || reply.status != 200 || !reply.contentRange.isEmpty())
+        return reply;
+    const qint64 start = rangeStart(request.headers.value("range"));
+    if (start < 0)
+        return reply;
+    const QByteArray ifRange = request.headers.value("if-range");
+    if (!ifRange.isEmpty() && ifRange != reply.validator)
+        return reply;  // the file changed: the whole new file
+    const qint64 size = reply.body.size();
+    if (start >= size) {
+        reply.status = 416;
+        reply.reason = "Range Not Satisfiable";
+        reply.contentRange = "bytes */" + QByteArray::number(size);
+        reply.body.clear();
+        return reply;
+    }
+    reply.status = 206;
+    reply.reason = "Partial Content";
+    reply.contentRange = "bytes " + QByteArray::number(start) + '-' + QByteArray::number(size - 1) + '/'
+        + QByteArray::number(size);
+    reply.body = reply.body.mid(start);
+    if (reply.dropAfterBytes >= 0)
+        reply.dropAfterBytes = std::max<qint64>(0, reply.dropAfterBytes - start);
+    return reply;
+}
+
+QByteArray chunkOf(const QByteArray& piece)
+{
+    return QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+}
+
+}  // namespace
 
 class LoopbackServer::Worker : public QObject {
 public:
@@ -30,7 +102,7 @@ public:
         m_replies.insert(key, reply);
     }
 
-    QStringList requests() const
+    QList<Request> requests() const
     {
         QMutexLocker lock(&m_mutex);
         return m_requests;
@@ -44,17 +116,15 @@ private:
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, siteName] {
             buffer->append(socket->readAll());
-            if (!buffer->contains("\r\n\r\n") || buffer->isEmpty())
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
                 return;
-            const QByteArray requestLine = buffer->left(buffer->indexOf("\r\n"));
+            Request request = parseRequest(buffer->left(end), siteName);
             buffer->clear();
-            const QList<QByteArray> parts = requestLine.split(' ');
-            const QString path = parts.size() >= 2 ? QString::fromLatin1(parts[1]) : QStringLiteral("/");
             Reply reply;
             {
                 QMutexLocker lock(&m_mutex);
-                m_requests.append(siteName + QLatin1Char(' ') + path);
-                const auto it = m_replies.constFind(siteName + QLatin1Char(' ') + path);
+                const auto it = m_replies.constFind(siteName + QLatin1Char(' ') + request.path);
                 if (it == m_replies.constEnd()) {
                     reply.status = 404;
                     reply.reason = "Not Found";
@@ -62,6 +132,11 @@ private:
                 } else {
                     reply = *it;
                 }
+                reply = withRange(reply, request);
+                request.answeredStatus = reply.status;
+                request.answeredBytes = reply.dropAfterBytes >= 0 ? std::min<qint64>(reply.dropAfterBytes, reply.body.size())
+                                                                   : reply.body.size();
+                m_requests.append(request);
             }
             answer(socket, reply);
         });
@@ -73,53 +148,74 @@ private:
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
         head += "Content-Type: " + reply.contentType + "\r\n";
-        if (!reply.omitLength)
+        if (reply.chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (!reply.omitLength)
             head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         if (!reply.location.isEmpty())
             head += "Location: " + reply.location + "\r\n";
+        if (reply.acceptRanges)
+            head += "Accept-Ranges: bytes\r\n";
+        head += validatorHeader(reply.validator);
+        if (!reply.contentRange.isEmpty())
+            head += "Content-Range: " + reply.contentRange + "\r\n";
+        head += reply.extraHeaders;
         head += "Connection: close\r\n\r\n";
         socket->write(head);
         QByteArray body = reply.body;
         if (reply.dropAfterBytes >= 0)
             body = body.left(reply.dropAfterBytes);
-        const bool drop = reply.dropAfterBytes >= 0;
-        if (reply.chunkSize <= 0) {
-            socket->write(body);
-            finish(socket, drop);
-            return;
-        }
-        sendChunks(QPointer<QTcpSocket>(socket), body, 0, reply.chunkSize, reply.chunkDelayMs, drop);
+        Sending sending{body, reply.chunkSize > 0 ? reply.chunkSize : int(std::max<qsizetype>(1, body.size())),
+                        reply.chunkDelayMs, reply.dropAfterBytes >= 0, reply.reset, reply.chunked,
+                        reply.chunked && !reply.omitLastChunk};
+        sendPieces(QPointer<QTcpSocket>(socket), sending, 0);
     }
 
-    void sendChunks(QPointer<QTcpSocket> socket, QByteArray body, qsizetype from, int size, int delay, bool drop)
+    struct Sending {
+        QByteArray body;
+        int size;
+        int delayMs;
+        bool drop;
+        bool reset;
+        bool chunked;
+        bool lastChunk;
+    };
+
+    void sendPieces(QPointer<QTcpSocket> socket, const Sending& s, qsizetype from)
     {
         if (!socket)
             return;
-        socket->write(body.mid(from, size));
+        const QByteArray piece = s.body.mid(from, s.size);
+        if (!piece.isEmpty())
+            socket->write(s.chunked ? chunkOf(piece) : piece);
         socket->flush();
-        if (from + size >= body.size()) {
-            finish(socket, drop);
+        if (from + s.size >= s.body.size()) {
+            if (s.lastChunk && !s.drop)
+                socket->write("0\r\n\r\n");
+            finish(socket, s.drop, s.reset);
             return;
         }
-        QTimer::singleShot(delay, this, [this, socket, body, from, size, delay, drop] {
-            sendChunks(socket, body, from + size, size, delay, drop);
-        });
+        QTimer::singleShot(s.delayMs, this, [this, socket, s, from] { sendPieces(socket, s, from + s.size); });
     }
 
-    void finish(QTcpSocket* socket, bool drop)
+    void finish(QTcpSocket* socket, bool drop, bool reset)
     {
-        if (drop) {
-            socket->flush();
+        if (drop && reset) {
+            // Wait until everything written has left, then reset the connection.
+            while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(2000)) {
+            }
+            linger zero{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &zero, sizeof zero);
             socket->abort();
             socket->deleteLater();
             return;
         }
-        socket->disconnectFromHost();
+        socket->disconnectFromHost();  // a clean close, after everything written
     }
 
     mutable QMutex m_mutex;
     QHash<QString, Reply> m_replies;
-    QStringList m_requests;
+    QList<Request> m_requests;
 };
 
 LoopbackServer::LoopbackServer() : m_thread(std::make_unique<QThread>())
@@ -161,6 +257,14 @@ QString LoopbackServer::url(const QString& siteName, const QString& path) const
 }
 
 QStringList LoopbackServer::requests() const
+{
+    QStringList out;
+    for (const Request& r : m_worker->requests())
+        out.append(r.site + QLatin1Char(' ') + r.path);
+    return out;
+}
+
+QList<Request> LoopbackServer::requestDetails() const
 {
     return m_worker->requests();
 }

@@ -20,11 +20,30 @@ struct Reply {
     QByteArray contentType = "text/html; charset=utf-8";
     QByteArray body;
     QByteArray location;        // Location header (redirects)
-    int chunkSize = 0;          // >0: send the body in chunks of this size...
+    int chunkSize = 0;          // >0: send the body in pieces of this size...
     int chunkDelayMs = 0;       // ...with this pause between them
     bool stall = false;         // read the request, never answer
-    qint64 dropAfterBytes = -1; // close the connection after this many body bytes
+    qint64 dropAfterBytes = -1; // end the connection after this many body bytes...
+    bool reset = false;         // ...with a reset (RST) rather than a clean close
     bool omitLength = false;    // no Content-Length header
+    bool chunked = false;       // Transfer-Encoding: chunked (one chunk per piece)
+    bool omitLastChunk = false; // a chunked body without its final zero-length chunk
+    QByteArray extraHeaders;    // more header lines, each ending in "\r\n"
+    // Byte ranges: with acceptRanges the server announces "Accept-Ranges:
+    // bytes" and answers "Range: bytes=N-" with 206 and the rest of the body,
+    // unless an If-Range names another validator than `validator`.
+    bool acceptRanges = false;
+    QByteArray validator;       // sent as ETag, or as Last-Modified when it holds a blank
+    QByteArray contentRange;    // forced Content-Range header (for broken 206 answers)
+};
+
+// One request as the server saw it.
+struct Request {
+    QString site;
+    QString path;
+    QHash<QByteArray, QByteArray> headers;  // names in lower case
+    int answeredStatus = 0;                 // what the server answered...
+    qint64 answeredBytes = 0;               // ...and how many body bytes it sent
 };
 
 // An HTTP/1.1 server on 127.0.0.1, in its own thread, so that tests may block.
@@ -46,6 +65,8 @@ public:
 
     // Every "site path" requested so far, in order.
     QStringList requests() const;
+    // The same requests with their headers.
+    QList<Request> requestDetails() const;
 
     // A port on which nothing listens (for refused connections).
     static quint16 closedPort();

@@ -28,6 +28,8 @@ void makeListVatikana(ScrapeContext& context)
     const QString audioRoot =
         QStringLiteral("http://") + context.net.host(QStringLiteral("vatican_audio")) + QLatin1Char('/');
     forEachMarker(text, marker, [&](qsizetype found) {
+        if (frame.isFull())
+            return;
         const QString key = text.mid(found + marker.size(), 10);
         if (frame.hasDate(key))
             return;
@@ -57,6 +59,8 @@ void makeListKubo(ScrapeContext& context)
     const QString marker = QStringLiteral("http://") + context.net.host(QStringLiteral("kubo"))
         + QStringLiteral("/eo/audio/mp3/Esperanto-");
     forEachMarker(text, marker, [&](qsizetype found) {
+        if (frame.isFull())
+            return;
         const QString piece = text.mid(found, marker.size() + 12);  // shorter at the end of the page
         const QString tail = piece.right(12);
         const QString key = QStringLiteral("20") + midFrom1(tail, 7, 2) + QLatin1Char('-') + midFrom1(tail, 4, 2)
@@ -89,6 +93,7 @@ struct VerdaDates {
         if (count < kVerdaDateRoom)
             dates[count++] = date;
     }
+    bool isFull() const { return count >= kVerdaDateRoom; }
     QString at(qsizetype index) const { return index >= 0 && index < count ? dates[index] : QString(); }
 };
 
@@ -124,7 +129,7 @@ void collectDates(const QString& text, VerdaDates& dates)
     const QString close = QStringLiteral(")</a");
     const QStringView page(text);
     qsizetype pos = 0;
-    while (pos < text.size()) {
+    while (pos < text.size() && !dates.isFull()) {
         const qsizetype start = text.indexOf(open, pos);
         if (start < 0)
             return;
@@ -148,7 +153,7 @@ void makeListVerda(ScrapeContext& context)
         const QString text = frame.fetch(url);
         collectDates(text, dates);
         forEachMp3Link(text, [&](const Mp3Link& found) {
-            if (!found.link.isEmpty() && found.link.contains(QLatin1String("//")))
+            if (!frame.isFull() && !found.link.isEmpty() && found.link.contains(QLatin1String("//")))
                 frame.add(dates.at(frame.count()), found.link);
         });
     }

@@ -82,7 +82,7 @@ void makeListCri(ScrapeContext& context)
             if (cut.next < 0)
                 break;
             pos = cut.next;
-            if (!cut.link.endsWith(kMp3) || frame.hasAddress(cut.link))
+            if (frame.isFull() || !cut.link.endsWith(kMp3) || frame.hasAddress(cut.link))
                 continue;
             const QString path = dropLast(cut.link, 4);
             frame.add(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), cut.link);
@@ -106,7 +106,10 @@ void makeListPola(ScrapeContext& context)
         QStringLiteral("http://") + context.net.host(QStringLiteral("feed_proxy")) + QStringLiteral("/~r/retradio/");
     QString previousKey;
     qsizetype pos = 0;
-    while (const auto link = nextQuotedMp3Link(text, pos, linkStart)) {
+    while (!frame.isFull()) {
+        const auto link = nextQuotedMp3Link(text, pos, linkStart);
+        if (!link)
+            break;
         const QString date = midFrom1(*link, link->size() - 13, 10);
         if (date.isEmpty() || date[0] < u'0' || date[0] > u'9')
             continue;
@@ -136,7 +139,7 @@ void makeListEsret(ScrapeContext& context)
     const QString linkStart = QStringLiteral("http://");
     QString previousKey;
     qsizetype pos = 0;
-    while (frame.count() < kMostEntries) {
+    while (frame.count() < kMostEntries && !frame.isFull()) {
         const auto link = nextQuotedMp3Link(text, pos, linkStart);
         if (!link)
             break;

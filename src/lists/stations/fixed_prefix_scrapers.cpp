@@ -40,7 +40,7 @@ void scanLinks(StationFrame& frame, const QString& text, const PrefixRule& rule)
     const QString mp3 = QStringLiteral(".mp3");
     const QStringView page(text);
     qsizetype pos = 0;
-    while (pos < text.size()) {
+    while (pos < text.size() && !frame.isFull()) {
         qsizetype start = text.indexOf(rule.marker, pos);
         if (start < 0)
             return;
@@ -56,12 +56,12 @@ void scanLinks(StationFrame& frame, const QString& text, const PrefixRule& rule)
             start += again;
         }
         const QStringView link = page.mid(start, end - start);
-        QString key = dropLast(fileNameOf(link, rule), 4);
-        if (!rule.leadingToDrop.isEmpty() && key.startsWith(rule.leadingToDrop))
-            key = key.mid(rule.leadingToDrop.size());
         const QString address = link.toString();
         if (frame.hasAddress(address))
             continue;
+        QString key = dropLast(fileNameOf(link, rule), 4);
+        if (!rule.leadingToDrop.isEmpty() && key.startsWith(rule.leadingToDrop))
+            key = key.mid(rule.leadingToDrop.size());
         frame.add(key, address);
     }
 }

@@ -5,6 +5,8 @@
 #include "lists/station_scraper.h"
 #include "lists/text_cuts.h"
 
+#include <QStringBuilder>
+
 namespace tolvanir {
 
 // Radio 3ZZZ: three blog pages; the key is the file name's first ten
@@ -21,7 +23,7 @@ void makeList3zzz(ScrapeContext& context)
     StationFrame frame(context, QStringLiteral("3zzz-"), false);
     for (const QString& url : pages3zzz(context.net)) {
         forEachMp3Link(frame.fetch(url), [&](const Mp3Link& found) {
-            if (!found.link.isEmpty() && !frame.hasAddress(found.link))
+            if (!frame.isFull() && !found.link.isEmpty() && !frame.hasAddress(found.link))
                 frame.add(found.name.left(10), found.link);
         });
     }
@@ -38,7 +40,7 @@ void makeListBoanova(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("boanova-"), false);
     forEachMp3Link(frame.fetch(pagesBoanova(context.net).first()), [&](const Mp3Link& found) {
-        if (found.link.isEmpty() || !found.name.startsWith(QLatin1String("falamundo-")))
+        if (frame.isFull() || found.link.isEmpty() || !found.name.startsWith(QLatin1String("falamundo-")))
             return;
         if (frame.hasAddress(found.link))
             return;
@@ -60,13 +62,12 @@ void makeListVento(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("vento-"), false);
     forEachMp3Link(frame.fetch(pagesVento(context.net).first()), [&](const Mp3Link& found) {
-        if (found.link.isEmpty())
+        if (frame.isFull() || found.link.isEmpty())
             return;
-        QString name = found.name;
+        QStringView name = found.name;
         if (name.startsWith(QLatin1String("VV_")))
             name = name.mid(3);
-        const QString key = QStringLiteral("20") + midFrom1(name, 1, 2) + QLatin1Char('-') + midFrom1(name, 3, 2)
-            + QLatin1Char('-') + midFrom1(name, 5, 2);
+        const QString key = u"20" % midFrom1(name, 1, 2) % u'-' % midFrom1(name, 3, 2) % u'-' % midFrom1(name, 5, 2);
         if (!frame.hasDate(key))
             frame.add(key, found.link);
     });
@@ -83,10 +84,13 @@ void makeListEsp(ScrapeContext& context)
 {
     StationFrame frame(context, QStringLiteral("esp-"), false);
     forEachMp3Link(frame.fetch(pagesEsp(context.net).first()), [&](const Mp3Link& found) {
-        const QString name = found.link.endsWith(QLatin1String(".mp3")) ? nameAfterLastSlash(found.link, 4) : QString();
+        if (frame.isFull())
+            return;
+        const QStringView name =
+            found.link.endsWith(QLatin1String(".mp3")) ? nameAfterLastSlash(QStringView(found.link), 4) : QStringView();
         if (name.isEmpty())
             return;
-        const QString key = dropLast(name, 4);
+        const QString key = name.chopped(std::min<qsizetype>(4, name.size())).toString();
         if (!frame.hasEntryText(key + frame.markFor(key)))
             frame.add(key, found.link);
     });

@@ -14,6 +14,7 @@
 #include "playback/latest_broadcasts.h"
 #include "playback/play_entry.h"
 #include "playback/reservations.h"
+#include "playback/stale_parts.h"
 #include "playback/web_pages.h"
 #include "ui/main/date_list_view.h"
 #include "ui/main/focus_report.h"
@@ -99,7 +100,11 @@ QWidget* MainWindow::buildTopBand()
 
     m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
     m_buildButton->setObjectName(QStringLiteral("CommandL"));
-    connect(m_buildButton, &QPushButton::clicked, this, [this] { runListBuilding(m_context, m_lists, *this); });
+    connect(m_buildButton, &QPushButton::clicked, this, [this] {
+        runListBuilding(m_context, m_lists, *this);
+        if (m_context.state.listsMade && !m_context.state.ended)
+            removeStaleParts(m_lists, m_context.state.hozon, m_context.svc.clock->now());
+    });
     trackFocus(m_buildButton, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
@@ -359,7 +364,7 @@ void MainWindow::reportFocus()
         const int row = selectedEntry(station);
         if (row < 0)
             return std::nullopt;
-        return m_lists[station].text(row);
+        return m_lists[station].shownText(row);
     });
     announce(m_context, report.text);
     QWidget* target = nullptr;

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void dateListKeys();
     void reserveButton();
     void downloadThroughWindow();
+    void cutOffDownloadResumedThroughWindow();
 };
 
 void TestMainWindow::controlsAndNames()
@@ -576,6 +577,63 @@ void TestMainWindow::downloadThroughWindow()
     QVERIFY(h.find<QProgressBar>("progressBar")->isHidden());
     QCOMPARE(h.env.opener.opened, QStringList{saved});
     QCOMPARE(h.env.clipboard.last(), QString("保存終了。再生を行います。"));
+}
+
+// A broadcast cut off half-way is completed by the next Enter from where it
+// stopped; the run removes kept parts whose address no entry has any more.
+void TestMainWindow::cutOffDownloadResumedThroughWindow()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    const QString audio = "http://" + h.web.network().host("esp") + "/podkasto/elsendo.mp3";
+    h.web.serve("esp", "/", ("<a href=\"" + audio + "\">elsendo</a>").toUtf8());
+    QByteArray original;
+    for (int i = 0; i < 200000; ++i)
+        original.append(char(i * 13 + i / 97));
+    test::Reply cut;
+    cut.contentType = "audio/mpeg";
+    cut.body = original;
+    cut.acceptRanges = true;
+    cut.validator = "\"e1\"";
+    cut.dropAfterBytes = 100000;
+    h.web.server().setReply("esp", "/podkasto/elsendo.mp3", cut);
+    // Kept from earlier runs: one for an address no entry has, one for this entry's.
+    const auto keep = [&](const QString& name, const QString& url) {
+        QFile part(h.dir.filePath(name + ".part"));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(QByteArray(10, 'o'));
+        QFile note(h.dir.filePath(name + ".resume"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(("tolvanir resume 1\nurl=" + url + "\nstation=9\netag=\"o\"\nlength=99999\n").toUtf8());
+    };
+    keep("esp-malnova.mp3", "http://" + h.web.network().host("esp") + "/podkasto/malnova.mp3");
+    keep("esp-alia.mp3", audio);
+    h.find<QPushButton>("CommandL")->click();
+    QVERIFY(!QFile::exists(h.dir.filePath("esp-malnova.mp3.part")));
+    QVERIFY(!QFile::exists(h.dir.filePath("esp-malnova.mp3.resume")));
+    QVERIFY(QFile::exists(h.dir.filePath("esp-alia.mp3.part")));
+
+    h.action("stacioMB_9")->trigger();
+    QTest::keyClick(h.list(9), Qt::Key_Down);
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    const QString saved = h.dir.filePath("esp-elsendo.mp3");
+    QCOMPARE(h.env.dialogs.messages.last(), QString("受信が途中で切れました（100000 / 200000 バイト）"));
+    QCOMPARE(h.find<QLabel>("LabelJokyo")->text(), QString("ダウンロードエラー．．．"));
+    QVERIFY(!QFile::exists(saved));
+    QCOMPARE(QFileInfo(saved + ".part").size(), 100000);
+    // The kept part is no broadcast: the saved-file name is free, no "*".
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo"));
+
+    cut.dropAfterBytes = -1;
+    h.web.server().setReply("esp", "/podkasto/elsendo.mp3", cut);
+    h.env.clipboard.texts.clear();
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"ダウンロード再開", "保存終了。再生を行います。"}));
+    QCOMPARE(fileText(saved), original);
+    QCOMPARE(h.web.server().requestDetails().last().headers.value("range"), QByteArray("bytes=100000-"));
+    QCOMPARE(h.web.server().requestDetails().last().answeredBytes, 100000);
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo*"));
+    QVERIFY(!QFile::exists(saved + ".part"));
+    QVERIFY(!QFile::exists(saved + ".resume"));
 }
 
 QTEST_MAIN(TestMainWindow)

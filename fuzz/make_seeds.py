@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets from the test fixtures.
+
+Run from the repository's folder: python3 fuzz/make_seeds.py. Files already
+in a corpus folder (inputs the fuzzers found, or that once crashed) stay.
+"""
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PAGES = os.path.join(ROOT, "tests", "fixtures", "pages")
+CORPUS = os.path.join(ROOT, "fuzz", "corpus")
+
+FAMILIES = {
+    "fuzz_scrapers_link_extractor": [(2, ["zzz-1.html", "zzz-2.html", "zzz-3.html"]), (3, ["boanova.html"]),
+                                     (8, ["vento.xml"]), (9, ["esp.html"]), (10, ["aktiva.html"])],
+    "fuzz_scrapers_delimited": [(0, ["cri-info.html", "cri-music.html"]), (1, ["pola.xml"]), (6, ["esret.html"])],
+    "fuzz_scrapers_fixed_prefix": [(11, ["vej.html"]), (12, ["cxerizo.html"]), (13, ["eduka.html"])],
+    "fuzz_scrapers_date_driven": [(4, ["vatikana.html"]), (5, ["kubo.html"]),
+                                  (7, ["verda-1.html", "verda-2.html", "verda-3.html"])],
+}
+
+
+def page(name):
+    with open(os.path.join(PAGES, name), encoding="utf-8") as f:
+        text = f.read()
+    # The fuzz targets name every host "<key>.test", with "-" for "_".
+    text = re.sub(r"\{host:([a-z0-9_]+)\}", lambda m: m.group(1).replace("_", "-") + ".test", text)
+    return text.encode("utf-8")
+
+
+def write(target, name, data):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def main():
+    for target, stations in FAMILIES.items():
+        for index, (station, pages) in enumerate(stations):
+            body = b"\xff\xff".join(page(p) for p in pages)
+            write(target, f"seed-station-{station}", bytes([index]) + body)
+            write(target, f"seed-station-{station}-redirected", bytes([index | 0x80]) + body)
+    for name in ("esp.html", "zzz-1.html", "aktiva.html", "esret.html"):
+        write("fuzz_link_scan", "seed-" + name, page(name))
+    write("fuzz_link_scan", "seed-edges", b"src=/a.mp3 play: radio/x/ep1.mp3 now '.mp3' =.mp3 .MP3 x.mp3")
+    settings = {
+        "plain": b"[TOLVANIR]\nmp3= 2\nmes= 1\nhozon=/home/radio\n",
+        "crlf-bom": b"\xef\xbb\xbf; notes\r\n[OTHER]\r\nmp3=keep\r\n\r\n[TOLVANIR]\r\nmp3= 0\r\nhozon=C:\\radio\r\n",
+        "latin1-no-last-break": b"[MUZIKO]\nname=M\xfcsik\n[tolvanir]\nMES=0\nhozon=/home/m\xfcsik",
+        "odd-lines": b"mp3=outside\n[TOLVANIR\n=novalue\n[TOLVANIR]]\n  mp3 =  1  \n#mp3=3\n[TOLVANIR]\nmp3=9\n",
+    }
+    for name, data in settings.items():
+        write("fuzz_settings", "seed-" + name, data)
+    hosts = {
+        "plain": b"[hosts]\ncri=127.0.0.1:8080\nfeeds=feeds.example\n[network]\npage_timeout=60\ndownload_timeout=1200\n",
+        "overflow": b"[network]\npage_timeout=4294968\ndownload_timeout=2147484\n",
+        "junk": b"[network]\npage_timeout=abc\ndownload_timeout= -1 \n[hosts]\nVatican = 127.0.0.1:81 \n",
+    }
+    for name, data in hosts.items():
+        write("fuzz_hosts", "seed-" + name, data)
+    responses = {
+        "length": b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: audio/mpeg\r\n\r\nhello",
+        "chunked": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n0\r\nX-T: 1\r\n\r\n",
+        "chunked-cut": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
+        "continue": b"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 206 Partial Content\r\nContent-Range: bytes 5-9/10\r\n"
+                    b"Content-Length: 5\r\nETag: \"v1\"\r\nAccept-Ranges: bytes\r\n\r\n56789",
+        "until-close": b"HTTP/1.0 200 OK\nFolded: a\n b\n\nbody until the end",
+        "redirect": b"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n",
+    }
+    for step, (name, data) in enumerate(responses.items()):
+        write("fuzz_http_response", "seed-" + name, bytes([step * 3]) + data)
+
+
+if __name__ == "__main__":
+    main()

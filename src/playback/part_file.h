@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+namespace tolvanir {
+
+// Where a download is received before it replaces its destination: the
+// destination's name followed by ".part", or, when a name that long (with
+// room for the ".resume" note kept beside it) would not fit in the 255 bytes
+// of a file name, "tolvanir-" and a short hash of the destination's name,
+// in the same folder. The note that makes a part file resumable has the same
+// name with ".resume" in place of ".part".
+QString partFilePath(const QString& destination);
+QString resumeNotePath(const QString& partPath);
+
+// Creates the part file anew: a leftover of that name (file or link) is
+// removed first, then the file is created exclusively, so that a link
+// planted under its name is never followed. Opened for writing, unbuffered.
+bool openNewPartFile(QFile& file, const QString& path);
+
+// The size of a part file that is a regular file (no link); -1 otherwise.
+qint64 partFileSize(const QString& path);
+
+// Opens a kept part file to go on writing at its end: only a regular file,
+// never through a link, and only while it still holds `size` bytes.
+// Opened for writing, unbuffered.
+bool openPartFileToResume(QFile& file, const QString& path, qint64 size);
+
+}  // namespace tolvanir
