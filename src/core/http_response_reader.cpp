@@ -1,5 +1,7 @@
 #include "core/http_response_reader.h"
 
+#include "core/text_numbers.h"
+
 #include <cstring>
 
 namespace tolvanir {
@@ -26,20 +28,6 @@ bool isToken(const QByteArray& text)
             return false;
     }
     return true;
-}
-
-// A non-negative decimal number of at most 15 digits.
-qint64 decimal(const QByteArray& text)
-{
-    if (text.isEmpty() || text.size() > 15)
-        return -1;
-    qint64 value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 int hexDigit(char c)
@@ -189,7 +177,7 @@ bool HttpResponseReader::parseHead(const QByteArray& head)
     const QByteArray code = statusLine.mid(9, 3);
     if (statusLine.size() > 12 && statusLine[12] != ' ')
         return false;
-    const qint64 status = decimal(code);
+    const qint64 status = decimalDigits(code);
     if (code.size() != 3 || status < 100)
         return false;
     m_head.status = int(status);
@@ -234,7 +222,7 @@ bool HttpResponseReader::chooseFraming()
     if (m_head.has("content-length")) {
         qint64 length = -1;
         for (const QByteArray& value : m_head.values("content-length")) {
-            const qint64 n = decimal(value);
+            const qint64 n = decimalDigits(value);
             if (n < 0 || n > kMaxBodyLength || (length >= 0 && n != length))
                 return false;  // unreadable or contradicting lengths
             length = n;

@@ -48,6 +48,19 @@ QString groupThousands(long long value)
     return value < 0 ? QLatin1Char('-') + out : out;
 }
 
+qint64 decimalDigits(const QByteArray& text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return -1;
+    qint64 value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 long long divideRoundHalfEven(long long a, long long b)
 {
     long long q = a / b;

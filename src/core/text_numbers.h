@@ -17,6 +17,11 @@ QString numberText(long long value);
 // (at least one digit): 12345 gives "12,345".
 QString groupThousands(long long value);
 
+// A text of decimal digits only (as in protocol headers and the program's
+// own notes) as a number; -1 when it is empty, holds anything but digits, or
+// has more than 18 digits.
+qint64 decimalDigits(const QByteArray& text);
+
 // a / b rounded to the nearest whole number, a half to the even neighbour.
 // b must be positive.
 long long divideRoundHalfEven(long long a, long long b);

@@ -1,5 +1,6 @@
 #include "playback/resume_note.h"
 
+#include "core/text_numbers.h"
 #include "core/web_client.h"
 
 #include <QFile>
@@ -15,19 +16,6 @@ const QByteArray kFirstLine = "tolvanir resume 1";
 bool isOneLine(const QByteArray& value)
 {
     return !value.contains('\n') && !value.contains('\r') && !value.contains('\0');
-}
-
-qint64 number(const QByteArray& text)
-{
-    if (text.isEmpty() || text.size() > 18)
-        return -1;
-    qint64 value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 }  // namespace
@@ -68,13 +56,13 @@ std::optional<ResumeNote> readResumeNote(const QString& path)
         if (key == "url")
             note.url = QString::fromUtf8(value);
         else if (key == "station")
-            note.station = int(std::min<qint64>(number(value), 99));
+            note.station = int(std::min<qint64>(decimalDigits(value), 99));
         else if (key == "etag")
             note.etag = value;
         else if (key == "last-modified")
             note.lastModified = value;
         else if (key == "length")
-            note.length = number(value);
+            note.length = decimalDigits(value);
     }
     if (note.url.isEmpty() || note.length <= 0 || note.validator().isEmpty())
         return std::nullopt;
@@ -108,7 +96,8 @@ std::optional<ByteRange> parseContentRange(const QByteArray& value)
     const qsizetype slash = spec.indexOf('/');
     if (dash <= 0 || slash <= dash)
         return std::nullopt;
-    ByteRange range{number(spec.left(dash)), number(spec.mid(dash + 1, slash - dash - 1)), number(spec.mid(slash + 1))};
+    ByteRange range{decimalDigits(spec.left(dash)), decimalDigits(spec.mid(dash + 1, slash - dash - 1)),
+                    decimalDigits(spec.mid(slash + 1))};
     if (range.start < 0 || range.end < range.start || range.full <= range.end)
         return std::nullopt;
     return range;

@@ -246,25 +246,33 @@ class FixtureWeb:
             timeout = 10
 
             def do_GET(self):
-                body = web.routes.get((key, self.path))
-                status = 200 if body is not None else 404
-                with web.lock:
-                    web.requests.append(f"{key} {self.path} {status}")
-                if body is None:
-                    body = b"<html><body>no such page</body></html>"
-                    self.send_response(404, "Not Found")
-                else:
-                    self.send_response(200, "OK")
-                self.send_header("Content-Type", "text/html; charset=utf-8")
-                self.send_header("Content-Length", str(len(body)))
-                self.send_header("Connection", "close")
-                self.end_headers()
-                self.wfile.write(body)
+                web.serve(key, self)
 
             def log_message(self, format, *args):
                 pass
 
         return Handler
+
+    def serve(self, key, handler):
+        """Answers one request of a host; a fixture web of another kind
+        answers in its own way."""
+        body = self.routes.get((key, handler.path))
+        status = 200 if body is not None else 404
+        with self.lock:
+            self.requests.append(f"{key} {handler.path} {status}")
+        if body is None:
+            self.send(handler, 404, b"<html><body>no such page</body></html>")
+        else:
+            self.send(handler, 200, body)
+
+    @staticmethod
+    def send(handler, status, body, content_type="text/html; charset=utf-8"):
+        handler.send_response(status)
+        handler.send_header("Content-Type", content_type)
+        handler.send_header("Content-Length", str(len(body)))
+        handler.send_header("Connection", "close")
+        handler.end_headers()
+        handler.wfile.write(body)
 
     def close(self):
         stoppers = [threading.Thread(target=s.shutdown, daemon=True) for s in self.servers.values()]

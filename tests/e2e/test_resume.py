@@ -16,13 +16,11 @@ presses keys with xdotool, as a user of a screen reader would:
 usage: test_resume.py --binary PATH/tolvanir
 """
 
-import http.server
 import os
 import shutil
 import stat
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,54 +38,25 @@ def original_bytes():
     return bytes((i * 7 + i // 251 + 3) & 0xFF for i in range(SIZE))
 
 
-class ResumeWeb:
+class ResumeWeb(base.FixtureWeb):
     """Every host key on a port of its own; every page but the station's is
     empty; the broadcast is served with ranges, cut at half the first time."""
 
     def __init__(self, keys, body):
         self.body = body
-        self.requests = []
         self.cut_next = True
-        self.lock = threading.Lock()
-        self.servers = {}
-        for key in keys:
-            server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), self._handler(key))
-            server.daemon_threads = True
-            self.servers[key] = server
-        self.threads = [threading.Thread(target=s.serve_forever, kwargs={"poll_interval": 0.2}, daemon=True)
-                        for s in self.servers.values()]
-        for t in self.threads:
-            t.start()
+        super().__init__(keys)
 
-    def site(self, key):
-        return "127.0.0.1:%d" % self.servers[key].server_address[1]
-
-    def _handler(self, key):
-        web = self
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            timeout = 10
-
-            def do_GET(self):
-                if key == "esp" and self.path == AUDIO_PATH:
-                    web.audio(self)
-                    return
-                body = b"<html><body></body></html>"
-                if key == "esp" and self.path == "/":
-                    body = ('<a href="http://%s%s">elsendo</a>' % (web.site("esp"), AUDIO_PATH)).encode()
-                with web.lock:
-                    web.requests.append({"key": key, "path": self.path})
-                self.send_response(200)
-                self.send_header("Content-Type", "text/html; charset=utf-8")
-                self.send_header("Content-Length", str(len(body)))
-                self.send_header("Connection", "close")
-                self.end_headers()
-                self.wfile.write(body)
-
-            def log_message(self, format, *args):
-                pass
-
-        return Handler
+    def serve(self, key, handler):
+        if key == "esp" and handler.path == AUDIO_PATH:
+            self.audio(handler)
+            return
+        body = b"<html><body></body></html>"
+        if key == "esp" and handler.path == "/":
+            body = ('<a href="http://%s%s">elsendo</a>' % (self.site("esp"), AUDIO_PATH)).encode()
+        with self.lock:
+            self.requests.append({"key": key, "path": handler.path})
+        self.send(handler, 200, body)
 
     def audio(self, handler):
         start = 0
@@ -119,15 +88,6 @@ class ResumeWeb:
     def audio_requests(self):
         with self.lock:
             return [r for r in self.requests if r["path"] == AUDIO_PATH]
-
-    def close(self):
-        stoppers = [threading.Thread(target=s.shutdown, daemon=True) for s in self.servers.values()]
-        for t in stoppers:
-            t.start()
-        for t in stoppers + self.threads:
-            t.join(timeout=2)
-        for server in self.servers.values():
-            server.server_close()
 
 
 def answer_boxes(bus, program, quiet=0.8, limit=30):
