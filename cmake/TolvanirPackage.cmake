@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # pages to the desktop's player and browser.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
-# The screen readers' bus, and Qt's look on GTK desktops.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core, qt6-gtk-platformtheme")
+# The screen readers' bus, Qt's look on GTK desktops, and the speech service
+# that the spoken announcements go through.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core, qt6-gtk-platformtheme, speech-dispatcher")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
 
 include(CPack)
