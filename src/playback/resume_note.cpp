@@ -91,13 +91,13 @@ std::optional<ByteRange> parseContentRange(const QByteArray& value)
     const QByteArray v = value.trimmed();
     if (!v.startsWith("bytes "))
         return std::nullopt;
-    const QByteArray spec = v.mid(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
-    const qsizetype slash = spec.indexOf('/');
+    const QByteArray bounds = v.mid(6).trimmed();
+    const qsizetype dash = bounds.indexOf('-');
+    const qsizetype slash = bounds.indexOf('/');
     if (dash <= 0 || slash <= dash)
         return std::nullopt;
-    ByteRange range{decimalDigits(spec.left(dash)), decimalDigits(spec.mid(dash + 1, slash - dash - 1)),
-                    decimalDigits(spec.mid(slash + 1))};
+    ByteRange range{decimalDigits(bounds.left(dash)), decimalDigits(bounds.mid(dash + 1, slash - dash - 1)),
+                    decimalDigits(bounds.mid(slash + 1))};
     if (range.start < 0 || range.end < range.start || range.full <= range.end)
         return std::nullopt;
     return range;
