@@ -2,13 +2,13 @@
 
 #include "core/network_config.h"
 #include "core/paths.h"
-#include "core/station_table.h"
 #include "fuzz_check.h"
 #include "lists/date_list.h"
 #include "lists/list_report.h"
 #include "lists/page_source.h"
 #include "lists/saved_files.h"
 #include "lists/station_scraper.h"
+#include "lists/station_table.h"
 #include "lists/text_cuts.h"
 #include "playback/address_check.h"
 
@@ -147,6 +147,6 @@ void fuzzScrapers(const QList<int>& stations, const uint8_t* data, size_t size)
     BroadcastLists lists;
     const QString folder = downloadFolder();
     ScrapeContext context{lists[station], pages, fuzzHosts(), folder};
-    stationScraper(station).run(context);
+    stationRow(station).scrape(context);
     checkLists(lists, station, folder);
 }

@@ -1,6 +1,6 @@
 #include "lists/date_list.h"
 
-#include "core/station_table.h"
+#include "lists/station_table.h"
 #include "lists/text_cuts.h"
 
 namespace tolvanir {

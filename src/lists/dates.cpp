@@ -1,6 +1,6 @@
 #include "lists/dates.h"
 
-#include "core/station_table.h"
+#include <array>
 
 namespace tolvanir {
 namespace {
@@ -19,6 +19,12 @@ int readNumber(const QString& text, qsizetype& pos, int minDigits, int maxDigits
 }
 
 }  // namespace
+
+QString weekdayName(int weekday)
+{
+    static constexpr std::array<const char16_t*, 7> kWeekdays{u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    return weekday >= 1 && weekday <= 7 ? QString::fromUtf16(kWeekdays[weekday - 1]) : QString();
+}
 
 QDate parseDate(const QString& text)
 {

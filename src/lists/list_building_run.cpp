@@ -6,9 +6,9 @@
 #include "core/dialogs.h"
 #include "core/exit_procedure.h"
 #include "core/main_window_view.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/make_lists.h"
+#include "lists/station_table.h"
 
 namespace tolvanir {
 namespace {

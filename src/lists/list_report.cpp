@@ -1,7 +1,7 @@
 #include "lists/list_report.h"
 
-#include "core/station_table.h"
 #include "lists/date_list.h"
+#include "lists/station_table.h"
 #include "lists/text_cuts.h"
 
 namespace tolvanir {

@@ -2,24 +2,14 @@
 
 #include "core/paths.h"
 #include "core/shared_state.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"
+#include "lists/station_table.h"
 
 #include <QDir>
 
 namespace tolvanir {
 namespace {
-
-bool namesByDate(int station)
-{
-    switch (station) {
-    case 0: case 1: case 2: case 4: case 5: case 7: case 8:
-        return true;
-    default:
-        return false;
-    }
-}
 
 qsizetype lastSeparator(const QString& text)
 {
@@ -34,12 +24,12 @@ qsizetype lastSeparator(const QString& text)
 
 QString savedFilePrefix(int station)
 {
-    return station == 0 ? QStringLiteral("cxri-") : stationPrefix(station);
+    return isStation(station) ? QString::fromLatin1(stationRow(station).savedFilePrefix) : QString();
 }
 
 QString namePart(int station, const QString& entryText)
 {
-    if (namesByDate(station))
+    if (isStation(station) && stationRow(station).namePart == NamePart::FirstTenCharacters)
         return entryText.left(10);
     if (entryText.endsWith(QLatin1Char('*')) || entryText.endsWith(QLatin1Char('#')))
         return entryText.chopped(1);

@@ -4,6 +4,7 @@
 #include "lists/page_source.h"
 #include "lists/safe_file_name.h"
 #include "lists/saved_file_index.h"
+#include "lists/station_table.h"
 
 namespace tolvanir {
 namespace {
@@ -15,8 +16,8 @@ QString withoutOneStar(const QString& text)
 
 }  // namespace
 
-StationFrame::StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount)
-    : m_context(context), m_prefix(filePrefix), m_first(resetCount ? context.list.count() : 0)
+StationFrame::StationFrame(ScrapeContext& context, bool resetCount)
+    : m_context(context), m_prefix(QString::fromLatin1(stationRow(context.list.station()).markPrefix)), m_first(resetCount ? context.list.count() : 0)
 {
     for (int i = 0; i < context.list.count(); ++i)
         remember(i);

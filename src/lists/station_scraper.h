@@ -25,17 +25,6 @@ struct ScrapeContext {
     const SavedFileIndex* savedFiles = nullptr;
 };
 
-// A station's scraper: the addresses of its pages, declared up front, and the
-// scan that fills its list from them.
-struct StationScraper {
-    int station;
-    QStringList (*pageUrls)(const NetworkConfig& net);
-    void (*run)(ScrapeContext& context);
-};
-
-// The fourteen scrapers, by station.
-const StationScraper& stationScraper(int station);
-
 // The frame every scraper shares: appending entries with their saved marks,
 // the duplicate tests, the capacity. Keeps sets of what the list holds so
 // that every test costs the same however long the list is.
@@ -43,7 +32,8 @@ class StationFrame {
 public:
     // `resetCount`: the station's count starts again from 0 for this call,
     // so the address test and the count look only at this call's entries.
-    StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount);
+    // The saved marks are looked up under the station's mark prefix.
+    StationFrame(ScrapeContext& context, bool resetCount);
     ~StationFrame();
 
     // Entries stored, counted from the start of this call when the count was

@@ -1,8 +1,8 @@
 #include "playback/stale_parts.h"
 
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/saved_files.h"
+#include "lists/station_table.h"
 #include "playback/address_check.h"
 #include "playback/part_file.h"
 #include "playback/resume_note.h"

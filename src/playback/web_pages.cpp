@@ -13,23 +13,6 @@ namespace {
 
 using HostAndPath = std::pair<const char*, const char*>;
 
-constexpr std::array<HostAndPath, 14> kStationPages{{
-    {"cri", "/radio/cri.htm"},
-    {"pola_blog", "/"},
-    {"zzz_pages", "/3ZZZradio/"},
-    {"boanova", "/"},
-    {"vatican", "/index.php"},
-    {"kubo", "/eo/sono.html"},
-    {"esret", "/"},
-    {"verda", "/"},
-    {"vento_site", "/"},
-    {"esp", "/"},
-    {"aktiva_partner", "/eo/radioaktiva"},
-    {"vej", "/"},
-    {"cxerizo", "/podkasto/radiocxerizo.htm"},
-    {"cxerizo", "/podkasto2/radiocxerizoeduka.htm"},
-}};
-
 constexpr std::array<HostAndPath, 8> kHomePages{{
     {"cri", "/"},
     {"pola_blog", "/"},
@@ -47,13 +30,6 @@ QString address(const NetworkConfig& net, const HostAndPath& page)
 }
 
 }  // namespace
-
-QString stationPageUrl(const NetworkConfig& net, int station)
-{
-    if (station < 0 || station >= int(kStationPages.size()))
-        return QString();
-    return address(net, kStationPages[station]);
-}
 
 QString homePageUrl(const NetworkConfig& net, int index)
 {

@@ -8,9 +8,6 @@ struct AppContext;
 class MainWindowView;
 class NetworkConfig;
 
-// The page a station's button opens.
-QString stationPageUrl(const NetworkConfig& net, int station);
-
 // The page of home-page menu item 0 to 9 (empty text for other indexes).
 QString homePageUrl(const NetworkConfig& net, int index);
 

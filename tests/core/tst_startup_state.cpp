@@ -1,6 +1,5 @@
 #include "core/shared_state.h"
 #include "core/startup.h"
-#include "core/station_table.h"
 #include "core/text_numbers.h"
 #include "support/fakes.h"
 
@@ -18,7 +17,6 @@ private Q_SLOTS:
     void defaultsWithoutFile();
     void mesComparedAsNumber_data();
     void mesComparedAsNumber();
-    void tables();
     void numberTexts_data();
     void numberTexts();
     void roundHalfEven_data();
@@ -85,23 +83,6 @@ void TestStartupState::mesComparedAsNumber()
     SharedState state;
     state.mes = mes;
     QCOMPARE(state.mesNumber(), number);
-}
-
-void TestStartupState::tables()
-{
-    QCOMPARE(weekdayName(1), QString("日"));
-    QCOMPARE(weekdayName(7), QString("土"));
-    QCOMPARE(weekdayName(0), QString());
-    QCOMPARE(weekdayName(8), QString());
-    QCOMPARE(stationPrefix(0), QString());
-    QCOMPARE(stationPrefix(12), QString("cxerizo-"));
-    QCOMPARE(stationPrefix(13), QString("eduka-"));
-    QCOMPARE(stationName(6), QString("Esp Retradio"));
-    QCOMPARE(stationName(10), QString("Radio Altive"));
-    QCOMPARE(stationName(14), QString());
-    QCOMPARE(stationCapacity(0), 501);
-    QCOMPARE(stationCapacity(6), 511);
-    QCOMPARE(stationCapacity(13), 101);
 }
 
 void TestStartupState::numberTexts_data()

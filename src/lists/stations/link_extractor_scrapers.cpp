@@ -20,7 +20,7 @@ QStringList pages3zzz(const NetworkConfig& net)
 
 void makeList3zzz(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("3zzz-"), false);
+    StationFrame frame(context, false);
     for (const QString& url : pages3zzz(context.net)) {
         forEachMp3Link(frame.fetch(url), [&](const Mp3Link& found) {
             if (!frame.isFull() && !found.link.isEmpty() && !frame.hasAddress(found.link))
@@ -38,7 +38,7 @@ QStringList pagesBoanova(const NetworkConfig& net)
 
 void makeListBoanova(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("boanova-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesBoanova(context.net).first()), [&](const Mp3Link& found) {
         if (frame.isFull() || found.link.isEmpty() || !found.name.startsWith(QLatin1String("falamundo-")))
             return;
@@ -60,7 +60,7 @@ QStringList pagesVento(const NetworkConfig& net)
 
 void makeListVento(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("vento-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesVento(context.net).first()), [&](const Mp3Link& found) {
         if (frame.isFull() || found.link.isEmpty())
             return;
@@ -82,7 +82,7 @@ QStringList pagesEsp(const NetworkConfig& net)
 
 void makeListEsp(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("esp-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesEsp(context.net).first()), [&](const Mp3Link& found) {
         if (frame.isFull())
             return;
@@ -106,7 +106,7 @@ QStringList pagesAktiva(const NetworkConfig& net)
 
 void makeListAktiva(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("aktiva-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesAktiva(context.net).first()), [&](const Mp3Link& found) {
         if (found.link.isEmpty() || found.name.isEmpty())
             return;

@@ -8,21 +8,21 @@
 #include "core/free_space.h"
 #include "core/program_info.h"
 #include "core/startup.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/list_building_run.h"
+#include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
 #include "playback/play_entry.h"
 #include "playback/reservations.h"
 #include "playback/stale_parts.h"
 #include "playback/web_pages.h"
+#include "ui/enter_presses_buttons.h"
+#include "ui/focus_tracker.h"
+#include "ui/fonts.h"
 #include "ui/main/date_list_view.h"
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
-#include "ui/enter_presses_buttons.h"
-#include "ui/focus_tracker.h"
-#include "ui/fonts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -39,16 +39,6 @@
 
 namespace tolvanir {
 namespace {
-
-const char16_t* const kStationCaptions[kStationCount] = {
-    u"中国国際放送", u"ﾎﾟｰﾗﾝﾄﾞ", u"３ZZZ", u"Boa Nova ", u"ﾊﾞﾁｶﾝ", u"ｷｭｰﾊﾞ", u"Esp Retradio",
-    u"Radio Verda", u"Varsovia Vento", u"Radio Esperanto", u"Radio Aktiva", u"Vocxoj el Japanio",
-    u"Radio Cxerizo", u"さくら教育"};
-
-const char16_t* const kStationMenuCaptions[kStationCount] = {
-    u"中国国際放送(&C)", u"Pola Retradio(&P)", u"Radio 3ZZZ(&Z)", u"Radio Boa Nova(&BV)", u"ﾊﾞﾁｶﾝ放送(&V)",
-    u"ｷｭｰﾊﾞ放送(&K)", u"Esp, Retradio(&R)", u"Radio Verda(&V)", u"Varsovia Vento(&T)", u"Radio Esperanto($E)",
-    u"Radio Aktiva(&A)", u"Vocxoj el Jaoanio(&J)", u"Radio Cxerizo(&O)", u"Radio Cxerizo Eduka(&S)"};
 
 const char16_t* const kHomePageCaptions[10] = {
     u"中国国際放送(&C)", u"Pola Retradio", u"Pola Radio", u"Radio 3ZZZ (英語)", u"ﾊﾞﾁｶﾝ放送",
@@ -148,8 +138,9 @@ QWidget* MainWindow::buildStationArea()
     for (int s = 0; s < kStationCount; ++s) {
         const int column = s % 7;
         const int row = s < 7 ? 0 : 2;
-        auto* button = new QPushButton(text(kStationCaptions[s]), area);
-        button->setObjectName(indexed("Commandc", s));
+        const StationRow& station = stationRow(s);
+        auto* button = new QPushButton(text(station.buttonCaption), area);
+        button->setObjectName(stationObjectName("Commandc", s));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, s] { sendURL(m_context, *this, stationPageUrl(m_context.net, s)); });
@@ -158,7 +149,7 @@ QWidget* MainWindow::buildStationArea()
         grid->addWidget(button, row, column);
 
         auto* list = new DateListView(s, area);
-        list->setObjectName(indexed("list1", s));
+        list->setObjectName(stationObjectName("list1", s));
         list->setModel(&m_lists[s]);
         list->setAccessibleName(stationName(s));
         list->setEnabled(false);
@@ -227,8 +218,8 @@ void MainWindow::buildMenus()
     QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
     focusMenu->setObjectName(QStringLiteral("listMB"));
     for (int s = 0; s < kStationCount; ++s) {
-        m_stationItems[s] = focusMenu->addAction(text(kStationMenuCaptions[s]));
-        m_stationItems[s]->setObjectName(indexed("stacioMB", s));
+        m_stationItems[s] = focusMenu->addAction(text(stationRow(s).menuCaption));
+        m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
         m_stationItems[s]->setEnabled(false);
         connect(m_stationItems[s], &QAction::triggered, this, [this, s] { focusDateList(s); });
     }
