@@ -219,8 +219,8 @@ bool projectDownload(const PatternServer& server, const QString& folder, qint64 
     test::FakeEnvironment env(settings.path());
     NetworkWebClient web;
     env.context.svc.web = &web;
-    env.context.state.hozon = folder;
-    env.context.state.mes = QStringLiteral("0");
+    env.context.prefs.setDownloadFolder(folder);
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     BroadcastLists lists;
     CountingWindow window;
     lists[9].append(QStringLiteral("elsendo"), server.url());

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "core/network_config.h"
 #include "core/network_web_client.h"
+#include "core/preferences.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "lists/date_list.h"
@@ -31,7 +32,7 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     Settings settings;
     settings.setUnreadableReport([](const QString& text) { writeLine(stderr, text); });
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
-    const QString downloadFolder = downloadFolderSetting(settings, programFolder());
+    const QString downloadFolder = Preferences::storedDownloadFolder(settings, programFolder());
 
     NetworkWebClient web;
     BroadcastLists lists;

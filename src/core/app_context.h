@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network_config.h"
+#include "core/preferences.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 
@@ -40,6 +41,7 @@ struct AppContext {
 
     SharedState state;
     Settings settings;
+    Preferences prefs{settings};
     NetworkConfig net;
     Services svc;
 

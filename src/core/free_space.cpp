@@ -10,12 +10,12 @@ qint64 freeMegabytes(AppContext& context)
 {
     if (!context.svc.disk)
         return 0;
-    return freeMegabytes(context.svc.disk->clusters(context.state.hozon));
+    return freeMegabytes(context.svc.disk->clusters(context.prefs.downloadFolder()));
 }
 
 void showFreeSpace(AppContext& context, MainWindowView& mainWindow)
 {
-    mainWindow.setFreeSpaceText(freeSpaceCaption(context.state.hozon, freeMegabytes(context)));
+    mainWindow.setFreeSpaceText(freeSpaceCaption(context.prefs.downloadFolder(), freeMegabytes(context)));
 }
 
 }  // namespace tolvanir

@@ -35,7 +35,7 @@ void runListBuilding(AppContext& context, BroadcastLists& lists, MainWindowView&
     context.state.busy = kWorking;
 
     Dialogs* dialogs = context.svc.dialogs;
-    makeListsFromWeb(lists, *context.svc.web, context.net, context.state.hozon,
+    makeListsFromWeb(lists, *context.svc.web, context.net, context.prefs.downloadFolder(),
                      [dialogs](const QString& error) { dialogs->message(error); });
 
     if (!lists.anyEntries()) {

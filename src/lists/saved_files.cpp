@@ -99,14 +99,14 @@ void markSaved(BroadcastLists& lists, const SharedState& state, const QString& f
     }
 }
 
-void remarkAll(BroadcastLists& lists, const SharedState& state)
+void remarkAll(BroadcastLists& lists, const SharedState& state, const QString& downloadFolder)
 {
-    const QString folder = withSeparator(state.hozon);
+    const QString folder = withSeparator(downloadFolder);
     for (int s = 0; s < kStationCount; ++s) {
         DateList& list = lists[s];
         for (int i = 0; i < list.count(); ++i) {
             const QString name = savedFileName(s, list.text(i));
-            const bool found = fileFound(folder + name, state.hozon) != 0;
+            const bool found = fileFound(folder + name, downloadFolder) != 0;
             markSaved(lists, state, name, found);
         }
     }

@@ -37,6 +37,6 @@ void markSaved(BroadcastLists& lists, const SharedState& state, const QString& f
 
 // Re-marks every entry after the download folder changed: "*" where its
 // saved file is in the folder, none where it is not; "#" stays.
-void remarkAll(BroadcastLists& lists, const SharedState& state);
+void remarkAll(BroadcastLists& lists, const SharedState& state, const QString& downloadFolder);
 
 }  // namespace tolvanir

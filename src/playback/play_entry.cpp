@@ -63,7 +63,7 @@ void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& windo
     if (!isStation(station) || index < 0 || index >= lists[station].count())
         return;
     const QString entry = lists[station].text(index);
-    const SavedFile saved = savedFilePath(lists, context.state.hozon, station, index, entry);
+    const SavedFile saved = savedFilePath(lists, context.prefs.downloadFolder(), station, index, entry);
     const bool idle = context.state.busy == kIdle;
     if (station == 0) {
         openAddress(context, lists, window, station, index, saved.url);
@@ -85,7 +85,7 @@ void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& windo
         showDownloading(context);
         return;
     }
-    if (context.state.mp3 == 0) {
+    if (context.prefs.downloadMode() == DownloadMode::Open) {
         openAddress(context, lists, window, station, index, saved.url);
         return;
     }
@@ -93,7 +93,8 @@ void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& windo
         showDownloading(context);
         return;
     }
-    const QString destination = context.state.mp3 == 1 ? QStringLiteral("temp.mp3") : saved.path;
+    const QString destination =
+        context.prefs.downloadMode() == DownloadMode::TempFile ? QStringLiteral("temp.mp3") : saved.path;
     downloadThenBatch(context, lists, window, station, index, saved.url, destination);
 }
 
@@ -113,7 +114,7 @@ void downloadReserved(AppContext& context, BroadcastLists& lists, MainWindowView
             if (!entry.endsWith(QLatin1Char('#')))
                 continue;
             window.selectEntry(s, j);
-            const SavedFile saved = savedFilePath(lists, context.state.hozon, s, j, entry);
+            const SavedFile saved = savedFilePath(lists, context.prefs.downloadFolder(), s, j, entry);
             downloadChecked(context, lists, window, s, j, saved.url, saved.path);
             if (context.state.ended)
                 return;

@@ -64,7 +64,7 @@ void TestDiskSpace::labelShowsFolderAndSpace()
 {
     QTemporaryDir dir;
     test::FakeEnvironment env(dir.path());
-    env.context.state.hozon = "/srv/radio";
+    env.context.prefs.setDownloadFolder("/srv/radio");
     env.disk.info = ClusterInfo{2, 512, 12345LL * 1024};
     test::RecordingMainWindow window;
     showFreeSpace(env.context, window);

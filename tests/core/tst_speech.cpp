@@ -144,7 +144,7 @@ void TestSpeech::serviceNotThereGivesClipboardAndOneBox()
     test::FakeEnvironment env(dir.path());
     SpeechDispatcher speech;
     env.context.svc.speech = &speech;
-    env.context.state.mes = "3";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     announce(env.context, "リスト作成開始");
     announce(env.context, "リスト作成完了");
     QCOMPARE(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}));
@@ -159,7 +159,7 @@ void TestSpeech::serviceThatNeverAnswersIsNotWaitedFor()
     test::FakeEnvironment env(dir.path());
     SpeechDispatcher speech(300);
     env.context.svc.speech = &speech;
-    env.context.state.mes = "3";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     announce(env.context, "リスト作成開始");
     QElapsedTimer second;
     second.start();

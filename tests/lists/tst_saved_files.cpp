@@ -171,19 +171,17 @@ void TestSavedFiles::remarkAllFollowsFolder()
     BroadcastLists lists;
     SharedState state;
     state.listsMade = 1;
-    state.hozon = full.path();
     lists[0].append("elsendo_0301", "u");
     lists[1].append("2011-03-01(火)", "u");
     lists[1].append("2011-03-02(水)*", "u");
     lists[9].append("la-ondo-12", "u");
     lists[9].append("alia#", "u");
-    remarkAll(lists, state);
+    remarkAll(lists, state, full.path());
     QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)*", "2011-03-02(水)"}));
     QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12*", "alia#"}));
     QCOMPARE(lists[0].text(0), QString("elsendo_0301"));  // station 0 is never marked
 
-    state.hozon = empty.path();
-    remarkAll(lists, state);
+    remarkAll(lists, state, empty.path());
     QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)", "2011-03-02(水)"}));
     QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12", "alia#"}));
 }

@@ -19,8 +19,8 @@ struct PlaybackHarness {
         server.addSite("audio");
         env.context.svc.web = &client;
         env.context.net.setDownloadTimeoutSeconds(10);
-        env.context.state.hozon = folder.path();
-        env.context.state.mes = "1";
+        env.context.prefs.setDownloadFolder(folder.path());
+        env.context.prefs.setAnnouncementMode(AnnouncementMode::Clipboard);
         env.context.state.listsMade = 1;
     }
 

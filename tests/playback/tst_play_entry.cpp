@@ -63,7 +63,7 @@ void TestPlayEntry::decision()
     QDir::setCurrent(h.folder.path());
     const QString url = station == 0 ? QString("mms://cri.example/esperanto/elsendo.mp3") : h.serve("/e.mp3", 60000);
     const int i = h.add(station, text, url);
-    h.env.context.state.mp3 = mode;
+    h.env.context.prefs.setDownloadMode(DownloadMode(mode));
     h.env.context.state.busy = busy;
     playEntry(h.env.context, h.lists, h.window, station, i);
     QDir::setCurrent(before);
@@ -103,7 +103,7 @@ void TestPlayEntry::batchOrderAcrossStations()
     h.add(1, "2013-03-12(火)#", h.serve("/1a.mp3", 60000));
     h.add(1, "2013-03-10(日)#", h.serve("/1b.mp3", 60000));
     const int plain = h.add(5, "2013-02-10", h.serve("/5.mp3", 60000));
-    h.env.context.state.mp3 = 2;
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     playEntry(h.env.context, h.lists, h.window, 5, plain);
     QCOMPARE(h.audioRequests(), (QStringList{"/5.mp3", "/1a.mp3", "/1b.mp3", "/3a.mp3", "/3c.mp3"}));
     QCOMPARE(h.env.opener.opened, QStringList{h.saved("kubo-2013-02-10.mp3")});  // only the chosen one plays
@@ -117,7 +117,7 @@ void TestPlayEntry::reservationDuringDownloadTakenByBatch()
     PlaybackHarness h;
     const int first = h.add(9, "unua", h.serve("/1.mp3", 60000, 'a', 100));
     const int later = h.add(9, "dua", h.serve("/2.mp3", 60000));
-    h.env.context.state.mp3 = 2;
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     QTimer::singleShot(120, [&] { h.lists[9].setText(later, "dua#"); });
     playEntry(h.env.context, h.lists, h.window, 9, first);
     QCOMPARE(h.audioRequests(), (QStringList{"/1.mp3", "/2.mp3"}));
@@ -140,7 +140,7 @@ void TestPlayEntry::plainEntryDuringDownload()
     const int reserved = h.add(9, "unua#", h.serve("/1.mp3", 60000, 'a', 100));
     const QString otherUrl = h.serve("/2.mp3", 60000);
     const int other = h.add(9, "dua", otherUrl);
-    h.env.context.state.mp3 = mode;
+    h.env.context.prefs.setDownloadMode(DownloadMode(mode));
     QTimer::singleShot(120, [&] { playEntry(h.env.context, h.lists, h.window, 9, other); });
     playEntry(h.env.context, h.lists, h.window, 9, reserved);
     QCOMPARE(h.audioRequests(), QStringList{"/1.mp3"});
@@ -200,7 +200,7 @@ void TestPlayEntry::refusedAddressOpensNothing()
     QVERIFY(h.env.opener.opened.isEmpty());
     QVERIFY(h.window.urlText.isEmpty());
 
-    h.env.context.state.mp3 = 2;
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     playEntry(h.env.context, h.lists, h.window, 9, i);
     QCOMPARE(h.env.dialogs.messages.size(), 2);
     QCOMPARE(h.lists[9].text(i), QString("ondo"));
@@ -212,7 +212,7 @@ void TestPlayEntry::relativeAddressResolvedAgainstPage()
     PlaybackHarness h;
     h.serve("/podkasto/elsendo-0412.mp3", 60000);
     const int i = h.add(9, "elsendo-0412", "/podkasto/elsendo-0412.mp3", h.url("/index.html"));
-    h.env.context.state.mp3 = 2;
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     playEntry(h.env.context, h.lists, h.window, 9, i);
     QCOMPARE(h.audioRequests(), QStringList{"/podkasto/elsendo-0412.mp3"});
     QCOMPARE(h.lists[9].text(i), QString("elsendo-0412*"));

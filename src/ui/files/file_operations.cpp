@@ -51,7 +51,7 @@ void FilesScreen::deleteSelected()
         m_view.selectFile(std::min(row - 1, m_files.count() - 1));
     // A file of the same name may still be saved in the download folder
     // (the one deleted was elsewhere): its entry keeps its mark then.
-    if (fileFound(name, m_context.state.hozon) == 0)
+    if (fileFound(name, m_context.prefs.downloadFolder()) == 0)
         markSaved(m_lists, m_context.state, name, false);
 }
 
@@ -70,15 +70,14 @@ void FilesScreen::changeDownloadFolder()
         m_context.svc.dialogs->message(line + QStringLiteral("空き容量が不足のため変更できません。"));
         return;
     }
-    if (folder.toLower() == m_context.state.hozon.toLower()) {
+    if (folder.toLower() == m_context.prefs.downloadFolder().toLower()) {
         m_context.svc.dialogs->message(QStringLiteral("変更先は現在と同じです "));
         return;
     }
     if (!m_context.svc.dialogs->askYesNo(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ先を ") + folder + QStringLiteral(" に変更しますか？")))
         return;
-    m_context.state.hozon = folder;
-    m_context.settings.iniWrite(QStringLiteral("hozon"), folder);
-    remarkAll(m_lists, m_context.state);
+    m_context.prefs.setDownloadFolder(folder);
+    remarkAll(m_lists, m_context.state, folder);
     showFreeSpace(m_context, m_mainWindow);
 }
 

@@ -54,14 +54,14 @@ void FilesScreen::open()
 {
     m_drives.reset(m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>());
     m_view.setSortOption(0);
-    m_currentFolder = m_context.state.hozon;
-    const int drive = m_drives.indexOfPath(m_context.state.hozon);
+    m_currentFolder = m_context.prefs.downloadFolder();
+    const int drive = m_drives.indexOfPath(m_currentFolder);
     if (drive >= 0)
         m_view.setSelectedDrive(drive);
-    if (!openFolder(withSeparator(m_context.state.hozon)))
+    if (!openFolder(withSeparator(m_currentFolder)))
         replaceMissingDownloadFolder();
 
-    const QString hozon = m_context.state.hozon;
+    const QString hozon = m_context.prefs.downloadFolder();
     QString parent = parentFolder(hozon);
     if (parent.isEmpty())
         parent = withSeparator(m_drives.rootPath(m_view.selectedDrive()));
@@ -83,9 +83,8 @@ void FilesScreen::replaceMissingDownloadFolder()
 {
     const QString folder = defaultDownloadFolder(m_programFolder);
     m_currentFolder = folder;
-    m_context.state.hozon = withSeparator(folder);
-    m_context.settings.iniWrite(QStringLiteral("hozon"), m_context.state.hozon);
-    remarkAll(m_lists, m_context.state);
+    m_context.prefs.setDownloadFolder(withSeparator(folder));
+    remarkAll(m_lists, m_context.state, m_context.prefs.downloadFolder());
     showFreeSpace(m_context, m_mainWindow);
     openFolder(withSeparator(folder));
 }

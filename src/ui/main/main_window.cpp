@@ -7,7 +7,6 @@
 #include "core/exit_procedure.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
-#include "core/startup.h"
 #include "lists/date_list.h"
 #include "lists/list_building_run.h"
 #include "lists/station_table.h"
@@ -93,7 +92,7 @@ QWidget* MainWindow::buildTopBand()
     connect(m_buildButton, &QPushButton::clicked, this, [this] {
         runListBuilding(m_context, m_lists, *this);
         if (m_context.state.listsMade && !m_context.state.ended)
-            removeStaleParts(m_lists, m_context.state.hozon, m_context.svc.clock->now());
+            removeStaleParts(m_lists, m_context.prefs.downloadFolder(), m_context.svc.clock->now());
     });
     trackFocus(m_buildButton, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
@@ -113,7 +112,8 @@ QWidget* MainWindow::buildTopBand()
     for (int i = 0; i < 3; ++i) {
         m_modeOptions[i] = new QRadioButton(captions[i], m_modeFrame);
         m_modeOptions[i]->setObjectName(indexed("Option1", i));
-        connect(m_modeOptions[i], &QRadioButton::clicked, this, [this, i] { chooseDownloadMode(m_context, i); });
+        connect(m_modeOptions[i], &QRadioButton::clicked, this,
+                [this, i] { m_context.prefs.setDownloadMode(DownloadMode(i)); });
         options->addWidget(m_modeOptions[i]);
     }
     row->addWidget(m_modeFrame);
@@ -246,13 +246,14 @@ void MainWindow::buildMenus()
     for (int i = 0; i < 4; ++i) {
         QAction* item = messages->addAction(mesCaptions[i]);
         item->setObjectName(indexed("mesMP", i));
-        connect(item, &QAction::triggered, this, [this, i] { chooseAnnouncementMode(m_context, i); });
+        connect(item, &QAction::triggered, this,
+                [this, i] { m_context.prefs.setAnnouncementMode(AnnouncementMode(i)); });
     }
     settings->addSeparator();
     QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
     space->setObjectName(QStringLiteral("akiMP"));
     connect(space, &QAction::triggered, this, [this] {
-        m_context.svc.dialogs->message(freeSpaceReport(m_context.state.hozon, freeMegabytes(m_context)));
+        m_context.svc.dialogs->message(freeSpaceReport(m_context.prefs.downloadFolder(), freeMegabytes(m_context)));
     });
 
     QMenu* homePages = bar->addMenu(QStringLiteral("HP(&H)"));
@@ -325,13 +326,12 @@ void MainWindow::load()
 {
     m_urlBox->clear();
     setWindowTitle(programTitle());
-    readDownloadFolder(m_context, m_programFolder);
+    m_context.prefs.readDownloadFolder(m_programFolder);
     showFreeSpace(m_context, *this);
     const QStringList captions = latestBroadcastCaptions(m_context.svc.clock->now());
     for (int k = 1; k <= 7; ++k)
         m_latest[k]->setText(captions[k - 1]);
-    const int mode = std::clamp(m_context.state.mp3, 0, 2);
-    m_modeOptions[mode]->click();
+    m_modeOptions[int(m_context.prefs.downloadMode())]->click();
 }
 
 void MainWindow::dateListFocused(int station)
@@ -345,7 +345,7 @@ void MainWindow::dateListFocused(int station)
 void MainWindow::buildButtonFocused()
 {
     m_context.state.focusName = buildButtonTag();
-    if (m_context.state.mesNumber() == 1 && !m_focusMovedByReport)
+    if (m_context.prefs.announcementMode() == AnnouncementMode::Clipboard && !m_focusMovedByReport)
         announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
 }
 

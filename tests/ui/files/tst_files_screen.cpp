@@ -57,8 +57,8 @@ struct Harness {
         top.mkpath("program");
         top.mkpath("radio");
         top.mkpath("other");
-        env.context.state.mes = "1";
-        env.context.state.hozon = path("radio");
+        env.context.prefs.readModes();  // no settings file: the clipboard
+        env.context.prefs.readDownloadFolder(path("radio"));  // as the default
         env.disk.info = ClusterInfo{1, 4096, 256 * 1024};  // 1024 MB free
         screen = std::make_unique<FilesScreen>(env.context, lists, mainWindow, view, path("program"));
     }
@@ -166,7 +166,7 @@ void TestFilesScreen::opensOnDownloadFolder()
 {
     QFETCH(QString, suffix);
     Harness h;
-    h.env.context.state.hozon = h.path("radio") + suffix;
+    h.env.context.prefs.setDownloadFolder(h.path("radio") + suffix);
     h.env.context.state.sortOrder = 1;
     h.view.sortOption = 1;
     h.makeFile("radio/old.mp3", day(1));
@@ -190,7 +190,7 @@ void TestFilesScreen::opensOnDownloadFolder()
 void TestFilesScreen::opensOnRootFolder()
 {
     Harness h;
-    h.env.context.state.hozon = "/";
+    h.env.context.prefs.setDownloadFolder("/");
     h.screen->open();
     QCOMPARE(h.screen->folders().path(), QStringLiteral("/"));
     QCOMPARE(h.screen->currentFolder(), QStringLiteral("/"));
@@ -200,12 +200,12 @@ void TestFilesScreen::opensOnRootFolder()
 void TestFilesScreen::missingDownloadFolderIsReplaced()
 {
     Harness h;
-    h.env.context.state.hozon = h.path("gone");
+    h.env.context.prefs.setDownloadFolder(h.path("gone"));
     h.makeFile("program/kept.mp3");
     h.screen->open();
 
     const QString fallback = h.path("program") + "/";
-    QCOMPARE(h.env.context.state.hozon, fallback);
+    QCOMPARE(h.env.context.prefs.downloadFolder(), fallback);
     QVERIFY2(h.settingsText().contains("hozon=" + fallback), qPrintable(h.settingsText()));
     QVERIFY(h.mainWindow.freeSpaceText.startsWith(fallback));
     QCOMPARE(h.view.folder, h.rowOf(h.path("program")));
@@ -458,7 +458,7 @@ void TestFilesScreen::focusReport()
     QFETCH(QString, expected);
     QFETCH(int, focus);
     Harness h;
-    h.env.context.state.mes = "0";
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     if (withFiles) {
         h.makeFile("radio/a.mp3", day(1));
         h.makeFile("radio/b.mp3", day(2));
@@ -540,9 +540,9 @@ void TestFilesScreen::deleteOnlyLineClearsMark()
     h.makeFile("backup/pola-2011-03-08.mp3");
 
     // The same name deleted elsewhere leaves the saved broadcast's mark.
-    h.env.context.state.hozon = h.path("backup");
+    h.env.context.prefs.setDownloadFolder(h.path("backup"));
     h.screen->open();
-    h.env.context.state.hozon = h.path("radio");
+    h.env.context.prefs.setDownloadFolder(h.path("radio"));
     h.view.file = 0;
     h.screen->deleteSelected();
     QCOMPARE(h.screen->files().count(), 0);
@@ -611,7 +611,7 @@ void TestFilesScreen::changeFolderRefused()
     h.screen->changeDownloadFolder();
     QCOMPARE(h.env.dialogs.messages, QStringList{expected});
     QVERIFY(h.env.dialogs.questions.isEmpty());
-    QCOMPARE(h.env.context.state.hozon, h.path("radio"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
     QVERIFY(!h.settingsText().contains("hozon"));
 }
 
@@ -627,7 +627,7 @@ void TestFilesScreen::changeFolderAccepted()
     h.screen->changeDownloadFolder();
     QCOMPARE(h.env.dialogs.questions, QStringList{"ﾀﾞｳﾝﾛｰﾄﾞ先を " + h.path("other") + " に変更しますか？"});
     QVERIFY(h.env.dialogs.messages.isEmpty());
-    QCOMPARE(h.env.context.state.hozon, h.path("other"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("other"));
     QVERIFY(h.settingsText().contains("hozon=" + h.path("other") + "\n"));
     QCOMPARE(h.lists[1].text(0), QStringLiteral("2011-03-01(火)*"));
     QCOMPARE(h.mainWindow.freeSpaceText, h.path("other") + "　(空き=100MB)");
@@ -640,7 +640,7 @@ void TestFilesScreen::changeFolderAnsweredNo()
     h.screen->folderPressed(h.rowOf(h.path("other")));
     h.env.dialogs.answers = {false};
     h.screen->changeDownloadFolder();
-    QCOMPARE(h.env.context.state.hozon, h.path("radio"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
     QVERIFY(h.mainWindow.freeSpaceText.isEmpty());
 }
 
@@ -723,7 +723,7 @@ void TestFilesScreen::guideChaining()
     QFETCH(QStringList, headings);
     QFETCH(bool, endsWithMessage);
     Harness h;
-    h.env.context.state.mes = "0";
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     h.env.dialogs.answers = answers;
     h.screen->showGuide(first);
     QStringList shown = h.env.dialogs.questions;

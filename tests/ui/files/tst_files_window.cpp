@@ -271,7 +271,7 @@ void TestFilesWindow::f1Report()
     Harness h;
     QVERIFY(h.openScreen());
     QTRY_VERIFY(h.find<QListView>("list1")->hasFocus());
-    h.env.context.state.mes = "0";
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     QTest::keyClick(h.app.filesWindow(), Qt::Key_F1);
     QCOMPARE(h.env.dialogs.messages,
              QStringList{"フォーカスはファイルリスト\r\n\r\nMP３ファイルの数は  2。\r\n\r\n選択されているファイルは \r\nb.mp3\r\n"});

@@ -1,7 +1,6 @@
 // The main window, offscreen, against a loopback fixture web and recording
 // fakes of dialogs, clipboard and opening.
 #include "core/network_web_client.h"
-#include "core/startup.h"
 #include "lists/date_list.h"
 #include "playback/web_pages.h"
 #include "support/fakes.h"
@@ -49,8 +48,8 @@ struct Harness {
             QFile saved(dir.filePath(name));
             saved.open(QIODevice::WriteOnly);
         }
-        readStartupModes(env.context);
-        env.context.state.mes = mes;
+        env.context.prefs.readModes();
+        env.context.prefs.setAnnouncementMode(announcementModeFromText(mes));
         env.clock.time = QDateTime(QDate(2011, 3, 1), QTime(21, 0, 0));
         window = std::make_unique<MainWindow>(env.context, lists, dir.path());
         window->show();
@@ -300,12 +299,12 @@ void TestMainWindow::optionButtons()
 {
     Harness h;
     QTest::mouseClick(h.find<QRadioButton>("Option1_1"), Qt::LeftButton);
-    QCOMPARE(h.env.context.state.mp3, 1);
+    QCOMPARE(h.env.context.prefs.downloadMode(), DownloadMode::TempFile);
     QVERIFY(fileText(h.env.context.settings.path()).contains("mp3= 1\n"));
     h.action("mp3setteiMP_2")->trigger();
     QVERIFY(h.find<QRadioButton>("Option1_2")->isChecked());
     QVERIFY(!h.find<QRadioButton>("Option1_1")->isChecked());
-    QCOMPARE(h.env.context.state.mp3, 2);
+    QCOMPARE(h.env.context.prefs.downloadMode(), DownloadMode::IndividualNames);
     QVERIFY(fileText(h.env.context.settings.path()).contains("mp3= 2\n"));
 }
 
@@ -331,7 +330,7 @@ void TestMainWindow::announcementMenu()
     QCOMPARE(h.action("mesMP_3")->text(), QString("音声読み上げ(&3)"));
     h.action("mesMP_3")->trigger();
     QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nmes= 3\n"));
-    QCOMPARE(h.env.context.state.mesNumber(), 3.0);
+    QCOMPARE(h.env.context.prefs.announcementMode(), AnnouncementMode::Speech);
     h.action("stacioMB_0")->setEnabled(true);
     h.list(0)->setEnabled(true);
     h.action("stacioMB_0")->trigger();
