@@ -3,7 +3,6 @@
 #include "core/http_response_reader.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QIODevice>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -36,6 +35,39 @@ QByteArray charsetOf(const QByteArray& contentType)
         }
     }
     return {};
+}
+
+// What an error number of the transfer means.
+FetchFailure failureOf(int error)
+{
+    switch (error) {
+    case FetchResult::kWriteError:
+        return FetchFailure::WriteError;
+    case FetchResult::kTooLarge:
+        return FetchFailure::TooLarge;
+    case FetchResult::kRefused:
+        return FetchFailure::Refused;
+    case QNetworkReply::TimeoutError:
+        return FetchFailure::TimedOut;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::UnknownNetworkError:
+        return FetchFailure::CutOff;
+    case QNetworkReply::ConnectionRefusedError:
+        return FetchFailure::ConnectionRefused;
+    case QNetworkReply::HostNotFoundError:
+        return FetchFailure::HostNotFound;
+    case QNetworkReply::SslHandshakeFailedError:
+        return FetchFailure::SecureConnection;
+    case QNetworkReply::ProtocolUnknownError:
+        return FetchFailure::BadAddress;
+    case QNetworkReply::ProtocolFailure:
+        return FetchFailure::BadAnswer;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return FetchFailure::BadRedirect;
+    default:
+        return error >= 400 && error < 600 ? FetchFailure::HttpStatus : FetchFailure::Other;
+    }
 }
 
 bool isRedirect(int status)
@@ -100,7 +132,7 @@ QByteArray requestHead(const QUrl& url, const QByteArray& extraFields, const QNe
 }
 
 // One transfer: owns its connection and its time-out, collects the result.
-class NetworkFetch : public QObject, public PendingFetch {
+class NetworkFetch : public FetchJob {
 public:
     explicit NetworkFetch(const FetchRequest& request)
         : m_request(request), m_timeoutMs(qint64(std::max(1, request.timeoutSeconds)) * 1000)
@@ -113,25 +145,24 @@ public:
         m_started.start();
         m_lastData.start();
         armTimer(m_timeoutMs);
+        m_starting = true;
         open(QUrl(request.url));
+        m_starting = false;
     }
 
     ~NetworkFetch() override { dropSocket(); }
 
-    FetchResult wait() override
+    void cancel() override
     {
-        if (!m_finished) {
-            QEventLoop loop;
-            m_loop = &loop;
-            loop.exec();
-            m_loop = nullptr;
-        }
-        if (!m_finished)  // the program is ending: the loop was told to quit
-            fail(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled"));
-        return m_result;
+        if (m_finished)
+            return;
+        m_result.outcome = FetchOutcome::Cancelled;
+        m_result.error = QNetworkReply::OperationCanceledError;
+        m_result.errorText = QStringLiteral("中止しました");
+        m_result.url = m_url.toString();
+        m_body.clear();
+        finishTransfer();
     }
-
-    bool isFinished() const override { return m_finished; }
 
 private:
     void open(const QUrl& url)
@@ -204,8 +235,8 @@ private:
             if (m_socket != socket)
                 break;  // redirected: the rest belonged to the old connection
         }
-        if (!m_finished && m_reader.headReady() && m_request.progress)
-            m_request.progress(m_result.received, m_reader.declaredLength());
+        if (!m_finished && m_reader.headReady())
+            Q_EMIT progress(m_result.received, m_reader.declaredLength());
     }
 
     void consume(const char* data, qsizetype size)
@@ -344,8 +375,8 @@ private:
 
     void complete()
     {
-        if (m_request.progress)
-            m_request.progress(m_result.received, m_reader.declaredLength());
+        Q_EMIT progress(m_result.received, m_reader.declaredLength());
+        m_result.outcome = FetchOutcome::Succeeded;
         m_result.url = m_url.toString();
         if (!m_request.sink) {
             if (m_request.mode == BodyMode::Text)
@@ -354,7 +385,7 @@ private:
                 m_result.body = m_body;
             m_body.clear();
         }
-        finish();
+        finishTransfer();
     }
 
     void fail(int error, const QString& text)
@@ -362,21 +393,27 @@ private:
         if (m_finished)
             return;
         m_result.error = error == 0 ? QNetworkReply::UnknownNetworkError : error;
+        m_result.outcome = FetchOutcome::Failed;
+        m_result.failure = failureOf(m_result.error);
         m_result.errorText = text;
         m_result.url = m_url.toString();
         m_result.body.clear();
         m_result.text.clear();
         m_body.clear();
-        finish();
+        finishTransfer();
     }
 
-    void finish()
+    // Ends the transfer; the outcome is told at once, or, while the job is
+    // still being started, from the event loop.
+    void finishTransfer()
     {
         m_finished = true;
         m_timer.stop();
         dropSocket();
-        if (m_loop)
-            m_loop->quit();
+        if (m_starting)
+            QMetaObject::invokeMethod(this, [this] { finish(m_result); }, Qt::QueuedConnection);
+        else
+            finish(m_result);
     }
 
     void dropSocket()
@@ -403,9 +440,9 @@ private:
     QTimer m_timer;
     QElapsedTimer m_started;
     QElapsedTimer m_lastData;
-    QEventLoop* m_loop = nullptr;
     FetchResult m_result;
-    bool m_finished = false;
+    bool m_finished = false;  // the transfer is over (its outcome may still be on its way)
+    bool m_starting = false;
 };
 
 }  // namespace
@@ -424,7 +461,7 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentType)
 NetworkWebClient::NetworkWebClient() = default;
 NetworkWebClient::~NetworkWebClient() = default;
 
-std::unique_ptr<PendingFetch> NetworkWebClient::start(const FetchRequest& request)
+std::unique_ptr<FetchJob> NetworkWebClient::start(const FetchRequest& request)
 {
     return std::make_unique<NetworkFetch>(request);
 }

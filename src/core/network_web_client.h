@@ -13,7 +13,7 @@ public:
     NetworkWebClient();
     ~NetworkWebClient() override;
 
-    std::unique_ptr<PendingFetch> start(const FetchRequest& request) override;
+    std::unique_ptr<FetchJob> start(const FetchRequest& request) override;
 };
 
 // Decodes a body by the charset of a Content-Type header value; UTF-8 when

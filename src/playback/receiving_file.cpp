@@ -2,21 +2,9 @@
 
 #include "playback/part_file.h"
 
-#include <QNetworkReply>
-
 #include <filesystem>
 
 namespace tolvanir {
-namespace {
-
-// Failures that only cut a transfer short: what arrived is good.
-bool isCutOff(int error)
-{
-    return error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::TimeoutError
-        || error == QNetworkReply::UnknownNetworkError;
-}
-
-}  // namespace
 
 ReceivingFile::ReceivingFile(const QString& destination, const QString& url, int station)
     : m_destination(destination), m_url(url), m_station(station), m_partPath(partFilePath(destination)),
@@ -94,7 +82,7 @@ bool ReceivingFile::keepForResume(const FetchResult& result)
     m_size = m_file.size();
     m_file.close();
     std::optional<ResumeNote> note;
-    if (isCutOff(result.error) && m_size > 0) {
+    if (result.cutShort() && m_size > 0) {
         if (m_note && m_head.status == 206)
             note = m_note;  // the same file, still being resumed
         else if (m_head.status == 200)

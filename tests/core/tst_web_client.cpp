@@ -204,7 +204,7 @@ void TestWebClient::eventsHandledWhileWaiting()
         timerRan = true;
         finishedWhenTimerRan = pending->isFinished();
     });
-    const FetchResult r = pending->wait();
+    const FetchResult r = waitFor(*pending);
     QCOMPARE(r.error, 0);
     QVERIFY(timerRan);
     QVERIFY(!finishedWhenTimerRan);
@@ -219,8 +219,8 @@ void TestWebClient::parallelFetches()
     m_server.setReply("web", "/p2", page("second"));
     auto a = m_client.start({m_server.url("web", "/p1"), 5, BodyMode::Text});
     auto b = m_client.start({m_server.url("web", "/p2"), 5, BodyMode::Text});
-    QCOMPARE(b->wait().text, QString("second"));
-    QCOMPARE(a->wait().text, QString("first"));
+    QCOMPARE(waitFor(*b).text, QString("second"));
+    QCOMPARE(waitFor(*a).text, QString("first"));
 }
 
 void TestWebClient::streamingWritesAsItArrives()
@@ -233,11 +233,12 @@ void TestWebClient::streamingWritesAsItArrives()
     sink.open(QIODevice::WriteOnly);
     QList<qint64> seen;
     FetchRequest req{m_server.url("web", "/big.mp3"), 5, BodyMode::Bytes, &sink};
-    req.progress = [&](qint64 received, qint64 total) {
+    const auto job = m_client.start(req);
+    connect(job.get(), &FetchJob::progress, [&](qint64 received, qint64 total) {
         seen.append(received);
         QCOMPARE(total, 300000);
-    };
-    const FetchResult result = m_client.fetch(req);
+    });
+    const FetchResult result = waitFor(*job);
     QCOMPARE(result.error, 0);
     QCOMPARE(result.received, 300000);
     QVERIFY(result.body.isEmpty());
