@@ -7,14 +7,15 @@
 // installed, `curl -o` into a file of the same folder.
 //
 //   bench_download [MB...]        run from the build folder or anywhere
+#include "control/app_controller.h"
 #include "core/network_web_client.h"
 #include "lists/date_list.h"
-#include "playback/download_entry.h"
 #include "support/fakes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -212,7 +213,7 @@ public:
     int updates = 0;
 };
 
-// The project's download path: choosing an entry in download mode 2.
+// The project's download path: choosing a reserved entry, as Enter does.
 bool projectDownload(const PatternServer& server, const QString& folder, qint64 size, Run& run)
 {
     QTemporaryDir settings;
@@ -222,10 +223,19 @@ bool projectDownload(const PatternServer& server, const QString& folder, qint64 
     env.context.prefs.setDownloadFolder(folder);
     env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     BroadcastLists lists;
+    lists.setBuilt();
     CountingWindow window;
-    lists[9].append(QStringLiteral("elsendo"), server.url());
+    lists[9].append(QStringLiteral("elsendo"), server.url(), QString(), Marker::Reserved);
     const QString path = QDir(folder).filePath(QStringLiteral("esp-elsendo.mp3"));
-    downloadEntry(env.context, lists, window, server.url(), path + QLatin1Char('#'), 9, 0);
+    AppController controller(env.context, lists, window);
+    QEventLoop loop;
+    QObject::connect(&controller, &AppController::workStateChanged, &loop, [&] {
+        if (controller.workState() == WorkState::Idle)
+            loop.quit();
+    });
+    controller.chooseEntry(9, 0);
+    if (controller.workState() != WorkState::Idle)
+        loop.exec();
     run.progressUpdates = window.updates;
     const bool ok = QFileInfo(path).size() == size && lists[9].text(0) == QLatin1String("elsendo*");
     QFile::remove(path);

@@ -104,7 +104,7 @@ void checkReportLine(const QString& field)
 }
 
 // Every rule a station's list keeps, whatever its pages held: within its
-// capacity, addresses and pages in step with the entries, saved files inside
+// capacity, addresses in step with the entries, saved files inside
 // the download folder, only allowed addresses handed on, one line each in
 // the list mode.
 void checkLists(const BroadcastLists& lists, int station, const QString& folder)
@@ -113,22 +113,17 @@ void checkLists(const BroadcastLists& lists, int station, const QString& folder)
         FUZZ_CHECK(other == station || lists[other].count() == 0);
     const DateList& list = lists[station];
     FUZZ_CHECK(list.count() <= stationCapacity(station));
-    FUZZ_CHECK(list.urls().size() == list.count());
-    FUZZ_CHECK(list.pageUrls().size() == list.count());
     const QString inside = withSeparator(folder);
     for (int i = 0; i < list.count(); ++i) {
         const QString text = list.text(i);
-        const SavedFile saved = savedFilePath(lists, folder, station, i, text);
-        FUZZ_CHECK(saved.url == (station == 5 ? list.url(i).trimmed() : list.url(i)));
-        FUZZ_CHECK(saved.path.startsWith(inside));
-        QString name = saved.path.mid(inside.size());
-        if (name.endsWith(QLatin1Char('#')))
-            name.chop(1);
+        FUZZ_CHECK(entryAddress(lists, station, i) == (station == 5 ? list.url(i).trimmed() : list.url(i)));
+        const QString path = savedFilePath(lists, folder, station, i);
+        FUZZ_CHECK(path.startsWith(inside));
+        const QString name = path.mid(inside.size());
         FUZZ_CHECK(name.endsWith(QLatin1String(".mp3")));
         FUZZ_CHECK(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
         FUZZ_CHECK(name != QLatin1String(".") && name != QLatin1String(".."));
-        FUZZ_CHECK(QDir::cleanPath(saved.path.endsWith(QLatin1Char('#')) ? saved.path.chopped(1) : saved.path)
-                       .startsWith(QDir::cleanPath(folder) + QLatin1Char('/')));
+        FUZZ_CHECK(QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/')));
         checkAddress(list.url(i), list.pageUrl(i));
         checkReportLine(text);
         checkReportLine(list.url(i));

@@ -7,10 +7,11 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "lists/date_list.h"
+#include "lists/list_building_job.h"
 #include "lists/list_report.h"
-#include "lists/make_lists.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstdio>
 
@@ -22,6 +23,19 @@ void writeLine(std::FILE* stream, const QString& text)
     const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// Runs the list building run to its end; each page that failed is told on
+// standard error as it fails.
+void buildLists(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder)
+{
+    ListBuildingJob run(lists, web, net, downloadFolder);
+    QObject::connect(&run, &ListBuildingJob::pageFailed, [](const QString& reason) { writeLine(stderr, reason); });
+    QEventLoop loop;
+    QObject::connect(&run, &Job::finished, &loop, &QEventLoop::quit);
+    run.start();
+    if (!run.isFinished())
+        loop.exec();
 }
 
 }  // namespace
@@ -36,7 +50,7 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
 
     NetworkWebClient web;
     BroadcastLists lists;
-    makeListsFromWeb(lists, web, net, downloadFolder, [](const QString& error) { writeLine(stderr, error); });
+    buildLists(lists, web, net, downloadFolder);
 
     const QByteArray report = listReport(lists);
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);

@@ -2,7 +2,6 @@
 
 #include "core/app_context.h"
 #include "core/disk_space.h"
-#include "core/main_window_view.h"
 
 namespace tolvanir {
 
@@ -13,9 +12,9 @@ qint64 freeMegabytes(AppContext& context)
     return freeMegabytes(context.svc.disk->clusters(context.prefs.downloadFolder()));
 }
 
-void showFreeSpace(AppContext& context, MainWindowView& mainWindow)
+QString freeSpaceText(AppContext& context)
 {
-    mainWindow.setFreeSpaceText(freeSpaceCaption(context.prefs.downloadFolder(), freeMegabytes(context)));
+    return freeSpaceCaption(context.prefs.downloadFolder(), freeMegabytes(context));
 }
 
 }  // namespace tolvanir

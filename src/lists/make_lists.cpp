@@ -1,8 +1,6 @@
 #include "lists/make_lists.h"
 
-#include "core/network_config.h"
 #include "lists/date_list.h"
-#include "lists/page_source.h"
 #include "lists/saved_file_index.h"
 #include "lists/station_scraper.h"
 #include "lists/station_table.h"
@@ -16,20 +14,6 @@ void makeListSB(BroadcastLists& lists, PageSource& pages, const NetworkConfig& n
         ScrapeContext context{lists[station], pages, net, downloadFolder, &savedFiles};
         stationRow(station).scrape(context);
     }
-}
-
-void makeListsFromWeb(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder,
-                      std::function<void(const QString&)> reportFailure)
-{
-    WebPageSource pages(web, net.pageTimeoutSeconds(), std::move(reportFailure));
-    QStringList urls;
-    for (int station = 0; station < kStationCount; ++station) {
-        // Stations that find entries already in their list fetch nothing.
-        if (lists[station].count() == 0)
-            urls += stationRow(station).pageUrls(net);
-    }
-    pages.prefetch(urls);
-    makeListSB(lists, pages, net, downloadFolder);
 }
 
 }  // namespace tolvanir

@@ -1,7 +1,6 @@
 #include "lists/saved_files.h"
 
 #include "core/paths.h"
-#include "core/shared_state.h"
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"
 #include "lists/station_table.h"
@@ -20,6 +19,34 @@ qsizetype lastSeparator(const QString& text)
     return at;
 }
 
+// The file's own name, without the folder a path puts before it.
+QString bareName(const QString& fileText)
+{
+    return fileText.mid(lastSeparator(fileText) + 1);
+}
+
+// Two names of files in one folder name the same file as the file system
+// compares them.
+bool sameFileName(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+// Sets or clears the saved mark of one entry; an entry that is reserved or
+// being downloaded keeps its marker.
+void setSavedMark(DateList& list, int index, bool set)
+{
+    const Marker now = list.marker(index);
+    if (set && now == Marker::None)
+        list.setMarker(index, Marker::Saved);
+    else if (!set && now == Marker::Saved)
+        list.setMarker(index, Marker::None);
+}
+
 }  // namespace
 
 QString savedFilePrefix(int station)
@@ -27,87 +54,57 @@ QString savedFilePrefix(int station)
     return isStation(station) ? QString::fromLatin1(stationRow(station).savedFilePrefix) : QString();
 }
 
-QString namePart(int station, const QString& entryText)
+QString namePart(int station, const QString& baseText)
 {
     if (isStation(station) && stationRow(station).namePart == NamePart::FirstTenCharacters)
-        return entryText.left(10);
-    if (entryText.endsWith(QLatin1Char('*')) || entryText.endsWith(QLatin1Char('#')))
-        return entryText.chopped(1);
-    return entryText;
+        return baseText.left(10);
+    return baseText;
 }
 
-QString savedFileName(int station, const QString& entryText)
+QString savedFileName(int station, const QString& baseText)
 {
-    return safeFileName(savedFilePrefix(station) + namePart(station, entryText)) + QStringLiteral(".mp3");
+    return safeFileName(savedFilePrefix(station) + namePart(station, baseText)) + QStringLiteral(".mp3");
 }
 
-SavedFile savedFilePath(const BroadcastLists& lists, const QString& downloadFolder, int station, int index,
-                        const QString& entryText)
+QString entryAddress(const BroadcastLists& lists, int station, int index)
 {
-    SavedFile out;
     if (!isStation(station))
-        return out;
-    out.url = lists[station].url(index);
-    if (station == 5)
-        out.url = out.url.trimmed();
-    out.path = withSeparator(downloadFolder) + savedFileName(station, entryText);
-    if (entryText.endsWith(QLatin1Char('#')))
-        out.path += QLatin1Char('#');
-    return out;
+        return QString();
+    const QString url = lists[station].url(index);
+    return station == 5 ? url.trimmed() : url;
 }
 
-void markSaved(BroadcastLists& lists, const SharedState& state, const QString& fileText, bool set)
+QString savedFilePath(const BroadcastLists& lists, const QString& downloadFolder, int station, int index)
 {
-    if (state.listsMade == 0 || fileText.isEmpty())
-        return;
-    QString t = fileText;
-    const qsizetype separator = lastSeparator(t);
-    if (separator >= 0) {
-        t.chop(4);
-        t = t.mid(lastSeparator(t) + 1);
-    }
-    if (lists[1].count() == 0)
-        return;
-    const qsizetype dash = t.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return;
-    const QString prefix = t.left(dash + 1);
-    t = t.mid(dash + 1);
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        t = t.left(dot);
+    if (!isStation(station))
+        return QString();
+    return withSeparator(downloadFolder) + savedFileName(station, lists[station].baseText(index));
+}
 
-    for (int j = 1; j < kStationCount; ++j) {
-        if (stationPrefix(j) != prefix)
-            continue;
-        DateList& list = lists[j];
+void markSaved(BroadcastLists& lists, const QString& fileText, bool set)
+{
+    if (!lists.isBuilt() || fileText.isEmpty())
+        return;
+    const QString name = bareName(fileText);
+    for (int station = 1; station < kStationCount; ++station) {
+        DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            // Saved-file names are made safe; compare with the entry made safe
-            // the same way (the replacement keeps every position).
-            QString entry = list.text(i);
-            if (!safeFileName(entry).contains(t))
-                continue;
-            if (!set) {
-                if (entry.endsWith(QLatin1Char('*')))
-                    entry.chop(1);
-            } else if (!entry.endsWith(QLatin1Char('#')) && !entry.endsWith(QLatin1Char('*'))) {
-                entry += QLatin1Char('*');
-            }
-            list.setText(i, entry);
-            break;
+            if (sameFileName(savedFileName(station, list.baseText(i)), name))
+                setSavedMark(list, i, set);
         }
     }
 }
 
-void remarkAll(BroadcastLists& lists, const SharedState& state, const QString& downloadFolder)
+void remarkAll(BroadcastLists& lists, const QString& downloadFolder)
 {
+    if (!lists.isBuilt())
+        return;
     const QString folder = withSeparator(downloadFolder);
-    for (int s = 0; s < kStationCount; ++s) {
-        DateList& list = lists[s];
+    for (int station = 1; station < kStationCount; ++station) {
+        DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            const QString name = savedFileName(s, list.text(i));
-            const bool found = fileFound(folder + name, downloadFolder) != 0;
-            markSaved(lists, state, name, found);
+            const QString name = savedFileName(station, list.baseText(i));
+            setSavedMark(list, i, fileFound(folder + name, downloadFolder) != 0);
         }
     }
 }

@@ -50,15 +50,15 @@ public:
     // Duplicate rules.
     bool hasAddress(const QString& url) const;         // same address
     bool hasDate(const QString& key) const;            // same date among entries
-    bool hasEntryText(const QString& text) const;      // same entry text
-    int indexOfKey(const QString& key) const;          // first entry equal to the key (one "*" dropped)
+    bool hasEntry(const QString& key) const;           // same entry text: the key with its saved mark
+    int indexOfKey(const QString& key) const;          // first entry equal to the key (its saved mark aside)
     void replaceAddress(int index, const QString& url);
 
-    // "*" when the download folder holds prefix + key + ".mp3".
-    QString markFor(const QString& key) const;
+    // Whether the download folder holds prefix + key + ".mp3".
+    bool isSaved(const QString& key) const;
 
-    // Appends the entry (display text + mark) with its address; false when
-    // the list is full (and then nothing is looked up).
+    // Appends the entry (its display text, saved or not) with its address;
+    // false when the list is full (and then nothing is looked up).
     bool add(const QString& key, const QString& url, const QString& displayText);
     bool add(const QString& key, const QString& url) { return add(key, url, key); }
 

@@ -21,8 +21,7 @@ bool stationHasAddress(const BroadcastLists& lists, int station, const QString& 
 {
     const DateList& list = lists[station];
     for (int i = 0; i < list.count(); ++i) {
-        const SavedFile saved = savedFilePath(lists, QString(), station, i, list.text(i));
-        if (checkedAddress(saved.url, list.pageUrl(i), AddressUse::Download) == address)
+        if (checkedAddress(entryAddress(lists, station, i), list.pageUrl(i), AddressUse::Download) == address)
             return true;
     }
     return false;

@@ -1,8 +1,5 @@
 #include "playback/web_pages.h"
 
-#include "core/app_context.h"
-#include "core/desktop_services.h"
-#include "core/main_window_view.h"
 #include "core/network_config.h"
 
 #include <array>
@@ -42,23 +39,14 @@ QString homePageUrl(const NetworkConfig& net, int index)
     return QString();
 }
 
-void sendURL(AppContext& context, MainWindowView& mainWindow, const QString& url)
+QString typedUrl(const QString& boxText)
 {
-    mainWindow.setUrlText(url);
-    context.svc.opener->open(url);
+    return boxText.trimmed();
 }
 
-void openTypedUrl(AppContext& context, MainWindowView& mainWindow, const QString& boxText)
+QString clickedUrl(const QString& boxText)
 {
-    const QString url = boxText.trimmed();
-    if (!url.isEmpty())
-        sendURL(context, mainWindow, url);
-}
-
-void openClickedUrl(AppContext& context, MainWindowView& mainWindow, const QString& boxText)
-{
-    if (boxText.mid(4, 3) == QLatin1String("://"))
-        sendURL(context, mainWindow, boxText);
+    return boxText.mid(4, 3) == QLatin1String("://") ? boxText : QString();
 }
 
 }  // namespace tolvanir

@@ -66,9 +66,7 @@ void TestDiskSpace::labelShowsFolderAndSpace()
     test::FakeEnvironment env(dir.path());
     env.context.prefs.setDownloadFolder("/srv/radio");
     env.disk.info = ClusterInfo{2, 512, 12345LL * 1024};
-    test::RecordingMainWindow window;
-    showFreeSpace(env.context, window);
-    QCOMPARE(window.freeSpaceText, QString("/srv/radio　(空き=12,345MB)"));
+    QCOMPARE(freeSpaceText(env.context), QString("/srv/radio　(空き=12,345MB)"));
     QCOMPARE(env.disk.asked, QStringList{"/srv/radio"});
 }
 

@@ -1,5 +1,6 @@
 #include "core/network_web_client.h"
 #include "support/loopback_server.h"
+#include "support/wait_for_fetch.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -98,7 +99,7 @@ void TestWebClient::textDecoding()
     QFETCH(QByteArray, contentType);
     QFETCH(QString, text);
     m_server.setReply("web", "/page", page(body, contentType));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/page"), 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/page"), 5, BodyMode::Text});
     QCOMPARE(r.error, 0);
     QCOMPARE(r.text, text);
 }
@@ -109,7 +110,7 @@ void TestWebClient::bytesUnchanged()
     for (int i = 0; i < 70000; ++i)
         bytes.append(char(i * 7));
     m_server.setReply("web", "/a.mp3", page(bytes, "audio/mpeg"));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/a.mp3"), 5, BodyMode::Bytes});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/a.mp3"), 5, BodyMode::Bytes});
     QCOMPARE(r.error, 0);
     QCOMPARE(r.body, bytes);
 }
@@ -134,7 +135,7 @@ void TestWebClient::httpErrorStatusIsFailure()
     r.reason = reason;
     m_server.setReply("web", "/err", r);
     for (BodyMode mode : {BodyMode::Text, BodyMode::Bytes}) {
-        const FetchResult result = m_client.fetch({m_server.url("web", "/err"), 5, mode});
+        const FetchResult result = test::fetch(m_client, {m_server.url("web", "/err"), 5, mode});
         QCOMPARE(result.error, status);
         QCOMPARE(result.errorText, text);
         QVERIFY(result.text.isEmpty());
@@ -145,7 +146,7 @@ void TestWebClient::httpErrorStatusIsFailure()
 void TestWebClient::refusedConnection()
 {
     const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort());
-    const FetchResult r = m_client.fetch({url, 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {url, 5, BodyMode::Text});
     QCOMPARE(r.error, int(QNetworkReply::ConnectionRefusedError));
     QVERIFY(!r.errorText.isEmpty());
     QVERIFY(r.text.isEmpty());
@@ -158,7 +159,7 @@ void TestWebClient::stalledServerTimesOut()
     m_server.setReply("web", "/stall", r);
     QElapsedTimer t;
     t.start();
-    const FetchResult result = m_client.fetch({m_server.url("web", "/stall"), 1, BodyMode::Text});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/stall"), 1, BodyMode::Text});
     QCOMPARE(result.error, int(QNetworkReply::TimeoutError));
     QCOMPARE(result.errorText, QString("タイムアウトしました"));
     QVERIFY2(t.elapsed() >= 1000, "the time-out fired early");
@@ -186,7 +187,7 @@ void TestWebClient::redirectFollowed()
     moved.location = m_server.url("web", "/new").toUtf8();
     m_server.setReply("web", "/old", moved);
     m_server.setReply("web", "/new", page("arrived"));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/old"), 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/old"), 5, BodyMode::Text});
     QCOMPARE(r.error, 0);
     QCOMPARE(r.text, QString("arrived"));
 }
@@ -204,7 +205,7 @@ void TestWebClient::eventsHandledWhileWaiting()
         timerRan = true;
         finishedWhenTimerRan = pending->isFinished();
     });
-    const FetchResult r = waitFor(*pending);
+    const FetchResult r = test::waitFor(*pending);
     QCOMPARE(r.error, 0);
     QVERIFY(timerRan);
     QVERIFY(!finishedWhenTimerRan);
@@ -219,8 +220,8 @@ void TestWebClient::parallelFetches()
     m_server.setReply("web", "/p2", page("second"));
     auto a = m_client.start({m_server.url("web", "/p1"), 5, BodyMode::Text});
     auto b = m_client.start({m_server.url("web", "/p2"), 5, BodyMode::Text});
-    QCOMPARE(waitFor(*b).text, QString("second"));
-    QCOMPARE(waitFor(*a).text, QString("first"));
+    QCOMPARE(test::waitFor(*b).text, QString("second"));
+    QCOMPARE(test::waitFor(*a).text, QString("first"));
 }
 
 void TestWebClient::streamingWritesAsItArrives()
@@ -238,7 +239,7 @@ void TestWebClient::streamingWritesAsItArrives()
         seen.append(received);
         QCOMPARE(total, 300000);
     });
-    const FetchResult result = waitFor(*job);
+    const FetchResult result = test::waitFor(*job);
     QCOMPARE(result.error, 0);
     QCOMPARE(result.received, 300000);
     QVERIFY(result.body.isEmpty());
@@ -257,7 +258,7 @@ void TestWebClient::streamingTimeoutCountsFromLastData()
     m_server.setReply("web", "/long.mp3", r);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/long.mp3"), 1, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/long.mp3"), 1, BodyMode::Bytes, &sink});
     QCOMPARE(result.error, 0);
     QCOMPARE(sink.data(), QByteArray(6, 'd'));
 }
@@ -270,7 +271,7 @@ void TestWebClient::streamingStallTimesOut()
     m_server.setReply("web", "/stuck.mp3", r);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/stuck.mp3"), 1, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/stuck.mp3"), 1, BodyMode::Bytes, &sink});
     QCOMPARE(result.error, int(QNetworkReply::TimeoutError));
 }
 
@@ -278,7 +279,7 @@ void TestWebClient::streamingWriteFailure()
 {
     m_server.setReply("web", "/w.mp3", page(QByteArray(1000, 'w'), "audio/mpeg"));
     RefusingDevice sink;
-    const FetchResult result = m_client.fetch({m_server.url("web", "/w.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/w.mp3"), 5, BodyMode::Bytes, &sink});
     QCOMPARE(result.error, FetchResult::kWriteError);
     QCOMPARE(result.errorText, QString("disk full"));
 }
@@ -287,7 +288,7 @@ void TestWebClient::streamingErrorPageNotWritten()
 {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/missing.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/missing.mp3"), 5, BodyMode::Bytes, &sink});
     QCOMPARE(result.error, 404);
     QVERIFY(sink.data().isEmpty());
 }
@@ -297,11 +298,11 @@ void TestWebClient::droppedConnectionIsFailure()
     Reply r = page(QByteArray(100000, 'z'), "audio/mpeg");
     r.dropAfterBytes = 30000;
     m_server.setReply("web", "/drop.mp3", r);
-    const FetchResult text = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes});
+    const FetchResult text = test::fetch(m_client, {m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes});
     QVERIFY(text.error != 0);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult streamed = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult streamed = test::fetch(m_client, {m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes, &sink});
     QVERIFY(streamed.error != 0);
 }
 
@@ -340,14 +341,14 @@ void TestWebClient::truncatedBodyIsFailure()
     // The outcome depended on timing: try each mode several times.
     for (int round = 0; round < 5; ++round) {
         for (BodyMode mode : {BodyMode::Text, BodyMode::Bytes}) {
-            const FetchResult held = m_client.fetch({m_server.url("web", "/cut.mp3"), 5, mode});
+            const FetchResult held = test::fetch(m_client, {m_server.url("web", "/cut.mp3"), 5, mode});
             QVERIFY2(held.error != 0, "a cut-off body held in memory counted as complete");
             QVERIFY(held.body.isEmpty() && held.text.isEmpty());
             QVERIFY(!held.errorText.isEmpty());
         }
         QBuffer sink;
         sink.open(QIODevice::WriteOnly);
-        const FetchResult streamed = m_client.fetch({m_server.url("web", "/cut.mp3"), 5, BodyMode::Bytes, &sink});
+        const FetchResult streamed = test::fetch(m_client, {m_server.url("web", "/cut.mp3"), 5, BodyMode::Bytes, &sink});
         QVERIFY2(streamed.error != 0, "a cut-off body written to a sink counted as complete");
         QVERIFY(!streamed.errorText.isEmpty());
     }
@@ -378,12 +379,12 @@ void TestWebClient::completeBodies()
     r.chunkSize = int(bytes.size()) / pieces;
     r.chunkDelayMs = pieces > 1 ? 10 : 0;
     m_server.setReply("web", "/whole.mp3", r);
-    const FetchResult held = m_client.fetch({m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes});
+    const FetchResult held = test::fetch(m_client, {m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes});
     QCOMPARE(held.error, 0);
     QCOMPARE(held.body, bytes);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult streamed = m_client.fetch({m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult streamed = test::fetch(m_client, {m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes, &sink});
     QCOMPARE(streamed.error, 0);
     QCOMPARE(sink.data(), bytes);
 }
@@ -409,7 +410,7 @@ void TestWebClient::pageSizeLimit()
     r.omitLength = omitLength;
     r.chunkSize = 1024 * 1024;
     m_server.setReply("web", "/big", r);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/big"), 20, BodyMode::Text});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/big"), 20, BodyMode::Text});
     if (refused) {
         QVERIFY(result.error != 0);
         QCOMPARE(result.errorText, QString("ページが大きすぎます"));
@@ -428,10 +429,10 @@ void TestWebClient::finalAddressAfterRedirect()
     moved.location = m_server.url("web", "/dir/new/page.html").toUtf8();
     m_server.setReply("web", "/old/page.html", moved);
     m_server.setReply("web", "/dir/new/page.html", page("here"));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/old/page.html"), 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/old/page.html"), 5, BodyMode::Text});
     QCOMPARE(r.error, 0);
     QCOMPARE(r.url, m_server.url("web", "/dir/new/page.html"));
-    const FetchResult direct = m_client.fetch({m_server.url("web", "/dir/new/page.html"), 5, BodyMode::Text});
+    const FetchResult direct = test::fetch(m_client, {m_server.url("web", "/dir/new/page.html"), 5, BodyMode::Text});
     QCOMPARE(direct.url, m_server.url("web", "/dir/new/page.html"));
 }
 
@@ -444,7 +445,7 @@ void TestWebClient::proxyFromTheEnvironment()
     const QByteArray noProxy = qgetenv("no_proxy");
     qputenv("http_proxy", m_server.url("proxy", "").toLatin1());
     qunsetenv("no_proxy");
-    const FetchResult r = m_client.fetch({"http://elsendoj.invalid/listo.html", 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {"http://elsendoj.invalid/listo.html", 5, BodyMode::Text});
     if (before.isNull())
         qunsetenv("http_proxy");
     else

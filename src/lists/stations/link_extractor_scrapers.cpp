@@ -91,7 +91,7 @@ void makeListEsp(ScrapeContext& context)
         if (name.isEmpty())
             return;
         const QString key = name.chopped(std::min<qsizetype>(4, name.size())).toString();
-        if (!frame.hasEntryText(key + frame.markFor(key)))
+        if (!frame.hasEntry(key))
             frame.add(key, found.link);
     });
 }

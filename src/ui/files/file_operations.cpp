@@ -2,6 +2,7 @@
 // download folder, make a folder, and the guide.
 #include "ui/files/files_screen.h"
 
+#include "control/main_window_view.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
@@ -45,14 +46,14 @@ void FilesScreen::deleteSelected()
         m_context.svc.dialogs->message(QStringLiteral("削除できません"));
         return;
     }
-    showFreeSpace(m_context, m_mainWindow);
+    m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     mklist();
     if (m_files.count() > 1 && row >= 1)
         m_view.selectFile(std::min(row - 1, m_files.count() - 1));
     // A file of the same name may still be saved in the download folder
     // (the one deleted was elsewhere): its entry keeps its mark then.
     if (fileFound(name, m_context.prefs.downloadFolder()) == 0)
-        markSaved(m_lists, m_context.state, name, false);
+        markSaved(m_lists, name, false);
 }
 
 
@@ -77,8 +78,8 @@ void FilesScreen::changeDownloadFolder()
     if (!m_context.svc.dialogs->askYesNo(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ先を ") + folder + QStringLiteral(" に変更しますか？")))
         return;
     m_context.prefs.setDownloadFolder(folder);
-    remarkAll(m_lists, m_context.state, folder);
-    showFreeSpace(m_context, m_mainWindow);
+    remarkAll(m_lists, folder);
+    m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
 }
 
 void FilesScreen::makeFolder()

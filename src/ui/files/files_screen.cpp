@@ -1,5 +1,6 @@
 #include "ui/files/files_screen.h"
 
+#include "control/main_window_view.h"
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/dialogs.h"
@@ -84,8 +85,8 @@ void FilesScreen::replaceMissingDownloadFolder()
     const QString folder = defaultDownloadFolder(m_programFolder);
     m_currentFolder = folder;
     m_context.prefs.setDownloadFolder(withSeparator(folder));
-    remarkAll(m_lists, m_context.state, m_context.prefs.downloadFolder());
-    showFreeSpace(m_context, m_mainWindow);
+    remarkAll(m_lists, m_context.prefs.downloadFolder());
+    m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     openFolder(withSeparator(folder));
 }
 

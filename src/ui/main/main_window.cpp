@@ -1,23 +1,20 @@
 #include "ui/main/main_window.h"
 
+#include "control/app_controller.h"
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
-#include "core/exit_procedure.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
 #include "lists/date_list.h"
-#include "lists/list_building_run.h"
 #include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
-#include "playback/play_entry.h"
-#include "playback/reservations.h"
-#include "playback/stale_parts.h"
 #include "playback/web_pages.h"
 #include "ui/enter_presses_buttons.h"
 #include "ui/focus_tracker.h"
 #include "ui/fonts.h"
+#include "ui/main/date_list_keys.h"
 #include "ui/main/date_list_view.h"
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
@@ -63,7 +60,7 @@ MainWindow::MainWindow(AppContext& context, BroadcastLists& lists, QString progr
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
       m_context(context), m_lists(lists), m_programFolder(std::move(programFolder)),
-      m_focusTracker(new FocusTracker(this))
+      m_focusTracker(new FocusTracker(this)), m_controller(new AppController(context, lists, *this, this))
 {
     setObjectName(QStringLiteral("tolvanirJ"));
     setWindowTitle(QStringLiteral("Tolvanir "));
@@ -89,11 +86,7 @@ QWidget* MainWindow::buildTopBand()
 
     m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
     m_buildButton->setObjectName(QStringLiteral("CommandL"));
-    connect(m_buildButton, &QPushButton::clicked, this, [this] {
-        runListBuilding(m_context, m_lists, *this);
-        if (m_context.state.listsMade && !m_context.state.ended)
-            removeStaleParts(m_lists, m_context.prefs.downloadFolder(), m_context.svc.clock->now());
-    });
+    connect(m_buildButton, &QPushButton::clicked, m_controller, &AppController::buildLists);
     trackFocus(m_buildButton, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
@@ -101,8 +94,7 @@ QWidget* MainWindow::buildTopBand()
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
     trackFocus(m_reserveButton, [this] { m_context.state.focusName = reserveButtonTag(); });
-    connect(m_reserveButton, &QPushButton::clicked, this,
-            [this] { reserveFromButton(m_context, m_lists, *this, m_lastListStation); });
+    connect(m_reserveButton, &QPushButton::clicked, this, [this] { m_controller->reserveFromButton(m_lastListStation); });
     row->addWidget(m_reserveButton);
 
     m_modeFrame = new QGroupBox(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ"), band);
@@ -125,7 +117,7 @@ QWidget* MainWindow::buildTopBand()
 
     m_exitButton = new QPushButton(QStringLiteral("終了(&X)"), band);
     m_exitButton->setObjectName(QStringLiteral("Commandx"));
-    connect(m_exitButton, &QPushButton::clicked, this, [this] { owarisb(m_context); });
+    connect(m_exitButton, &QPushButton::clicked, m_controller, &AppController::requestExit);
     row->addWidget(m_exitButton);
     return band;
 }
@@ -143,7 +135,7 @@ QWidget* MainWindow::buildStationArea()
         button->setObjectName(stationObjectName("Commandc", s));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
-                [this, s] { sendURL(m_context, *this, stationPageUrl(m_context.net, s)); });
+                [this, s] { m_controller->openAddress(stationPageUrl(m_context.net, s)); });
         trackFocus(button, [this, s] { m_context.state.focusName = stationButtonTag(s); });
         m_stationButtons[s] = button;
         grid->addWidget(button, row, column);
@@ -155,9 +147,9 @@ QWidget* MainWindow::buildStationArea()
         list->setEnabled(false);
         connect(list, &DateListView::specialKey, this,
                 [this](int station, int key, Qt::KeyboardModifiers modifiers, bool* handled) {
-                    *handled = handleDateListKey(m_context, m_lists, *this, station, key, modifiers, m_lastListStation);
+                    *handled = dateListKeyPressed(station, key, modifiers);
                 });
-        connect(list, &QListView::doubleClicked, this, [this, s] { chooseEntry(m_context, m_lists, *this, s); });
+        connect(list, &QListView::doubleClicked, this, [this, s] { chooseSelectedEntry(s); });
         trackFocus(list, [this, s] { dateListFocused(s); });
         m_dateLists[s] = list;
         grid->addWidget(list, row + 1, column);
@@ -165,9 +157,15 @@ QWidget* MainWindow::buildStationArea()
     }
     grid->setRowStretch(1, 1);
     grid->setRowStretch(3, 1);
-    // Esc anywhere in the window works as station 12's button.
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, m_stationButtons[12], &QPushButton::click);
+    // Esc anywhere in the window cancels the download that runs; with none
+    // running it works as station 12's button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_controller->isDownloadRunning())
+            m_controller->cancel();
+        else
+            m_stationButtons[12]->click();
+    });
     return area;
 }
 
@@ -185,7 +183,11 @@ QWidget* MainWindow::buildBottomBand()
     m_urlBox->setObjectName(QStringLiteral("Text1"));
     m_urlBox->setAccessibleName(QStringLiteral("URL"));
     m_urlLabel->setBuddy(m_urlBox);
-    connect(m_urlBox, &QLineEdit::returnPressed, this, [this] { openTypedUrl(m_context, *this, m_urlBox->text()); });
+    connect(m_urlBox, &QLineEdit::returnPressed, this, [this] {
+        const QString url = typedUrl(m_urlBox->text());
+        if (!url.isEmpty())
+            m_controller->openAddress(url);
+    });
     m_urlBox->installEventFilter(this);
     trackFocus(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
     row->addWidget(m_urlBox, 3);
@@ -264,7 +266,7 @@ void MainWindow::buildMenus()
         connect(item, &QAction::triggered, this, [this, i] {
             const QString url = homePageUrl(m_context.net, i);
             if (!url.isEmpty())
-                sendURL(m_context, *this, url);
+                m_controller->openAddress(url);
         });
     }
 
@@ -274,6 +276,14 @@ void MainWindow::buildMenus()
         if (m_openFilesScreen)
             m_openFilesScreen();
     });
+
+    // Stops the download that runs (as Esc does); there only while one runs.
+    m_cancelItem = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
+    m_cancelItem->setObjectName(QStringLiteral("chushiMB"));
+    m_cancelItem->setEnabled(false);
+    connect(m_cancelItem, &QAction::triggered, m_controller, &AppController::cancel);
+    connect(m_controller, &AppController::workStateChanged, this,
+            [this] { m_cancelItem->setEnabled(m_controller->isDownloadRunning()); });
 
     QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
     guide->setObjectName(QStringLiteral("helpMB"));
@@ -317,8 +327,11 @@ void MainWindow::trackFocus(QWidget* widget, std::function<void()> onFocus)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox)
-        openClickedUrl(m_context, *this, m_urlBox->text());
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
+        const QString url = clickedUrl(m_urlBox->text());
+        if (!url.isEmpty())
+            m_controller->openAddress(url);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -327,7 +340,7 @@ void MainWindow::load()
     m_urlBox->clear();
     setWindowTitle(programTitle());
     m_context.prefs.readDownloadFolder(m_programFolder);
-    showFreeSpace(m_context, *this);
+    setFreeSpaceText(freeSpaceText(m_context));
     const QStringList captions = latestBroadcastCaptions(m_context.svc.clock->now());
     for (int k = 1; k <= 7; ++k)
         m_latest[k]->setText(captions[k - 1]);
@@ -392,7 +405,7 @@ void MainWindow::latestBroadcastChosen(int index)
 {
     const QString url = latestBroadcastAddress(m_context.net, index, m_latest[index]->text());
     if (!url.isEmpty())
-        sendURL(m_context, *this, url);
+        m_controller->openAddress(url);
 }
 
 void MainWindow::setFreeSpaceText(const QString& text)
@@ -443,11 +456,6 @@ void MainWindow::focusDateList(int station)
         m_dateLists[station]->setFocus(Qt::OtherFocusReason);
 }
 
-bool MainWindow::isBuildButtonEnabled() const
-{
-    return m_buildButton->isEnabled();
-}
-
 void MainWindow::setBuildButtonEnabled(bool enabled)
 {
     if (!enabled) {
@@ -461,12 +469,16 @@ void MainWindow::setBuildButtonEnabled(bool enabled)
         m_buildButton->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::showBuiltLists(const QList<int>& stations)
+void MainWindow::enableDateList(int station)
 {
-    for (int s : stations) {
-        m_dateLists[s]->setEnabled(true);
-        m_stationItems[s]->setEnabled(true);
-    }
+    if (!isStation(station))
+        return;
+    m_dateLists[station]->setEnabled(true);
+    m_stationItems[station]->setEnabled(true);
+}
+
+void MainWindow::showListsBuilt()
+{
     m_buildItem->setEnabled(false);
     m_reserveButton->show();
     // The reserve button takes the build button's place, and its focus.
@@ -475,9 +487,37 @@ void MainWindow::showBuiltLists(const QList<int>& stations)
     m_buildButton->hide();
 }
 
+bool MainWindow::dateListKeyPressed(int station, int key, Qt::KeyboardModifiers modifiers)
+{
+    const DateListKey asked = dateListKey(key, modifiers);
+    if (asked == DateListKey::Other)
+        return false;
+    if (asked == DateListKey::ReserveButton) {
+        m_controller->reserveFromButton(m_lastListStation);
+        return true;
+    }
+    const int index = selectedEntry(station);
+    if (index < 0)
+        return true;
+    if (asked == DateListKey::Choose)
+        m_controller->chooseEntry(station, index);
+    else if (asked == DateListKey::Reserve)
+        m_controller->reserve(station, index);
+    else
+        m_controller->unreserve(station, index);
+    return true;
+}
+
+void MainWindow::chooseSelectedEntry(int station)
+{
+    const int index = selectedEntry(station);
+    if (index >= 0)
+        m_controller->chooseEntry(station, index);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    owarisb(m_context);
+    m_controller->requestExit();
     if (m_context.state.ended)
         event->accept();
     else

@@ -531,9 +531,9 @@ void TestFilesScreen::deleteKeepsPlace()
 void TestFilesScreen::deleteOnlyLineClearsMark()
 {
     Harness h;
-    h.env.context.state.listsMade = 1;
-    h.lists[1].append("2011-03-01(火)*", "http://pola/1.mp3");
-    h.lists[1].append("2011-03-08(火)*", "http://pola/2.mp3");
+    h.lists.setBuilt();
+    h.lists[1].append("2011-03-01(火)", "http://pola/1.mp3", QString(), Marker::Saved);
+    h.lists[1].append("2011-03-08(火)", "http://pola/2.mp3", QString(), Marker::Saved);
     h.makeFile("radio/pola-2011-03-01.mp3");
     QFile::copy(h.dir.filePath("radio/pola-2011-03-01.mp3"), h.dir.filePath("radio/pola-2011-03-08.mp3"));
     QVERIFY(QDir(h.dir.path()).mkpath("backup"));
@@ -618,7 +618,7 @@ void TestFilesScreen::changeFolderRefused()
 void TestFilesScreen::changeFolderAccepted()
 {
     Harness h;
-    h.env.context.state.listsMade = 1;
+    h.lists.setBuilt();
     h.lists[1].append("2011-03-01(火)", "http://pola/1.mp3");
     h.makeFile("other/pola-2011-03-01.mp3");
     h.env.disk.info = ClusterInfo{1, 1024, 100 * 1024};  // exactly 100 MB
