@@ -7,7 +7,7 @@
 // installed, `curl -o` into a file of the same folder.
 //
 //   bench_download [MB...]        run from the build folder or anywhere
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "lists/date_list.h"
 #include "playback/download_entry.h"
 #include "support/fakes.h"
@@ -217,7 +217,7 @@ bool projectDownload(const PatternServer& server, const QString& folder, qint64 
 {
     QTemporaryDir settings;
     test::FakeEnvironment env(settings.path());
-    NetworkWebClient web;
+    CurlWebClient web;
     env.context.svc.web = &web;
     env.context.state.hozon = folder;
     env.context.state.mes = QStringLiteral("0");

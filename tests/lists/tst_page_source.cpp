@@ -1,4 +1,4 @@
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/web_client.h"
 #include "lists/page_source.h"
 #include "support/loopback_server.h"
@@ -21,7 +21,7 @@ private Q_SLOTS:
 
 private:
     LoopbackServer m_server;
-    NetworkWebClient m_web;
+    CurlWebClient m_web;
 };
 
 void TestPageSource::initTestCase()

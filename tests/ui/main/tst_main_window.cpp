@@ -1,6 +1,6 @@
 // The main window, offscreen, against a loopback fixture web and recording
 // fakes of dialogs, clipboard and opening.
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/startup.h"
 #include "lists/date_list.h"
 #include "playback/web_pages.h"
@@ -74,7 +74,7 @@ struct Harness {
 
     QTemporaryDir dir;
     test::FixtureWeb web;
-    NetworkWebClient client;
+    CurlWebClient client;
     test::FakeEnvironment env;
     BroadcastLists lists;
     std::unique_ptr<MainWindow> window;
