@@ -121,7 +121,7 @@ void TestResume::cutOffBroadcastResumed()
     s.h.env.context.net.setDownloadTimeoutSeconds(10);
     QCOMPARE(s.h.env.dialogs.messages.size(), 1);
     QCOMPARE(s.h.env.dialogs.messages.first().startsWith("受信が途中で切れました"), ending != "stall");
-    QCOMPARE(s.h.env.dialogs.messages.first() == "タイムアウトしました", ending == "stall");
+    QCOMPARE(s.h.env.dialogs.messages.first().startsWith("タイムアウトしました（"), ending == "stall");
     QCOMPARE(s.h.window.statusText, QString("ダウンロードエラー．．．"));
     QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo"));
     QVERIFY(!QFile::exists(s.path));
@@ -215,7 +215,7 @@ void TestResume::wrongPartialAnswerFails_data()
     QTest::newRow("wrong full length") << QByteArray("bytes 150000-299999/400000") << 206
                                        << "サーバーが送った範囲が正しくありません（bytes 150000-299999/400000）";
     QTest::newRow("no range at all") << QByteArray("none") << 206 << "サーバーが送った範囲が正しくありません（none）";
-    QTest::newRow("range refused") << QByteArray("bytes */300000") << 416 << "416 Range Not Satisfiable";
+    QTest::newRow("range refused") << QByteArray("bytes */300000") << 416 << "求めた範囲がありません（HTTP 416）";
     QTest::newRow("no content") << QByteArray("bytes */300000") << 204 << "サーバーの応答が正しくありません（204）";
 }
 

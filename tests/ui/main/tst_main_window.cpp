@@ -168,7 +168,7 @@ void TestMainWindow::successfulRun()
     }
     // Each page that failed cost one message with its error text.
     for (const QString& message : h.env.dialogs.messages)
-        QCOMPARE(message, QString("404 Not Found"));
+        QCOMPARE(message, QString("ページが見つかりません（HTTP 404）"));
 }
 
 void TestMainWindow::onlyStation13FindsEntries()
