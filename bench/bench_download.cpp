@@ -5,7 +5,7 @@
 // during the transfer. Beside it, from the same server, the same body read
 // into /dev/null by a plain socket loop (http; the ceiling) and, where curl
 // is installed, `curl -s -o` into a file of the same folder, with the ratio
-// of the program's speed to curl's. The https server's certificate comes
+// of the program's speed to curl's; the fastest of three runs each. The https server's certificate comes
 // from a CA made for the run with the openssl tool; both the program and
 // curl are told to trust it (SSL_CERT_FILE, --cacert).
 //
@@ -312,22 +312,43 @@ void print(const char* what, qint64 mb, const Run& run, const char* note = "")
     std::fflush(stdout);
 }
 
-// The same body over one scheme: the ceiling (http only), curl, the program.
+// The faster of two runs, with the larger peak growth of both.
+Run better(const Run& a, const Run& b)
+{
+    if (!a.ok || !b.ok)
+        return a.ok ? b : a;
+    Run best = a.seconds <= b.seconds ? a : b;
+    best.peakGrowthKb = std::max(a.peakGrowthKb, b.peakGrowthKb);
+    return best;
+}
+
+// The same body over one scheme: the ceiling (http only), curl and the
+// program, taking turns, the fastest of three runs each (the machine may
+// be shared).
 void compare(PatternServer& server, const QString& curl, const QString& caFile, const QString& folder, qint64 mb)
 {
+    constexpr int kRuns = 3;
     const qint64 size = mb * 1024 * 1024;
     server.setSize(size);
     const char* scheme = server.secure() ? "https" : "http";
-    if (!server.secure()) {
-        const Run ceiling = measured([&](Run&) { return plainRead(server, size); });
-        print("http plain read /dev/null", mb, ceiling);
-    }
+    Run ceiling;
     Run viaCurl;
-    if (!curl.isEmpty()) {
-        viaCurl = measured([&](Run&) { return curlDownload(server, curl, caFile, folder, size); });
-        print(qPrintable(QStringLiteral("%1 curl -o file").arg(scheme)), mb, viaCurl, "(curl's own memory not counted)");
+    Run project;
+    for (int i = 0; i < kRuns; ++i) {
+        if (!server.secure())
+            ceiling = i == 0 ? measured([&](Run&) { return plainRead(server, size); })
+                             : better(ceiling, measured([&](Run&) { return plainRead(server, size); }));
+        if (!curl.isEmpty()) {
+            const Run run = measured([&](Run&) { return curlDownload(server, curl, caFile, folder, size); });
+            viaCurl = i == 0 ? run : better(viaCurl, run);
+        }
+        const Run run = measured([&](Run& r) { return projectDownload(server, folder, size, r); });
+        project = i == 0 ? run : better(project, run);
     }
-    const Run project = measured([&](Run& run) { return projectDownload(server, folder, size, run); });
+    if (!server.secure())
+        print("http plain read /dev/null", mb, ceiling);
+    if (!curl.isEmpty())
+        print(qPrintable(QStringLiteral("%1 curl -o file").arg(scheme)), mb, viaCurl, "(curl's own memory not counted)");
     QByteArray note = QByteArray::number(project.progressUpdates) + " progress updates";
     if (viaCurl.ok && project.ok)
         note += ", " + QByteArray::number(viaCurl.seconds / project.seconds, 'f', 2) + " x curl's speed";

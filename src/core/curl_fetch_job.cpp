@@ -12,7 +12,7 @@ namespace tolvanir {
 namespace {
 
 constexpr long kMostRedirects = 20;
-constexpr long kReceiveBuffer = 256 * 1024;  // bytes libcurl reads from a socket at a time
+constexpr long kReceiveBuffer = 512 * 1024;  // bytes libcurl reads from a socket at a time
 const char* const kUserAgent = "Tolvanir/7.42";
 
 // Why an address is not asked for at all; empty text when it may be.
