@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "feeds/audio_links.h"
+
+
+namespace tolvanir {
+namespace {
+
+const char* const audioExtensions[] = {".mp3", ".m4a", ".ogg", ".opus", ".oga", ".aac", ".flac", ".wav"};
+
+constexpr qsizetype kLongestIdentifier = 100;
+
+bool isIdentifierCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-'
+        || c == u'.';
+}
+
+}  // namespace
+
+AudioLink audioLinkOfTag(const HtmlTag& tag, bool insideAudio, const QUrl& base)
+{
+    QString value;
+    bool audioByTag = false;
+    if (tag.name == QLatin1String("audio")) {
+        value = tag.attribute(QStringLiteral("src"));
+        audioByTag = true;
+    } else if (tag.name == QLatin1String("source")) {
+        value = tag.attribute(QStringLiteral("src"));
+        audioByTag = insideAudio || isAudioType(tag.attribute(QStringLiteral("type")));
+    } else if (tag.name == QLatin1String("a")) {
+        value = tag.attribute(QStringLiteral("href"));
+    } else if (tag.name == QLatin1String("iframe") || tag.name == QLatin1String("embed")) {
+        value = tag.attribute(QStringLiteral("src"));
+    }
+    value = value.trimmed();
+    if (value.isEmpty())
+        return {};
+    const QUrl url = base.resolved(QUrl(value));
+    if (!isWebAddress(url))
+        return {};
+    const QString identifier = archiveEmbedIdentifier(url);
+    if (!identifier.isEmpty())
+        return {url, identifier};
+    if (audioByTag || (tag.name != QLatin1String("iframe") && tag.name != QLatin1String("embed") && hasAudioExtension(url)))
+        return {url, {}};
+    return {};
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool hasAudioExtension(const QUrl& url)
+{
+    const QString path = url.path();
+    for (const char* extension : audioExtensions) {
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool isAudioType(QStringView mimeType)
+{
+    const QStringView t = mimeType.trimmed();
+    return t.startsWith(u"audio/", Qt::CaseInsensitive) || t.startsWith(u"application/ogg", Qt::CaseInsensitive);
+}
+
+QString archiveEmbedIdentifier(const QUrl& url)
+{
+    const QString host = url.host().toLower();
+    if (host != QLatin1String("archive.org") && host != QLatin1String("www.archive.org"))
+        return {};
+    const QString path = url.path();
+    const QLatin1String prefix("/embed/");
+    if (!path.startsWith(prefix))
+        return {};
+    qsizetype end = prefix.size();
+    while (end < path.size() && isIdentifierCharacter(path[end]))
+        ++end;
+    const qsizetype length = end - prefix.size();
+    if (length == 0 || length > kLongestIdentifier || (end < path.size() && path[end] != u'/'))
+        return {};
+    return path.mid(prefix.size(), length);
+}
+
+QList<AudioLink> audioLinksInHtml(QStringView html, const QUrl& base)
+{
+    QList<AudioLink> out;
+    bool insideAudio = false;
+    HtmlTagScanner scanner(html);
+    HtmlTag tag;
+    while (scanner.next(tag)) {
+        if (tag.name == QLatin1String("audio"))
+            insideAudio = !tag.closing;
+        if (tag.closing)
+            continue;
+        AudioLink link = audioLinkOfTag(tag, insideAudio, base);
+        if (!link.url.isEmpty())
+            out.append(std::move(link));
+    }
+    return out;
+}
+
+}  // namespace tolvanir
