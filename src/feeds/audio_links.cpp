@@ -73,7 +73,7 @@ QString archiveEmbedIdentifier(const QUrl& url)
     const QString host = url.host().toLower();
     if (host != QLatin1String("archive.org") && host != QLatin1String("www.archive.org"))
         return {};
-    const QString path = url.path();
+    const QString path = url.path(QUrl::FullyEncoded);
     const QLatin1String prefix("/embed/");
     if (!path.startsWith(prefix))
         return {};

@@ -248,9 +248,7 @@ QString Reader::attribute(Space space, const char* local) const
 FeedReading Reader::read()
 {
     FeedReading out;
-    if (!nextChild()) {
-        out.reason = m_xml.hasError() ? QString() : QStringLiteral("フィードに要素がありません");
-    } else {
+    if (nextChild()) {
         const Name root = name();
         if (root.local.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0) {
             out.kind = FeedReading::Kind::HtmlPage;
@@ -260,6 +258,8 @@ FeedReading Reader::read()
             readContainer(root.local == QLatin1String("feed"));
             if (!m_xml.hasError()) {
                 out.kind = FeedReading::Kind::Feed;
+                for (Episode& e : m_feed.episodes)
+                    e.feedTitle = m_feed.title;
                 out.feed = std::move(m_feed);
                 return out;
             }
@@ -451,17 +451,40 @@ void Reader::readXhtml(Item& item)
     }
 }
 
+// The file an address names, for telling files apart: an audio file's
+// address without query and fragment, so that a player's "x.mp3?_=1" and
+// the link "x.mp3" are one; any other address whole.
+QString fileKey(const QUrl& url)
+{
+    const QUrl file = hasAudioExtension(url) ? url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) : url;
+    return file.toString(QUrl::FullyEncoded);
+}
+
 // Adds an audio file to the item unless it is none or the feed has it
-// already.
+// already. A file the item named before takes what the new mention adds:
+// the address without a query, a declared length or duration.
 void Reader::addAudio(Item& item, FoundAudio found)
 {
     if (found.link.url.isEmpty())
         return;
-    const QString key = found.link.url.toString(QUrl::FullyEncoded);
-    if (m_seenAudio.contains(key))
+    const QString key = fileKey(found.link.url);
+    if (!m_seenAudio.contains(key)) {
+        m_seenAudio.insert(key);
+        item.audio.append(std::move(found));
         return;
-    m_seenAudio.insert(key);
-    item.audio.append(std::move(found));
+    }
+    for (FoundAudio& known : item.audio) {
+        if (fileKey(known.link.url) != key)
+            continue;
+        if (known.link.url.hasQuery() && !found.link.url.hasQuery())
+            known.link.url = found.link.url;
+        if (known.length < 0)
+            known.length = found.length;
+        if (known.duration < 0)
+            known.duration = found.duration;
+        known.enclosure = known.enclosure || found.enclosure;
+        return;
+    }
 }
 
 QString Reader::untitledName(const Item& item, const Episode& episode) const

@@ -59,6 +59,10 @@ OpmlReading readOpml(const QByteArray& bytes)
         out.error = decoded.error;
         return out;
     }
+    if (decoded.text.trimmed().isEmpty()) {
+        out.error = QStringLiteral("OPML ファイルが空です");
+        return out;
+    }
     QXmlStreamReader xml(decoded.text);
     xml.setNamespaceProcessing(false);
     bool rootSeen = false;
@@ -102,7 +106,7 @@ OpmlReading readOpml(const QByteArray& bytes)
                         .arg(xml.columnNumber())
                         .arg(xml.errorString());
     } else if (!rootSeen) {
-        out.error = QStringLiteral("OPML ファイルが空です");
+        out.error = QStringLiteral("OPML ファイルに要素がありません");
     }
     return out;
 }
