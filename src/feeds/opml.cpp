@@ -17,11 +17,14 @@ constexpr qsizetype kLongestTitle = 500;
 constexpr qsizetype kLongestAddress = 4096;
 constexpr qint64 kEntityAllowance = 64 * 1024;
 
+// A title as kept: control characters taken out, white space made single
+// blanks, at most kLongestTitle characters; the same again when read back.
 QString oneLine(const QString& text)
 {
-    QString out = text.simplified();
+    QString out = text;
+    out.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     out.removeIf([](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
-    return out.left(kLongestTitle);
+    return out.left(kLongestTitle).simplified();
 }
 
 QString attributeOf(const QXmlStreamAttributes& attributes, const char* name)
