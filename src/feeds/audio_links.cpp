@@ -15,6 +15,47 @@ bool isIdentifierCharacter(QChar c)
         || c == u'.';
 }
 
+// Whether an address as written may name an audio file or an archive.org
+// embed: cheap, so that most links never need to be parsed.
+bool mayBeAudio(QStringView written)
+{
+    const qsizetype end = std::min(written.indexOf(u'?') < 0 ? written.size() : written.indexOf(u'?'),
+                                   written.indexOf(u'#') < 0 ? written.size() : written.indexOf(u'#'));
+    const QStringView path = written.left(end);
+    for (const char* extension : audioExtensions) {
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return written.contains(u"archive.org/embed/", Qt::CaseInsensitive);
+}
+
+// Whether a text holds an audio file's extension (ended by anything but a
+// letter or digit) or an archive.org embed.
+bool holdsAudioHint(QStringView text)
+{
+    for (qsizetype dot = text.indexOf(u'.'); dot >= 0; dot = text.indexOf(u'.', dot + 1)) {
+        for (const char* extension : audioExtensions) {
+            const QLatin1String e(extension);
+            const qsizetype end = dot + e.size();
+            if (end <= text.size() && isTagName(text.mid(dot + 1, e.size() - 1), QLatin1String(extension + 1))
+                && (end == text.size() || !text[end].isLetterOrNumber()))
+                return true;
+        }
+    }
+    return text.contains(u"archive.org/embed/", Qt::CaseInsensitive);
+}
+
+// The tags that may carry audio: <audio> and <source> always (they open and
+// close an audio element), links and frames when their text hints at it.
+bool mayCarryAudio(QStringView name, QStringView tagText)
+{
+    if (isTagName(name, QLatin1String("audio")) || isTagName(name, QLatin1String("source")))
+        return true;
+    const bool linkOrFrame = isTagName(name, QLatin1String("a")) || isTagName(name, QLatin1String("iframe"))
+        || isTagName(name, QLatin1String("embed"));
+    return linkOrFrame && holdsAudioHint(tagText);
+}
+
 }  // namespace
 
 AudioLink audioLinkOfTag(const HtmlTag& tag, bool insideAudio, const QUrl& base)
@@ -33,7 +74,7 @@ AudioLink audioLinkOfTag(const HtmlTag& tag, bool insideAudio, const QUrl& base)
         value = tag.attribute(QStringLiteral("src"));
     }
     value = value.trimmed();
-    if (value.isEmpty())
+    if (value.isEmpty() || (!audioByTag && !mayBeAudio(value)))
         return {};
     const QUrl url = base.resolved(QUrl(value));
     if (!isWebAddress(url))
@@ -90,7 +131,7 @@ QList<AudioLink> audioLinksInHtml(QStringView html, const QUrl& base)
 {
     QList<AudioLink> out;
     bool insideAudio = false;
-    HtmlTagScanner scanner(html);
+    HtmlTagScanner scanner(html, mayCarryAudio);
     HtmlTag tag;
     while (scanner.next(tag)) {
         if (tag.name == QLatin1String("audio"))

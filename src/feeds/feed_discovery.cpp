@@ -29,7 +29,9 @@ QList<QUrl> discoveredFeeds(QStringView html, const QUrl& pageAddress)
 {
     QList<QUrl> out;
     QUrl base = pageAddress;
-    HtmlTagScanner scanner(html);
+    HtmlTagScanner scanner(html, [](QStringView name, QStringView) {
+        return isTagName(name, QLatin1String("base")) || isTagName(name, QLatin1String("link"));
+    });
     HtmlTag tag;
     while (scanner.next(tag)) {
         if (tag.closing)

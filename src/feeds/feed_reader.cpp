@@ -116,11 +116,22 @@ QString fileNameOf(const QUrl& url)
     return url.fileName(QUrl::FullyDecoded);
 }
 
+// A document as the reader is given it: bytes the XML reader decodes
+// itself, or text decoded before.
+struct Document {
+    const QByteArray* bytes = nullptr;
+    const QString* text = nullptr;
+};
+
 class Reader {
 public:
-    Reader(const QString& text, const QUrl& address, bool namespaces) : m_text(text), m_namespaces(namespaces)
+    Reader(const Document& document, const QUrl& address, bool namespaces)
+        : m_document(document), m_namespaces(namespaces)
     {
-        m_xml.addData(text);
+        if (document.text)
+            m_xml.addData(*document.text);
+        else
+            m_xml.addData(*document.bytes);
         m_xml.setNamespaceProcessing(namespaces);
         m_xml.setEntityResolver(&m_resolver);
         m_xml.setEntityExpansionLimit(kSingleEntityLimit);
@@ -151,7 +162,7 @@ private:
     void finishItem(const Item& item);
     QString untitledName(const Item& item, const Episode& episode) const;
 
-    const QString& m_text;
+    Document m_document;
     bool m_namespaces;
     QXmlStreamReader m_xml;
     HtmlEntityResolver m_resolver;
@@ -172,9 +183,13 @@ QXmlStreamReader::TokenType Reader::next()
     } else if (token == QXmlStreamReader::EndElement) {
         if (m_bases.size() > 1)
             m_bases.removeLast();
-    } else if (token == QXmlStreamReader::DTD) {
-        const qint64 budget = m_text.size() + kEntityAllowance;
-        if (!entityExpansionWithin(m_xml.entityDeclarations(), QStringView(m_text).mid(m_xml.characterOffset()), budget)) {
+    } else if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty()) {
+        // Documents that declare entities are rare; the text is made for them.
+        const QString decoded = m_document.text ? QString() : QString::fromUtf8(*m_document.bytes);
+        const QStringView text = m_document.text ? QStringView(*m_document.text).mid(m_xml.characterOffset())
+                                                 : QStringView(decoded);
+        const qint64 budget = text.size() + kEntityAllowance;
+        if (!entityExpansionWithin(m_xml.entityDeclarations(), text, budget)) {
             m_budgetExceeded = true;
             m_xml.raiseError(QStringLiteral("entities expand too far"));
         }
@@ -543,17 +558,23 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
         out.reason = QStringLiteral("フィードが大きすぎます（32 MB を超えています）");
         return out;
     }
+    // Plain UTF-8, the common case, goes to the XML reader as it is.
+    if (isPlainUtf8Xml(bytes)) {
+        FeedReading direct = Reader(Document{&bytes, nullptr}, address, true).read();
+        if (direct.kind != FeedReading::Kind::Failed)
+            return direct;
+    }
     const DecodedXml decoded = decodeXml(bytes);
     if (!decoded.error.isEmpty()) {
         out.reason = decoded.error;
         return out;
     }
-    FeedReading first = Reader(decoded.text, address, true).read();
+    FeedReading first = Reader(Document{nullptr, &decoded.text}, address, true).read();
     if (first.kind != FeedReading::Kind::Failed)
         return first;
     // A prefix used without its declaration is the commonest fault of real
     // feeds; without namespace processing the usual prefixes still work.
-    FeedReading second = Reader(decoded.text, address, false).read();
+    FeedReading second = Reader(Document{nullptr, &decoded.text}, address, false).read();
     if (second.kind != FeedReading::Kind::Failed)
         return second;
     if (looksLikeHtml(decoded.text))

@@ -28,6 +28,40 @@ void HtmlTagScanner::skipPast(QStringView marker)
     m_pos = end < 0 ? m_html.size() : end + marker.size();
 }
 
+bool isTagName(QStringView name, QLatin1String lower)
+{
+    if (name.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != char16_t(lower[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+// Steps over the rest of a tag whose attributes are not needed: up to its
+// ">" outside quoted values.
+void HtmlTagScanner::skipAttributes()
+{
+    QChar quote;
+    for (; m_pos < m_html.size(); ++m_pos) {
+        const QChar c = m_html[m_pos];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            if (m_html[m_pos - 1] == u'=' || m_html[m_pos - 1].isSpace())
+                quote = c;
+        } else if (c == u'>') {
+            ++m_pos;
+            return;
+        }
+    }
+}
+
 bool HtmlTagScanner::next(HtmlTag& tag)
 {
     while (m_pos < m_html.size()) {
@@ -51,11 +85,25 @@ bool HtmlTagScanner::next(HtmlTag& tag)
             ++m_pos;
         if (m_pos == nameStart || !m_html[nameStart].isLetter())
             continue;  // "<" as text, "<!DOCTYPE", "<?xml"
-        tag.name = m_html.mid(nameStart, m_pos - nameStart).toString().toLower();
-        readAttributes(tag);
-        if (!tag.closing && (tag.name == QLatin1String("script") || tag.name == QLatin1String("style")))
-            skipPast(tag.name == QLatin1String("script") ? QStringView(u"</script") : QStringView(u"</style"));
-        return true;
+        const QStringView name = m_html.mid(nameStart, m_pos - nameStart);
+        const bool script = isTagName(name, QLatin1String("script"));
+        const bool style = isTagName(name, QLatin1String("style"));
+        bool give = true;
+        if (m_filter) {
+            const qsizetype afterName = m_pos;
+            skipAttributes();
+            give = m_filter(name, m_html.mid(open, m_pos - open));
+            if (give)
+                m_pos = afterName;
+        }
+        if (give) {
+            tag.name = name.toString().toLower();
+            readAttributes(tag);
+        }
+        if (!tag.closing && (script || style))
+            skipPast(script ? QStringView(u"</script") : QStringView(u"</style"));
+        if (give)
+            return true;
     }
     return false;
 }

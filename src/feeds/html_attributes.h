@@ -25,17 +25,27 @@ struct HtmlTag {
 // browsers are: unquoted values, missing values, a tag cut off at the end.
 class HtmlTagScanner {
 public:
-    explicit HtmlTagScanner(QStringView html) : m_html(html) {}
+    // Decides from a tag's name (as written) and its whole text whether the
+    // tag is wanted, before any of its attributes is read.
+    using Filter = bool (*)(QStringView name, QStringView tagText);
+
+    // With a filter, only the tags it wants are given.
+    explicit HtmlTagScanner(QStringView html, Filter filter = nullptr) : m_html(html), m_filter(filter) {}
 
     // The next tag; false at the end of the text.
     bool next(HtmlTag& tag);
 
 private:
     void readAttributes(HtmlTag& tag);
+    void skipAttributes();
     void skipPast(QStringView marker);
 
     QStringView m_html;
+    Filter m_filter;
     qsizetype m_pos = 0;
 };
+
+// Whether a name as written is the given lower-case ASCII name, in any case.
+bool isTagName(QStringView name, QLatin1String lower);
 
 }  // namespace tolvanir
