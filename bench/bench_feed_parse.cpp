@@ -7,6 +7,7 @@
 #include "feeds/feed_reader.h"
 
 #include <QElapsedTimer>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <ctime>
@@ -74,5 +75,15 @@ int main()
     std::printf("feed of %.1f MB, %lld episodes, %d reads\n", megabytes, qlonglong(warmUp.feed.episodes.size()), kRounds);
     std::printf("processor time: %.3f s a read, %.1f MB/s (goal: at least 50 MB/s)\n", processor, megabytes / processor);
     std::printf("clock time:     %.3f s a read, %.1f MB/s\n", clock, megabytes / clock);
+    // The ceiling: Qt's XML reader alone over the same bytes, every token
+    // read and nothing done with it.
+    const double bareStart = processorSeconds();
+    for (int i = 0; i < kRounds; ++i) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd())
+            xml.readNext();
+    }
+    const double bare = (processorSeconds() - bareStart) / kRounds;
+    std::printf("the XML reader alone: %.3f s a read, %.1f MB/s (processor time)\n", bare, megabytes / bare);
     return megabytes / processor >= 50.0 ? 0 : 1;
 }

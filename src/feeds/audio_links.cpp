@@ -6,6 +6,10 @@ namespace tolvanir {
 namespace {
 
 const char* const audioExtensions[] = {".mp3", ".m4a", ".ogg", ".opus", ".oga", ".aac", ".flac", ".wav"};
+// The same without their dots, for the hint search.
+const QLatin1String audioExtensionNames[] = {QLatin1String("mp3"), QLatin1String("m4a"), QLatin1String("ogg"),
+                                             QLatin1String("opus"), QLatin1String("oga"), QLatin1String("aac"),
+                                             QLatin1String("flac"), QLatin1String("wav")};
 
 constexpr qsizetype kLongestIdentifier = 100;
 
@@ -30,30 +34,44 @@ bool mayBeAudio(QStringView written)
 }
 
 // Whether a text holds an audio file's extension (ended by anything but a
-// letter or digit) or an archive.org embed.
+// letter or digit) or an archive.org embed. Called for every link of every
+// item, so it only looks at the dots: every hint has one.
 bool holdsAudioHint(QStringView text)
 {
+    const QLatin1String embed("archive.org/embed/");
     for (qsizetype dot = text.indexOf(u'.'); dot >= 0; dot = text.indexOf(u'.', dot + 1)) {
-        for (const char* extension : audioExtensions) {
-            const QLatin1String e(extension);
-            const qsizetype end = dot + e.size();
-            if (end <= text.size() && isTagName(text.mid(dot + 1, e.size() - 1), QLatin1String(extension + 1))
+        const qsizetype next = dot + 1;
+        if (next >= text.size() || !text[next].isLetter())
+            continue;
+        for (const QLatin1String& name : audioExtensionNames) {
+            const qsizetype end = next + name.size();
+            if (end <= text.size() && isTagName(text.mid(next, name.size()), name)
                 && (end == text.size() || !text[end].isLetterOrNumber()))
                 return true;
         }
+        // The dot of "archive.org".
+        if (dot >= 7 && dot - 7 + embed.size() <= text.size() && isTagName(text.mid(dot - 7, embed.size()), embed))
+            return true;
     }
-    return text.contains(u"archive.org/embed/", Qt::CaseInsensitive);
+    return false;
 }
 
 // The tags that may carry audio: <audio> and <source> always (they open and
 // close an audio element), links and frames when their text hints at it.
 bool mayCarryAudio(QStringView name, QStringView tagText)
 {
-    if (isTagName(name, QLatin1String("audio")) || isTagName(name, QLatin1String("source")))
-        return true;
-    const bool linkOrFrame = isTagName(name, QLatin1String("a")) || isTagName(name, QLatin1String("iframe"))
-        || isTagName(name, QLatin1String("embed"));
-    return linkOrFrame && holdsAudioHint(tagText);
+    switch (name[0].toLatin1() | 0x20) {  // the first letter in lower case
+    case 'a':
+        return name.size() == 1 ? holdsAudioHint(tagText) : isTagName(name, QLatin1String("audio"));
+    case 's':
+        return isTagName(name, QLatin1String("source"));
+    case 'i':
+        return isTagName(name, QLatin1String("iframe")) && holdsAudioHint(tagText);
+    case 'e':
+        return isTagName(name, QLatin1String("embed")) && holdsAudioHint(tagText);
+    default:
+        return false;
+    }
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ private:
     QXmlStreamReader::TokenType next();
     bool nextChild();
     QString elementText();
-    void skipElement() { elementText(); }
+    void readElementTextInto(QString& out);
+    void skipElement();
     Name name() const;
     QString attribute(Space space, const char* local) const;
     QUrl base() const { return m_bases.last(); }
@@ -169,6 +170,7 @@ private:
     QList<QUrl> m_bases;
     QSet<QString> m_seenAudio;
     Feed m_feed;
+    QString m_html;  // an item's HTML, one element at a time
     bool m_budgetExceeded = false;
 };
 
@@ -216,6 +218,14 @@ bool Reader::nextChild()
 QString Reader::elementText()
 {
     QString out;
+    readElementTextInto(out);
+    return out;
+}
+
+// The same into a buffer that keeps its room from one element to the next.
+void Reader::readElementTextInto(QString& out)
+{
+    out.resize(0);
     int depth = 1;
     while (!m_xml.atEnd()) {
         const auto token = next();
@@ -226,7 +236,18 @@ QString Reader::elementText()
         else if (token == QXmlStreamReader::EndElement && --depth == 0)
             break;
     }
-    return out;
+}
+
+void Reader::skipElement()
+{
+    int depth = 1;
+    while (!m_xml.atEnd()) {
+        const auto token = next();
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (token == QXmlStreamReader::EndElement && --depth == 0)
+            break;
+    }
 }
 
 Name Reader::name() const
@@ -421,8 +442,8 @@ void Reader::readMediaGroup(Item& item)
 void Reader::readHtml(Item& item)
 {
     const QUrl htmlBase = base();
-    const QString html = elementText();
-    for (const AudioLink& link : audioLinksInHtml(html, htmlBase))
+    readElementTextInto(m_html);
+    for (const AudioLink& link : audioLinksInHtml(m_html, htmlBase))
         addAudio(item, FoundAudio{link});
 }
 
@@ -471,8 +492,14 @@ void Reader::readXhtml(Item& item)
 // the link "x.mp3" are one; any other address whole.
 QString fileKey(const QUrl& url)
 {
-    const QUrl file = hasAudioExtension(url) ? url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) : url;
-    return file.toString(QUrl::FullyEncoded);
+    QString key = url.toString(QUrl::FullyEncoded);
+    if (hasAudioExtension(url)) {
+        const qsizetype query = key.indexOf(QLatin1Char('?'));
+        const qsizetype fragment = key.indexOf(QLatin1Char('#'));
+        const qsizetype end = std::min(query < 0 ? key.size() : query, fragment < 0 ? key.size() : fragment);
+        key.truncate(end);
+    }
+    return key;
 }
 
 // Adds an audio file to the item unless it is none or the feed has it
@@ -558,8 +585,10 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
         out.reason = QStringLiteral("フィードが大きすぎます（32 MB を超えています）");
         return out;
     }
-    // Plain UTF-8, the common case, goes to the XML reader as it is.
-    if (isPlainUtf8Xml(bytes)) {
+    // UTF-8, the common case, goes to the XML reader as it is; should that
+    // fail (a character XML does not allow, say), the decoded way below
+    // takes the document again.
+    if (isUtf8Xml(bytes)) {
         FeedReading direct = Reader(Document{&bytes, nullptr}, address, true).read();
         if (direct.kind != FeedReading::Kind::Failed)
             return direct;

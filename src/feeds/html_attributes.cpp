@@ -8,7 +8,11 @@ namespace {
 
 bool isNameCharacter(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' || u == u'_'
+            || u == u':' || u == u'.';
+    return c.isLetterOrNumber();
 }
 
 }  // namespace

@@ -63,26 +63,13 @@ bool isUtf8Name(const QByteArray& name)
 
 }  // namespace
 
-bool isPlainUtf8Xml(const QByteArray& bytes)
+bool isUtf8Xml(const QByteArray& bytes)
 {
     const Sniffed sniffed = byteOrder(bytes);
-    if (!sniffed.encoding.isEmpty() && sniffed.encoding != "UTF-8")
-        return false;
+    if (!sniffed.encoding.isEmpty())
+        return sniffed.encoding == "UTF-8";
     const QByteArray declared = declaredEncoding(bytes);
-    if (sniffed.encoding.isEmpty() && !declared.isEmpty() && !isUtf8Name(declared))
-        return false;
-    // C0 controls other than tab and line breaks; U+FFFE and U+FFFF
-    // (EF BF BE, EF BF BF).
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar c = p[i];
-        if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)
-            return false;
-        if (c == 0xEF && i + 2 < n && p[i + 1] == 0xBF && (p[i + 2] == 0xBE || p[i + 2] == 0xBF))
-            return false;
-    }
-    return true;
+    return declared.isEmpty() || isUtf8Name(declared);
 }
 
 QByteArray declaredEncoding(const QByteArray& bytes)

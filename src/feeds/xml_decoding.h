@@ -18,9 +18,9 @@ struct DecodedXml {
 
 DecodedXml decodeXml(const QByteArray& bytes);
 
-// Whether the XML reader may take the bytes as they are: UTF-8 (by its mark,
-// its declaration or by default) without any character XML does not allow.
-bool isPlainUtf8Xml(const QByteArray& bytes);
+// Whether the bytes are UTF-8 by their mark, their declaration or by
+// default, so that the XML reader may take them as they are.
+bool isUtf8Xml(const QByteArray& bytes);
 
 // The encoding named in an XML declaration at the start of the bytes
 // (read as ASCII); empty when there is none.

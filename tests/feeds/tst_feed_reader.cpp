@@ -79,6 +79,7 @@ private Q_SLOTS:
     void htmlPages();
     void externalEntitiesAreNeverRead();
     void declaredEntitiesWithinBounds();
+    void charactersXmlDoesNotAllow();
 };
 
 // Each fixture with the lines its episodes give, in document order.
@@ -178,6 +179,21 @@ void TestFeedReader::declaredEntitiesWithinBounds()
     QCOMPARE(reading.kind, FeedReading::Kind::Feed);
     QCOMPARE(reading.feed.title, QString("Radio en Esperanto"));
     QCOMPARE(reading.feed.episodes.value(0).title, QString("Esperanto hodiaŭ"));
+}
+
+// Control characters that slipped into a title (as blog software lets
+// them): the feed is read without them, whatever its encoding.
+void TestFeedReader::charactersXmlDoesNotAllow()
+{
+    for (const char* encoding : {"UTF-8", "ISO-8859-1"}) {
+        const QByteArray doc = QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding
+            + "\"?><rss version=\"2.0\"><channel><title>Radio\x0b</title><item><title>Ep\x01 1\x1f</title>"
+              "<enclosure url=\"https://e.example/a.mp3\" type=\"audio/mpeg\"/></item></channel></rss>";
+        const FeedReading reading = readFeed(doc, QUrl("https://e.example/"));
+        QCOMPARE(reading.reason, QString());
+        QCOMPARE(reading.feed.title, QString("Radio"));
+        QCOMPARE(reading.feed.episodes.value(0).title, QString("Ep 1"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFeedReader)
