@@ -606,8 +606,10 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
     FeedReading second = Reader(Document{nullptr, &decoded.text}, address, false).read();
     if (second.kind != FeedReading::Kind::Failed)
         return second;
-    if (looksLikeHtml(decoded.text))
+    if (looksLikeHtml(decoded.text)) {
         first.kind = FeedReading::Kind::HtmlPage;
+        first.reason.clear();
+    }
     return first;
 }
 

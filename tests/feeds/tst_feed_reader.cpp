@@ -155,7 +155,9 @@ void TestFeedReader::htmlPages_data()
 void TestFeedReader::htmlPages()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(readFeed(bytes, QUrl("https://page.example/")).kind, FeedReading::Kind::HtmlPage);
+    const FeedReading reading = readFeed(bytes, QUrl("https://page.example/"));
+    QCOMPARE(reading.kind, FeedReading::Kind::HtmlPage);
+    QCOMPARE(reading.reason, QString());
 }
 
 void TestFeedReader::externalEntitiesAreNeverRead()
