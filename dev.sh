@@ -21,6 +21,8 @@ TEST_PACKAGES+=(desktop-file-utils appstream man-db groff-base dpkg-dev file)
 # The screen reader in the loop: Orca, speaking through the speech service's
 # Python client to the tests' stand-in.
 TEST_PACKAGES+=(orca python3-speechd)
+# The feed tests' certificate authority, made for each run.
+TEST_PACKAGES+=(openssl)
 PACKAGE_PACKAGES=(dpkg-dev file)
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick python3)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
