@@ -20,6 +20,8 @@ constexpr qint64 kEntityAllowance = 1024 * 1024;
 // Qt's bound on the expansion of a single entity.
 constexpr int kSingleEntityLimit = 4096;
 
+QString entityBudgetText() { return QStringLiteral("フィードの実体の展開が大きすぎます"); }
+
 enum class Space { Core, Itunes, Media, Content, Dc, Enc, Rdf, Other };
 
 Space spaceOfUri(QStringView uri)
@@ -186,12 +188,14 @@ QXmlStreamReader::TokenType Reader::next()
         if (m_bases.size() > 1)
             m_bases.removeLast();
     } else if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty()) {
-        // Documents that declare entities are rare; the text is made for them.
-        const QString decoded = m_document.text ? QString() : QString::fromUtf8(*m_document.bytes);
-        const QStringView text = m_document.text ? QStringView(*m_document.text).mid(m_xml.characterOffset())
-                                                 : QStringView(decoded);
-        const qint64 budget = text.size() + kEntityAllowance;
-        if (!entityExpansionWithin(m_xml.entityDeclarations(), text, budget)) {
+        // Bytes the XML reader decodes itself are looked at whole, the DTD
+        // with them.
+        const bool within = m_document.text
+            ? entityExpansionWithin(m_xml.entityDeclarations(), QStringView(*m_document.text).mid(m_xml.characterOffset()),
+                                    m_document.text->size() + kEntityAllowance)
+            : entityExpansionWithin(m_xml.entityDeclarations(), QByteArrayView(*m_document.bytes),
+                                    m_document.bytes->size() + kEntityAllowance);
+        if (!within) {
             m_budgetExceeded = true;
             m_xml.raiseError(QStringLiteral("entities expand too far"));
         }
@@ -305,7 +309,7 @@ FeedReading Reader::read()
         }
     }
     if (m_budgetExceeded) {
-        out.reason = QStringLiteral("フィードの実体の展開が大きすぎます");
+        out.reason = entityBudgetText();
     } else if (m_xml.hasError()) {
         out.reason = QStringLiteral("フィードを XML として読めません（%1 行 %2 列: %3）")
                          .arg(m_xml.lineNumber())
@@ -590,7 +594,7 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
     // takes the document again.
     if (isUtf8Xml(bytes)) {
         FeedReading direct = Reader(Document{&bytes, nullptr}, address, true).read();
-        if (direct.kind != FeedReading::Kind::Failed)
+        if (direct.kind != FeedReading::Kind::Failed || direct.reason == entityBudgetText())
             return direct;
     }
     const DecodedXml decoded = decodeXml(bytes);
@@ -599,7 +603,7 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
         return out;
     }
     FeedReading first = Reader(Document{nullptr, &decoded.text}, address, true).read();
-    if (first.kind != FeedReading::Kind::Failed)
+    if (first.kind != FeedReading::Kind::Failed || first.reason == entityBudgetText())
         return first;
     // A prefix used without its declaration is the commonest fault of real
     // feeds; without namespace processing the usual prefixes still work.
