@@ -99,7 +99,7 @@ OpmlReading readOpml(const QByteArray& bytes)
         if (title.isEmpty())
             title = oneLine(attributeOf(attributes, "text"));
         if (title.isEmpty())
-            title = url;
+            title = oneLine(url);
         out.subscriptions.append({title, url});
     }
     if (xml.hasError()) {
