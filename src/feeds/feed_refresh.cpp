@@ -100,7 +100,10 @@ void FeedRefresh::take(int index)
     const FeedFetchResult result = m_jobs[index]->result();
     m_jobs[index].release()->deleteLater();
     --m_running;
-    const auto cached = m_cache.load(feed.subscription.url);
+    const auto lastEpisodes = [&] {
+        const auto cached = m_cache.load(feed.subscription.url);
+        return cached ? named(cached->feed.episodes, feed.subscription.title) : QList<Episode>();
+    };
     switch (result.outcome) {
     case FeedFetchResult::Outcome::Read: {
         feed.status = FeedState::Status::Fresh;
@@ -122,14 +125,14 @@ void FeedRefresh::take(int index)
     }
     case FeedFetchResult::Outcome::NotModified:
         feed.status = FeedState::Status::Unchanged;
-        feed.episodes = cached ? named(cached->feed.episodes, feed.subscription.title) : QList<Episode>();
+        feed.episodes = lastEpisodes();
         break;
     case FeedFetchResult::Outcome::Failed:
     case FeedFetchResult::Outcome::Cancelled:
         feed.status = result.outcome == FeedFetchResult::Outcome::Failed ? FeedState::Status::Failed
                                                                          : FeedState::Status::Cancelled;
         feed.reason = result.reason;
-        feed.episodes = cached ? named(cached->feed.episodes, feed.subscription.title) : QList<Episode>();
+        feed.episodes = lastEpisodes();
         break;
     }
     Q_EMIT feedFinished(index);

@@ -3,6 +3,7 @@
 #include "feeds/audio_links.h"
 #include "feeds/episode_line.h"
 #include "feeds/feed_dates.h"
+#include "feeds/feed_download.h"
 #include "feeds/feed_discovery.h"
 #include "feeds/feed_numbers.h"
 #include "feeds/html_text.h"
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void newestFirst();
+    void conditionalFields_data();
+    void conditionalFields();
 };
 
 void TestFeedTexts::dates_data()
@@ -340,6 +343,28 @@ void TestFeedTexts::newestFirst()
     for (const Episode& e : episodes)
         order.append(e.title);
     QCOMPARE(order, QStringList({"2", "4", "0", "1", "3"}));
+}
+
+void TestFeedTexts::conditionalFields_data()
+{
+    QTest::addColumn<QByteArray>("etag");
+    QTest::addColumn<QByteArray>("lastModified");
+    QTest::addColumn<QByteArray>("fields");
+    QTest::newRow("both") << QByteArray("\"v1\"") << QByteArray("Sun, 06 Apr 2025 20:22:57 GMT")
+                          << QByteArray("If-None-Match: \"v1\"\r\nIf-Modified-Since: Sun, 06 Apr 2025 20:22:57 GMT\r\n");
+    QTest::newRow("weak tag only") << QByteArray("W/\"x\"") << QByteArray() << QByteArray("If-None-Match: W/\"x\"\r\n");
+    QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("a line break cannot add a field") << QByteArray("\"a\"\r\nX-Evil: 1") << QByteArray("x\ny")
+                                                     << QByteArray();
+    QTest::newRow("other control characters") << QByteArray("\"a\x00\"", 4) << QByteArray("\x7f") << QByteArray();
+}
+
+void TestFeedTexts::conditionalFields()
+{
+    QFETCH(QByteArray, etag);
+    QFETCH(QByteArray, lastModified);
+    QFETCH(QByteArray, fields);
+    QCOMPARE(FeedDownload::conditionalFields(etag, lastModified), fields);
 }
 
 QTEST_GUILESS_MAIN(TestFeedTexts)
