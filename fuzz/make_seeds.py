@@ -9,6 +9,7 @@ import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PAGES = os.path.join(ROOT, "tests", "fixtures", "pages")
+FEEDS = os.path.join(ROOT, "tests", "fixtures", "feeds")
 CORPUS = os.path.join(ROOT, "fuzz", "corpus")
 
 FAMILIES = {
@@ -82,6 +83,34 @@ def main():
     }
     for name, data in resume.items():
         write("fuzz_resume", "seed-" + name, data)
+
+    for name in sorted(os.listdir(FEEDS)):
+        if name.endswith(".xml"):
+            with open(os.path.join(FEEDS, name), "rb") as f:
+                write("fuzz_feed_reader", "seed-" + name, f.read())
+    feeds = {
+        "entities.xml": b'<?xml version="1.0"?><!DOCTYPE rss [<!ENTITY a "aa&b;"><!ENTITY b "bb">]>'
+                        b'<rss><channel><title>&a;&nbsp;&scirc;</title><item><title>&a;</title>'
+                        b'<enclosure url="x.mp3"/></item></channel></rss>',
+        "page.html": b'<!DOCTYPE html><html><head><base href="/b/"><link rel=alternate type=application/rss+xml '
+                     b'href=/feed/></head><body><audio src=a.ogg></audio><a href="x.mp3?y=1&amp;z">x</a>'
+                     b'<iframe src="https://archive.org/embed/abc"></iframe></body></html>',
+    }
+    for name, data in feeds.items():
+        write("fuzz_feed_reader", "seed-" + name, data)
+    opml = {
+        "subscriptions.opml": b'<?xml version="1.0" encoding="UTF-8"?>\n<opml version="2.0"><head><title>Tolvanir</title>'
+                              b'</head><body><outline type="rss" text="Pola Retradio" title="Pola Retradio" '
+                              b'xmlUrl="https://pola.example/feed/"/><outline text="Grupo"><outline text="B" '
+                              b'xmlurl="http://b.example/x?a=1&amp;b=2"/></outline></body></opml>\n',
+        "cache.json": b'{"format":1,"url":"https://c.example/feed/","etag":"\\"v1\\"","lastModified":"",'
+                      b'"title":"K","episodes":[{"title":"Unu","audio":"https://c.example/1.mp3",'
+                      b'"published":"2025-04-06T22:22:57+02:00","length":100,"duration":60},'
+                      b'{"title":"Du","audio":"https://c.example/2.mp3"}]}',
+    }
+    for name, data in opml.items():
+        write("fuzz_opml", "seed-" + name, data)
+
 
 if __name__ == "__main__":
     main()

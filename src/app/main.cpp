@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/feed_mode.h"
 #include "app/list_mode.h"
 #include "core/app_context.h"
 #include "core/curl_web_client.h"
@@ -62,6 +63,9 @@ int main(int argc, char* argv[])
 
     if (commandLine.listMode)
         return runListMode(commandLine, argc, argv);
+    if (!commandLine.feedSource.isEmpty() || commandLine.feedsMode || !commandLine.importOpmlFile.isEmpty()
+        || commandLine.exportOpml)
+        return runFeedMode(commandLine, argc, argv);
 
     MenuKeysApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvanir"));
