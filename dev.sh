@@ -5,20 +5,27 @@
 # and, for releases and developers:
 #   ./dev.sh package          build the Debian package build/package/tolvanir_*.deb
 #   ./dev.sh screenshots      take the pictures in docs/screenshots/ anew
-#   ./dev.sh fuzz [SECONDS]   build the fuzz targets with clang and libFuzzer,
-#                             run each for SECONDS (default 60)
+#   ./dev.sh fuzz [SECONDS] [TARGET...]
+#                             build the fuzz targets with clang and libFuzzer,
+#                             run each (or the TARGETs named) for SECONDS
+#                             (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                qt6-translations-l10n fonts-noto-cjk libspeechd-dev)
+                qt6-translations-l10n fonts-noto-cjk libspeechd-dev libcurl4-openssl-dev libssl-dev ca-certificates)
 TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi xdotool)
+# The https tests make a CA of their own with openssl; the download
+# benchmark runs curl beside the program.
+TEST_PACKAGES+=(openssl curl)
 # The install and package checks: the desktop's validators, the manual page
 # reader, cpack's Debian tools.
 TEST_PACKAGES+=(desktop-file-utils appstream man-db groff-base dpkg-dev file)
 # The screen reader in the loop: Orca, speaking through the speech service's
 # Python client to the tests' stand-in.
 TEST_PACKAGES+=(orca python3-speechd)
+# The feed tests' certificate authority, made for each run.
+TEST_PACKAGES+=(openssl)
 PACKAGE_PACKAGES=(dpkg-dev file)
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick python3)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
@@ -80,13 +87,20 @@ case "${1:-}" in
         ;;
     fuzz)
         seconds="${2:-60}"
-        case "$seconds" in (*[!0-9]*|'') echo "usage: $0 fuzz [SECONDS]" >&2; exit 2 ;; esac
+        case "$seconds" in (*[!0-9]*|'') echo "usage: $0 fuzz [SECONDS] [TARGET...]" >&2; exit 2 ;; esac
+        shift $(( $# < 2 ? $# : 2 ))
         install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
         CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANIR_FUZZ=ON \
             -DTOLVANIR_BUILD_TESTS=OFF -DTOLVANIR_BUILD_BENCH=OFF
         cmake --build build-fuzz -j"$(nproc)" --target fuzz_all
         failed=()
-        for target in $(cat build-fuzz/fuzz/targets.txt); do
+        targets=("$@")
+        [ ${#targets[@]} -gt 0 ] || mapfile -t targets < build-fuzz/fuzz/targets.txt
+        for target in "${targets[@]}"; do
+            if ! grep -qx -- "$target" build-fuzz/fuzz/targets.txt; then
+                echo "unknown fuzz target: $target" >&2
+                exit 2
+            fi
             mkdir -p "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
             echo "== $target: $seconds s"
             # New inputs go to build-fuzz/corpus; the committed corpus is read.
@@ -103,7 +117,7 @@ case "${1:-}" in
         fi
         ;;
     *)
-        echo "usage: $0 run|test|package|screenshots|fuzz [SECONDS]" >&2
+        echo "usage: $0 run|test|package|screenshots|fuzz [SECONDS] [TARGET...]" >&2
         exit 2
         ;;
 esac

@@ -9,6 +9,7 @@ import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PAGES = os.path.join(ROOT, "tests", "fixtures", "pages")
+FEEDS = os.path.join(ROOT, "tests", "fixtures", "feeds")
 CORPUS = os.path.join(ROOT, "fuzz", "corpus")
 
 FAMILIES = {
@@ -60,17 +61,55 @@ def main():
     }
     for name, data in hosts.items():
         write("fuzz_hosts", "seed-" + name, data)
-    responses = {
-        "length": b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: audio/mpeg\r\n\r\nhello",
-        "chunked": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n0\r\nX-T: 1\r\n\r\n",
-        "chunked-cut": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
-        "continue": b"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 206 Partial Content\r\nContent-Range: bytes 5-9/10\r\n"
-                    b"Content-Length: 5\r\nETag: \"v1\"\r\nAccept-Ranges: bytes\r\n\r\n56789",
-        "until-close": b"HTTP/1.0 200 OK\nFolded: a\n b\n\nbody until the end",
-        "redirect": b"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n",
+    heads = {
+        "redirect-then-answer": b"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n"
+                                b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: audio/mpeg\r\n"
+                                b"Accept-Ranges: none, bytes\r\nETag: \"v1\"\r\n\r\n",
+        "continue-partial": b"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 206 Partial Content\r\n"
+                            b"Content-Range: bytes 5-9/10\r\nContent-Length: 5\r\n"
+                            b"Last-Modified: Fri, 01 Mar 2013 10:00:00 GMT\r\n\r\n",
+        "coded": b"HTTP/2 200\r\ncontent-encoding: gzip, identity\r\ncontent-length: 99\r\n"
+                 b"transfer-encoding: chunked\r\n\r\n",
+        "odd": b"HTTP/1.1 20 OK\nLocation:\n: empty name\nContent-Length: -1\nHTTP/1.1 304 x\nLocation: /a\n\n",
     }
-    for step, (name, data) in enumerate(responses.items()):
-        write("fuzz_http_response", "seed-" + name, bytes([step * 3]) + data)
+    for name, data in heads.items():
+        write("fuzz_response_head", "seed-" + name, data)
+    resume = {
+        "note": b"tolvanir resume 1\nurl=http://esp.test/elsendo.mp3\nstation=9\netag=\"v1\"\nlength=6000000\n",
+        "note-date": b"tolvanir resume 1\nurl=http://kubo.test/a.mp3\nstation=5\n"
+                     b"last-modified=Fri, 01 Mar 2013 10:00:00 GMT\nlength=70000\n",
+        "range": b"bytes 5-9/10",
+        "range-odd": b"bytes  100-99/*",
+    }
+    for name, data in resume.items():
+        write("fuzz_resume", "seed-" + name, data)
+
+    for name in sorted(os.listdir(FEEDS)):
+        if name.endswith(".xml"):
+            with open(os.path.join(FEEDS, name), "rb") as f:
+                write("fuzz_feed_reader", "seed-" + name, f.read())
+    feeds = {
+        "entities.xml": b'<?xml version="1.0"?><!DOCTYPE rss [<!ENTITY a "aa&b;"><!ENTITY b "bb">]>'
+                        b'<rss><channel><title>&a;&nbsp;&scirc;</title><item><title>&a;</title>'
+                        b'<enclosure url="x.mp3"/></item></channel></rss>',
+        "page.html": b'<!DOCTYPE html><html><head><base href="/b/"><link rel=alternate type=application/rss+xml '
+                     b'href=/feed/></head><body><audio src=a.ogg></audio><a href="x.mp3?y=1&amp;z">x</a>'
+                     b'<iframe src="https://archive.org/embed/abc"></iframe></body></html>',
+    }
+    for name, data in feeds.items():
+        write("fuzz_feed_reader", "seed-" + name, data)
+    opml = {
+        "subscriptions.opml": b'<?xml version="1.0" encoding="UTF-8"?>\n<opml version="2.0"><head><title>Tolvanir</title>'
+                              b'</head><body><outline type="rss" text="Pola Retradio" title="Pola Retradio" '
+                              b'xmlUrl="https://pola.example/feed/"/><outline text="Grupo"><outline text="B" '
+                              b'xmlurl="http://b.example/x?a=1&amp;b=2"/></outline></body></opml>\n',
+        "cache.json": b'{"format":1,"url":"https://c.example/feed/","etag":"\\"v1\\"","lastModified":"",'
+                      b'"title":"K","episodes":[{"title":"Unu","audio":"https://c.example/1.mp3",'
+                      b'"published":"2025-04-06T22:22:57+02:00","length":100,"duration":60},'
+                      b'{"title":"Du","audio":"https://c.example/2.mp3"}]}',
+    }
+    for name, data in opml.items():
+        write("fuzz_opml", "seed-" + name, data)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,10 @@ const QStringList helpNames = {QStringLiteral("h"), QStringLiteral("help")};
 const QStringList versionNames = {QStringLiteral("v"), QStringLiteral("version")};
 const QString listName = QStringLiteral("list");
 const QString hostsName = QStringLiteral("hosts");
+const QString feedName = QStringLiteral("feed");
+const QString feedsName = QStringLiteral("feeds");
+const QString importOpmlName = QStringLiteral("import-opml");
+const QString exportOpmlName = QStringLiteral("export-opml");
 
 void addOptions(QCommandLineParser& parser)
 {
@@ -25,6 +29,10 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(versionNames));
     parser.addOption(QCommandLineOption(listName));
     parser.addOption(QCommandLineOption(hostsName, QString(), QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(feedName, QString(), QStringLiteral("ADDRESS|FILE")));
+    parser.addOption(QCommandLineOption(feedsName));
+    parser.addOption(QCommandLineOption(importOpmlName, QString(), QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(exportOpmlName));
     for (const char* name : qtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -39,7 +47,7 @@ void addOptions(QCommandLineParser& parser)
 
 bool takesValue(const QString& name)
 {
-    if (name == hostsName)
+    if (name == hostsName || name == feedName || name == importOpmlName)
         return true;
     for (const char* qtName : qtValueOptions) {
         if (name == QLatin1String(qtName))
@@ -121,6 +129,32 @@ CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage langu
     out.showHelp = parser.isSet(helpNames.first());
     out.showVersion = parser.isSet(versionNames.first());
     out.listMode = parser.isSet(listName);
+    const int modes = int(out.listMode) + int(parser.isSet(feedName)) + int(parser.isSet(feedsName))
+        + int(parser.isSet(importOpmlName)) + int(parser.isSet(exportOpmlName));
+    if (modes > 1) {
+        out.error = conflictingModesText(language);
+        return out;
+    }
+    out.feedsMode = parser.isSet(feedsName);
+    out.exportOpml = parser.isSet(exportOpmlName);
+    if (parser.isSet(feedName)) {
+        out.feedSource = parser.value(feedName);
+        if (out.feedSource.isEmpty()) {
+            out.error = missingValueText(language, typedOption(arguments, feedName));
+            return out;
+        }
+    }
+    if (parser.isSet(importOpmlName)) {
+        out.importOpmlFile = parser.value(importOpmlName);
+        if (out.importOpmlFile.isEmpty()) {
+            out.error = missingValueText(language, typedOption(arguments, importOpmlName));
+            return out;
+        }
+        if (!out.showHelp && !out.showVersion && !readableFile(out.importOpmlFile)) {
+            out.error = unreadableOpmlFileText(language, out.importOpmlFile);
+            return out;
+        }
+    }
     if (parser.isSet(hostsName)) {
         out.hostsFile = parser.value(hostsName);
         if (out.hostsFile.isEmpty())

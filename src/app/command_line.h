@@ -12,13 +12,19 @@ struct CommandLine {
     bool showHelp = false;     // -h, --help
     bool showVersion = false;  // -v, --version
     QString hostsFile;         // --hosts FILE
+    QString feedSource;        // --feed ADDRESS|FILE: print one feed's episodes
+    bool feedsMode = false;    // --feeds: refresh the subscriptions, print their episodes
+    QString importOpmlFile;    // --import-opml FILE: add its feeds to the subscriptions
+    bool exportOpml = false;   // --export-opml: print the subscriptions as OPML
     QString error;             // the reason, when the arguments cannot be understood
 };
 
 // Reads the program's arguments (the program's name first). Qt's own options
 // (-platform NAME, -style NAME, -reverse and the like) are accepted and left
 // to Qt. Unknown options, missing or unexpected values, other arguments and
-// a hosts file that cannot be read set `error`, in the given language.
+// a hosts file or OPML file that cannot be read, and more than one of
+// --list, --feed, --feeds, --import-opml and --export-opml set `error`, in
+// the given language.
 CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage language = MessageLanguage::English);
 
 }  // namespace tolvanir

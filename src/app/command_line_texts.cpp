@@ -29,6 +29,13 @@ const OptionLine optionLines[] = {
      u"ウィンドウを開かずに放送リストを作って書き出す"},
     {"--hosts", "FILE", u"ファイル", "read the stations' hosts and time-outs from FILE",
      u"放送局のホストとタイムアウトをファイルから読む"},
+    {"--feed", "ADDRESS|FILE", u"アドレス|ファイル", "print the episodes of one podcast feed",
+     u"ポッドキャストのフィードひとつのエピソードを書き出す"},
+    {"--feeds", "", u"", "refresh every subscribed feed and print their episodes",
+     u"購読中のフィードをすべて更新してエピソードを書き出す"},
+    {"--import-opml", "FILE", u"ファイル", "add the feeds of an OPML file to the subscriptions",
+     u"OPML ファイルのフィードを購読に加える"},
+    {"--export-opml", "", u"", "print the subscriptions as OPML", u"購読を OPML で書き出す"},
 };
 
 QString optionsBlock(MessageLanguage language)
@@ -98,10 +105,12 @@ QString helpText(MessageLanguage language)
         + QLatin1Char('\n') + optionsBlock(language) + QLatin1Char('\n')
         + pick(language,
                "Qt's own options, such as -platform NAME, are accepted as well.\n"
-               "Exit status: 0 done; 1 --list found no broadcast; 2 wrong command line.\n"
+               "Exit status: 0 done; 1 --list found no broadcast, or a feed or file could\n"
+               "not be read; 2 wrong command line.\n"
                "More in the manual page: man tolvanir\n",
                u"-platform 名前 など、Qt のオプションも使えます。\n"
-               u"終了コード: 0 正常終了、1 --list で放送が見つからない、2 コマンドラインの誤り\n"
+               u"終了コード: 0 正常終了、1 --list で放送が見つからない、またはフィードや\n"
+               u"ファイルを読めない、2 コマンドラインの誤り\n"
                u"詳しくは man tolvanir をご覧ください。\n");
 }
 
@@ -130,6 +139,17 @@ QString unexpectedArgumentText(MessageLanguage language, const QString& argument
 QString unreadableHostsFileText(MessageLanguage language, const QString& file)
 {
     return reason(pick(language, "cannot read the hosts file: ", u"ホストファイルを読めません: ") + file);
+}
+
+QString unreadableOpmlFileText(MessageLanguage language, const QString& file)
+{
+    return reason(pick(language, "cannot read the OPML file: ", u"OPML ファイルを読めません: ") + file);
+}
+
+QString conflictingModesText(MessageLanguage language)
+{
+    return reason(pick(language, "give only one of --list, --feed, --feeds, --import-opml, --export-opml",
+                       u"--list、--feed、--feeds、--import-opml、--export-opml はひとつだけ指定してください"));
 }
 
 int terminalWidth(const QString& text)

@@ -31,6 +31,8 @@ QString missingValueText(MessageLanguage language, const QString& option);
 QString unexpectedValueText(MessageLanguage language, const QString& option);
 QString unexpectedArgumentText(MessageLanguage language, const QString& argument);
 QString unreadableHostsFileText(MessageLanguage language, const QString& file);
+QString unreadableOpmlFileText(MessageLanguage language, const QString& file);
+QString conflictingModesText(MessageLanguage language);
 
 // Columns a text takes on a terminal: East Asian wide and full-width
 // characters take two.

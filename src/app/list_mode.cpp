@@ -2,7 +2,7 @@
 
 #include "app/command_line.h"
 #include "core/network_config.h"
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/preferences.h"
 #include "core/settings.h"
 #include "core/startup.h"
@@ -48,7 +48,7 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
     const QString downloadFolder = Preferences::storedDownloadFolder(settings, programFolder());
 
-    NetworkWebClient web;
+    CurlWebClient web;
     BroadcastLists lists;
     buildLists(lists, web, net, downloadFolder);
 

@@ -1,8 +1,9 @@
 #include "app/command_line.h"
+#include "app/feed_mode.h"
 #include "app/list_mode.h"
 #include "core/app_context.h"
+#include "core/curl_web_client.h"
 #include "core/disk_space.h"
-#include "core/network_web_client.h"
 #include "core/single_instance.h"
 #include "core/speech_dispatcher.h"
 #include "core/startup.h"
@@ -62,6 +63,9 @@ int main(int argc, char* argv[])
 
     if (commandLine.listMode)
         return runListMode(commandLine, argc, argv);
+    if (!commandLine.feedSource.isEmpty() || commandLine.feedsMode || !commandLine.importOpmlFile.isEmpty()
+        || commandLine.exportOpml)
+        return runFeedMode(commandLine, argc, argv);
 
     MenuKeysApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvanir"));
@@ -78,7 +82,7 @@ int main(int argc, char* argv[])
     SystemClipboard clipboard;
     WidgetFeedback feedback;
     DesktopOpener opener;
-    NetworkWebClient web;
+    CurlWebClient web;
     StorageDiskSpace disk;
     SystemClock clock;
     ApplicationControl control;

@@ -180,7 +180,7 @@ bool AppController::startDownload(int station, int index, bool toTemporaryFile, 
         toTemporaryFile ? temporaryFile() : savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index);
     m_download = std::make_unique<EntryDownload>(
         m_context, m_lists, m_view, station, index,
-        DownloadRequest{*url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
+        DownloadJob::Request{*url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
     connect(m_download.get(), &EntryDownload::ended, this, &AppController::downloadEnded);
     if (m_exitRequested)
         m_download->job().dropWhenReceived();

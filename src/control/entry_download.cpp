@@ -12,7 +12,7 @@
 namespace tolvanir {
 
 EntryDownload::EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
-                             DownloadRequest request, bool play)
+                             DownloadJob::Request request, bool play)
     : m_context(context), m_lists(lists), m_view(view), m_station(station), m_index(index), m_play(play),
       m_before(lists[station].marker(index)), m_job(*context.svc.web, std::move(request))
 {

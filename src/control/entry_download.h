@@ -22,7 +22,7 @@ class EntryDownload : public QObject {
 public:
     // `play`: open the saved file when done (a reserved entry is only saved).
     EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
-                  DownloadRequest request, bool play);
+                  DownloadJob::Request request, bool play);
     ~EntryDownload() override;
 
     int station() const { return m_station; }

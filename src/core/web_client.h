@@ -13,14 +13,23 @@ namespace tolvanir {
 
 enum class BodyMode { Text, Bytes };
 
+// A body kept in memory (a page, or bytes without a sink) may hold at most
+// this many bytes unless the request names another cap.
+constexpr qint64 kMaxHeldBody = 16 * 1024 * 1024;
+
 // What the head of the final answer (after redirects) said.
 struct ResponseHead {
     int status = 0;             // 0 until a head arrived
-    qint64 length = -1;         // Content-Length; -1 when none was declared
+    // The length of the body as the caller receives it: the Content-Length,
+    // or -1 when none was declared or the body came in a content coding
+    // (it is decoded, so its length is only known at the end).
+    qint64 length = -1;
     bool acceptsRanges = false; // Accept-Ranges: bytes
+    bool encoded = false;       // a content coding other than identity
     QByteArray etag;
     QByteArray lastModified;
     QByteArray contentRange;
+    QByteArray contentType;
 };
 
 struct FetchRequest {
@@ -28,14 +37,19 @@ struct FetchRequest {
     int timeoutSeconds = 60;
     BodyMode mode = BodyMode::Text;
     // When set, the body is written here as it arrives instead of being kept
-    // in the result, and the time-out counts from the last data received.
+    // in the result, the body is asked for as stored (identity), and the
+    // time-out counts from the last data received. Without it the body is
+    // held in memory and asked for in every content coding there is.
     QIODevice* sink = nullptr;
-    // More request header lines, each ending in CRLF.
+    // More request header lines, each ending in CRLF (Range, If-Range,
+    // If-None-Match, If-Modified-Since).
     QByteArray extraFields;
     // Looks at the head of the final answer before any of its body reaches
     // the sink; a text that is not empty ends the transfer as a failure
     // (FetchFailure::Refused) with that text.
     std::function<QString(const ResponseHead&)> checkHead;
+    // The most bytes a body held in memory may have.
+    qint64 maxHeldBody = kMaxHeldBody;
 };
 
 enum class FetchOutcome { Succeeded, Failed, Cancelled };
@@ -63,10 +77,9 @@ enum class FetchFailure {
 struct FetchResult {
     FetchOutcome outcome = FetchOutcome::Failed;
     FetchFailure failure = FetchFailure::None;
-    // 0 on success. Otherwise a network error number (the numbers of
-    // QNetworkReply::NetworkError), or the HTTP status for a status of 400 or
-    // more, or kWriteError when the sink refused data, or kTooLarge.
-    int error = 0;
+    // A detail for the curious: libcurl's error code, or the HTTP status for
+    // FetchFailure::HttpStatus; 0 otherwise.
+    int code = 0;
     QString errorText;
     QByteArray body;  // BodyMode::Bytes without a sink
     QString text;     // BodyMode::Text: decoded from the declared charset, else UTF-8
@@ -81,14 +94,7 @@ struct FetchResult {
         return outcome == FetchOutcome::Failed
             && (failure == FetchFailure::CutOff || failure == FetchFailure::TimedOut);
     }
-    static constexpr int kWriteError = -1;
-    static constexpr int kTooLarge = -2;  // a body held in memory beyond kMaxHeldBody
-    static constexpr int kRefused = -3;   // checkHead refused the answer
 };
-
-// A body kept in memory (a page, or bytes without a sink) may hold at most
-// this many bytes.
-constexpr qint64 kMaxHeldBody = 16 * 1024 * 1024;
 
 // A started transfer. It ends exactly once, succeeded, failed or
 // cancelled; finished() tells so, never from inside WebClient::start().
@@ -118,6 +124,12 @@ private:
 
 // Anonymous web requests (no credentials), redirects followed. A transfer
 // succeeds only when the whole body arrived.
+//
+// The program's client is CurlWebClient (curl_web_client.h), on libcurl:
+// the most tested HTTP client there is. It frames bodies, decodes content
+// and transfer codings, races IPv6 and IPv4 (happy eyeballs), checks
+// certificates and reads the proxy variables as curl does, all of which a
+// client written here would have to get right again.
 class WebClient {
 public:
     virtual ~WebClient() = default;

@@ -6,7 +6,7 @@
 
 namespace tolvanir {
 
-DownloadJob::DownloadJob(WebClient& web, DownloadRequest request)
+DownloadJob::DownloadJob(WebClient& web, Request request)
     : m_web(web), m_request(std::move(request)),
       m_file(std::make_unique<ReceivingFile>(m_request.destination, m_request.address, m_request.station))
 {

@@ -14,15 +14,6 @@ class FetchJob;
 class ReceivingFile;
 class WebClient;
 
-// One broadcast to download: its address, the file to save it as, the
-// station it belongs to (kept in the resume note of a part) and the time-out.
-struct DownloadRequest {
-    QString address;
-    QString destination;
-    int station = -1;
-    int timeoutSeconds = 1200;
-};
-
 // Downloads one broadcast into its part file (see part_file.h) and puts the
 // part in place of the destination when the whole file came and passed the
 // size check. Knows nothing of lists: whoever starts it shows what it
@@ -33,6 +24,16 @@ struct DownloadRequest {
 class DownloadJob : public Job {
     Q_OBJECT
 public:
+    // One broadcast to download: its address, the file to save it as, the
+    // station it belongs to (kept in the resume note of a part) and the
+    // time-out.
+    struct Request {
+        QString address;
+        QString destination;
+        int station = -1;
+        int timeoutSeconds = 1200;
+    };
+
     enum class Stage { Waiting, Receiving, Saving, Done };
     enum class Failure {
         None,
@@ -41,10 +42,10 @@ public:
         Save,      // the file could not be written
     };
 
-    DownloadJob(WebClient& web, DownloadRequest request);
+    DownloadJob(WebClient& web, Request request);
     ~DownloadJob() override;
 
-    const DownloadRequest& request() const { return m_request; }
+    const Request& request() const { return m_request; }
     // A kept part of this address is there to be resumed (known at once).
     bool resumes() const { return m_resumes; }
     Stage stage() const { return m_stage; }
@@ -72,7 +73,7 @@ private:
     void save();
 
     WebClient& m_web;
-    DownloadRequest m_request;
+    Request m_request;
     std::unique_ptr<ReceivingFile> m_file;
     std::unique_ptr<FetchJob> m_transfer;
     bool m_resumes = false;

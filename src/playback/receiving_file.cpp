@@ -51,6 +51,10 @@ QString ReceivingFile::takeHead(const ResponseHead& head)
         return {};
     }
     if (head.status == 206) {
+        // A range counts bytes as sent: a coded body cannot go on a part
+        // that holds decoded bytes.
+        if (head.encoded)
+            return QStringLiteral("サーバーが続きを圧縮して送りました。続きから受け取れません");
         const auto range = parseContentRange(head.contentRange);
         if (!range || range->start != m_from || range->full != m_note->length)
             return QStringLiteral("サーバーが送った範囲が正しくありません（%1）").arg(QString::fromLatin1(head.contentRange));

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void parses();
     void refuses_data();
     void refuses();
+    void feedOptions_data();
+    void feedOptions();
     void language_data();
     void language();
     void helpNamesEveryOption_data();
@@ -85,6 +87,38 @@ void TestCommandLine::parses()
         QCOMPARE(line.hostsFile, m_hosts);
 }
 
+void TestCommandLine::feedOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("feed");
+    QTest::addColumn<bool>("feeds");
+    QTest::addColumn<QString>("importOpml");
+    QTest::addColumn<bool>("exportOpml");
+    QTest::newRow("--feed ADDRESS") << QStringList{"--feed", "https://a.example/feed/"} << "https://a.example/feed/" << false << "" << false;
+    QTest::newRow("--feed=FILE --hosts FILE") << QStringList{"--feed=x.xml", "--hosts", "HOSTS"} << "x.xml" << false << "" << false;
+    QTest::newRow("-feeds") << QStringList{"-feeds"} << "" << true << "" << false;
+    QTest::newRow("--import-opml FILE") << QStringList{"--import-opml", "HOSTS"} << "" << false << "HOSTS" << false;
+    QTest::newRow("--export-opml") << QStringList{"--export-opml"} << "" << false << "" << true;
+}
+
+void TestCommandLine::feedOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, feed);
+    QFETCH(bool, feeds);
+    QFETCH(QString, importOpml);
+    QFETCH(bool, exportOpml);
+    arguments.replaceInStrings("HOSTS", m_hosts);
+    arguments.prepend("tolvanir");
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.error, QString());
+    QVERIFY(!line.listMode);
+    QCOMPARE(line.feedSource, feed);
+    QCOMPARE(line.feedsMode, feeds);
+    QCOMPARE(line.importOpmlFile, importOpml.replace("HOSTS", m_hosts));
+    QCOMPARE(line.exportOpml, exportOpml);
+}
+
 void TestCommandLine::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -94,6 +128,14 @@ void TestCommandLine::refuses_data()
     const auto en = MessageLanguage::English;
     const auto ja = MessageLanguage::Japanese;
     QTest::newRow("unknown") << QStringList{"--bogus"} << en << "tolvanir: unknown option: --bogus\n";
+    QTest::newRow("two feed modes") << QStringList{"--feed", "x", "--feeds"} << en
+                                    << "tolvanir: give only one of --list, --feed, --feeds, --import-opml, --export-opml\n";
+    QTest::newRow("list and export, Japanese") << QStringList{"--list", "--export-opml"} << ja
+                                               << "tolvanir: --list、--feed、--feeds、--import-opml、--export-opml はひとつだけ指定してください\n";
+    QTest::newRow("--feed with an empty value") << QStringList{"--feed="} << en << "tolvanir: --feed needs a value\n";
+    QTest::newRow("--import-opml of a missing file") << QStringList{"--import-opml", "/nonexistent/a.opml"} << en
+                                                     << "tolvanir: cannot read the OPML file: /nonexistent/a.opml\n";
+    QTest::newRow("--feeds with a value") << QStringList{"--feeds=1"} << en << "tolvanir: --feeds takes no value\n";
     QTest::newRow("unknown, single dash") << QStringList{"-x"} << en << "tolvanir: unknown option: -x\n";
     QTest::newRow("unknown with a value") << QStringList{"--bogus=1"} << en << "tolvanir: unknown option: --bogus\n";
     QTest::newRow("unknown after good ones") << QStringList{"--list", "--hosts", "HOSTS", "--lsit"} << en
@@ -181,9 +223,11 @@ void TestCommandLine::helpNamesEveryOption()
     const QString shortUsage = usageText(language);
     QVERIFY(help.startsWith(usage));
     QVERIFY(shortUsage.startsWith(usage));
-    for (const char* option : {"-h, --help", "-v, --version", "--list", "--hosts", "-platform"})
+    for (const char* option : {"-h, --help", "-v, --version", "--list", "--hosts", "-platform", "--feed ", "--feeds",
+                               "--import-opml", "--export-opml"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
-    for (const char* option : {"-h, --help", "-v, --version", "--list", "--hosts"})
+    for (const char* option : {"-h, --help", "-v, --version", "--list", "--hosts", "--feed ", "--feeds", "--import-opml",
+                               "--export-opml"})
         QVERIFY2(shortUsage.contains(QLatin1String(option)), option);
     QVERIFY(help.endsWith('\n'));
     QVERIFY(shortUsage.endsWith('\n'));

@@ -189,7 +189,7 @@ void TestChooseEntry::failedReservationNotRetried()
     h.choose(2, chosen);
     QCOMPARE(h.audioRequests(), (QStringList{"/gone1.mp3", "/gone2.mp3"}));
     QCOMPARE(h.lists[2].texts(), (QStringList{"2013-03-01", "2013-03-08"}));
-    QCOMPARE(h.env.dialogs.messages, (QStringList{"404 Not Found", "404 Not Found"}));
+    QCOMPARE(h.env.dialogs.messages, (QStringList{"ページが見つかりません（HTTP 404）", "ページが見つかりません（HTTP 404）"}));
 }
 
 void TestChooseEntry::addresses_data()

@@ -1,6 +1,6 @@
 // A station's pages over a loopback server: fetched side by side, then
 // served to the scraper without waiting; each failure with its reason.
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/web_client.h"
 #include "lists/station_pages.h"
 #include "support/loopback_server.h"
@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 private:
     LoopbackServer m_server;
-    NetworkWebClient m_web;
+    CurlWebClient m_web;
 };
 
 void TestStationPages::initTestCase()
@@ -62,10 +62,10 @@ void TestStationPages::pages_data()
     QTest::newRow("success") << ok << "<a href=\"/x/elsendo.mp3\">" << "" << ok;
     QTest::newRow("redirected: the final address") << m_server.url("station", "/malnova") << "<a href=\"/x/elsendo.mp3\">"
                                                    << "" << m_server.url("station", "/eo/nova/");
-    QTest::newRow("not found") << m_server.url("station", "/none") << "" << "404 Not Found"
+    QTest::newRow("not found") << m_server.url("station", "/none") << "" << "ページが見つかりません（HTTP 404）"
                                << m_server.url("station", "/none");
     const QString refused = QString("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort());
-    QTest::newRow("refused") << refused << "" << "Connection refused" << refused;
+    QTest::newRow("refused") << refused << "" << "接続が拒否されました" << refused;
     QTest::newRow("stalled") << m_server.url("station", "/stall") << "" << "タイムアウトしました"
                              << m_server.url("station", "/stall");
     QTest::newRow("cut off") << m_server.url("station", "/cut") << "" << "受信が途中で切れました"

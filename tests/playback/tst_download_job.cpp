@@ -39,7 +39,7 @@ struct Scene {
 
     DownloadJob& start()
     {
-        job = std::make_unique<DownloadJob>(web, DownloadRequest{kUrl, path, 9, 1200});
+        job = std::make_unique<DownloadJob>(web, DownloadJob::Request{kUrl, path, 9, 1200});
         job->start();
         return *job;
     }

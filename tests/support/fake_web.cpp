@@ -8,7 +8,11 @@ namespace tolvanir::test {
 bool FakeFetchJob::sendHead(int status, qint64 length, bool acceptsRanges, const QByteArray& etag)
 {
     m_length = length;
-    m_result.head = ResponseHead{status, length, acceptsRanges, etag, {}, {}};
+    m_result.head = ResponseHead();
+    m_result.head.status = status;
+    m_result.head.length = length;
+    m_result.head.acceptsRanges = acceptsRanges;
+    m_result.head.etag = etag;
     if (m_request.checkHead) {
         const QString refusal = m_request.checkHead(m_result.head);
         if (!refusal.isEmpty()) {

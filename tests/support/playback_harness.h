@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control/app_controller.h"
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "lists/date_list.h"
 #include "support/entries.h"
 #include "support/fakes.h"
@@ -96,7 +96,7 @@ struct PlaybackHarness {
     QTemporaryDir settingsDir;
     QTemporaryDir folder;
     LoopbackServer server;
-    NetworkWebClient client;
+    CurlWebClient client;
     FakeEnvironment env;
     BroadcastLists lists;
     RecordingMainWindow window;

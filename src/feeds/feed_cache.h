@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "feeds/episode.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tolvanir {
+
+// What is kept of a feed between refreshes: the validators of its last
+// answer, for a conditional request, and the episodes read from it.
+struct CachedFeed {
+    QString url;
+    QByteArray etag;
+    QByteArray lastModified;
+    Feed feed;
+};
+
+// One file per feed in a folder of the user's cache, named by a hash of the
+// feed's address, written whole or not at all. What is read back is
+// checked: a file that is too large, damaged, or of another address is
+// taken as no cache.
+class FeedCache {
+public:
+    explicit FeedCache(QString folder = defaultFolder());
+
+    // "feeds" in the program's cache folder.
+    static QString defaultFolder();
+
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype kMostEpisodes = 100000;
+
+    const QString& folder() const { return m_folder; }
+    QString fileOf(const QString& url) const;
+
+    std::optional<CachedFeed> load(const QString& url) const;
+    // An error in words, or empty text.
+    QString store(const CachedFeed& cached) const;
+
+    // The episodes as kept (exposed for the fuzz target).
+    static QByteArray encode(const CachedFeed& cached);
+    static std::optional<CachedFeed> decode(const QByteArray& bytes, const QString& url);
+
+private:
+    QString m_folder;
+};
+
+}  // namespace tolvanir

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <utility>
+
+namespace tolvanir {
+
+// One start or end tag of an HTML text: its name in lower case and its
+// attributes (names in lower case, values with their references replaced).
+struct HtmlTag {
+    QString name;
+    bool closing = false;
+    QList<std::pair<QString, QString>> attributes;
+
+    // The first attribute of that name; empty when there is none.
+    QString attribute(const QString& name) const;
+};
+
+// Walks the tags of an HTML text by index, skipping comments, scripts'
+// and styles' contents and anything that is not a tag. Forgiving as
+// browsers are: unquoted values, missing values, a tag cut off at the end.
+class HtmlTagScanner {
+public:
+    // Decides from a tag's name (as written) and its whole text whether the
+    // tag is wanted, before any of its attributes is read.
+    using Filter = bool (*)(QStringView name, QStringView tagText);
+
+    // With a filter, only the tags it wants are given.
+    explicit HtmlTagScanner(QStringView html, Filter filter = nullptr) : m_html(html), m_filter(filter) {}
+
+    // The next tag; false at the end of the text.
+    bool next(HtmlTag& tag);
+
+private:
+    void readAttributes(HtmlTag& tag);
+    void skipAttributes();
+    void skipPast(QStringView marker);
+
+    QStringView m_html;
+    Filter m_filter;
+    qsizetype m_pos = 0;
+};
+
+// Whether a name as written is the given lower-case ASCII name, in any case.
+bool isTagName(QStringView name, QLatin1String lower);
+
+}  // namespace tolvanir
