@@ -128,9 +128,12 @@ private Q_SLOTS:
     void f1MovesFocusBack();
     void f1WithoutAnnouncements();
     void dateListKeys();
+    void keysWithoutSelection();
+    void doubleClick();
     void reserveButton();
     void downloadThroughWindow();
     void cutOffDownloadResumedThroughWindow();
+    void escCancelsDownload();
 };
 
 void TestMainWindow::controlsAndNames()
@@ -651,6 +654,87 @@ void TestMainWindow::cutOffDownloadResumedThroughWindow()
     QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo*"));
     QVERIFY(!QFile::exists(saved + ".part"));
     QVERIFY(!QFile::exists(saved + ".resume"));
+}
+
+void TestMainWindow::keysWithoutSelection()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    h.web.serveFixtureRoutes();
+    h.build();
+    h.action("stacioMB_9")->trigger();
+    const QStringList before = h.lists[9].texts();
+    h.env.clipboard.texts.clear();
+    const int requests = h.web.server().requests().size();
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(h.list(9), key);
+    QCOMPARE(h.lists[9].texts(), before);
+    QVERIFY(h.env.clipboard.texts.isEmpty());
+    QCOMPARE(h.controller().workState(), WorkState::Idle);
+    QCOMPARE(h.web.server().requests().size(), requests);
+}
+
+// A double click chooses the selected entry (station 0's by its address).
+void TestMainWindow::doubleClick()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.build();
+    QVERIFY(h.lists[0].count() > 0 && h.lists[3].count() > 0);
+    Q_EMIT h.list(0)->doubleClicked(h.list(0)->model()->index(0, 0));  // nothing selected
+    QVERIFY(h.env.opener.opened.isEmpty());
+    h.window->selectEntry(0, 0);
+    Q_EMIT h.list(0)->doubleClicked(h.list(0)->model()->index(0, 0));
+    h.window->selectEntry(3, 0);
+    Q_EMIT h.list(3)->doubleClicked(h.list(3)->model()->index(0, 0));
+    QCOMPARE(h.env.opener.opened, (QStringList{h.lists[0].url(0), h.lists[3].url(0)}));
+}
+
+// While a download runs, Esc (and the menu command, there only then) stops
+// it: "ダウンロード中止", no "@", nothing saved, no part kept; then Esc is
+// station 12's button again.
+void TestMainWindow::escCancelsDownload()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    const QString audio = "http://" + h.web.network().host("esp") + "/podkasto/elsendo.mp3";
+    h.web.serve("esp", "/", ("<a href=\"" + audio + "\">elsendo</a>").toUtf8());
+    test::Reply slow;
+    slow.contentType = "audio/mpeg";
+    slow.body = QByteArray(400000, 's');
+    slow.chunkSize = 20000;
+    slow.chunkDelayMs = 300;
+    h.web.server().setReply("esp", "/podkasto/elsendo.mp3", slow);
+    h.build();
+    QAction* cancel = h.action("chushiMB");
+    QCOMPARE(cancel->text(), QString("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
+    QVERIFY(!cancel->isEnabled());
+    h.action("stacioMB_9")->trigger();
+    QTest::keyClick(h.list(9), Qt::Key_Down);
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    QVERIFY(cancel->isEnabled());
+    QTRY_VERIFY(h.find<QProgressBar>("progressBar")->isVisible());
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo@"));
+    h.env.opener.opened.clear();
+    QTest::keyClick(h.window.get(), Qt::Key_Escape);
+    QVERIFY(h.settle());
+    QCOMPARE(h.env.clipboard.last(), QString("ダウンロード中止"));
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo"));
+    QVERIFY(!QFile::exists(h.dir.filePath("esp-elsendo.mp3")));
+    QVERIFY(!QFile::exists(h.dir.filePath("esp-elsendo.mp3.part")));
+    QVERIFY(h.env.opener.opened.isEmpty());  // the cancel opened no page
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(h.find<QProgressBar>("progressBar")->isHidden());
+
+    QTest::keyClick(h.window.get(), Qt::Key_Escape);
+    QCOMPARE(h.env.opener.opened,
+             QStringList{"http://" + h.web.network().host("cxerizo") + "/podkasto/radiocxerizo.htm"});
+
+    // The menu command does the same.
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    QVERIFY(cancel->isEnabled());
+    cancel->trigger();
+    QVERIFY(h.settle());
+    QCOMPARE(h.env.clipboard.last(), QString("ダウンロード中止"));
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo"));
 }
 
 QTEST_MAIN(TestMainWindow)
