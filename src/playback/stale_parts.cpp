@@ -28,10 +28,16 @@ bool stationHasAddress(const BroadcastLists& lists, int station, const QString& 
     return false;
 }
 
+// Only a note that the program wrote can be stale: of its naming, and
+// reading whole as its note. Anything else is the user's and stays.
 bool isStale(const BroadcastLists& lists, const QString& notePath, const QDateTime& now)
 {
+    if (!isResumeNoteName(QFileInfo(notePath).fileName()))
+        return false;
     const auto note = readResumeNote(notePath);
-    if (!note || !isStation(note->station))
+    if (!note)
+        return false;
+    if (!isStation(note->station))
         return true;
     if (QFileInfo(notePath).lastModified().secsTo(now) > kMostAgeSeconds)
         return true;
