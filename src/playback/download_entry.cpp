@@ -9,6 +9,7 @@
 #include "core/web_client.h"
 #include "lists/date_list.h"
 #include "playback/receiving_file.h"
+#include "playback/temporary_file.h"
 
 #include <QElapsedTimer>
 
@@ -189,7 +190,7 @@ private:
             state.busy = kIdle;
             return;
         }
-        const bool toTemp = m_path.contains(QLatin1String("temp.mp3"));
+        const bool toTemp = isTemporaryFile(m_path);
         setEntryText(m_lists, m_station, m_index, toTemp ? m_base : m_base + QLatin1Char('*'));
         state.busy = kIdle;
         if (!play) {

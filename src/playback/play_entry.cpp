@@ -9,6 +9,7 @@
 #include "lists/saved_files.h"
 #include "playback/address_check.h"
 #include "playback/download_entry.h"
+#include "playback/temporary_file.h"
 #include "playback/web_pages.h"
 
 namespace tolvanir {
@@ -93,7 +94,7 @@ void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& windo
         showDownloading(context);
         return;
     }
-    const QString destination = context.state.mp3 == 1 ? QStringLiteral("temp.mp3") : saved.path;
+    const QString destination = context.state.mp3 == 1 ? temporaryFile() : saved.path;
     downloadThenBatch(context, lists, window, station, index, saved.url, destination);
 }
 

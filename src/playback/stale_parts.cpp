@@ -6,6 +6,7 @@
 #include "playback/address_check.h"
 #include "playback/part_file.h"
 #include "playback/resume_note.h"
+#include "playback/temporary_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ void removeStaleParts(const BroadcastLists& lists, const QString& downloadFolder
         for (const QString& name : folder.entryList({QStringLiteral("*.resume")}, QDir::Files | QDir::Hidden))
             removeIfStale(lists, folder.filePath(name), now);
     }
-    const QString temp = resumeNotePath(partFilePath(QStringLiteral("temp.mp3")));
+    const QString temp = resumeNotePath(partFilePath(temporaryFile()));
     if (QFileInfo::exists(temp))
         removeIfStale(lists, QDir::current().absoluteFilePath(temp), now);
 }
