@@ -33,7 +33,7 @@ public:
         m_path = destination.endsWith(QLatin1Char('#')) ? destination.chopped(1) : destination;
         const bool play = !destination.endsWith(QLatin1Char('#'));
         m_window.setUrlText(address);
-        m_base = baseText(m_lists[m_station].text(m_index));
+        m_base = entryBaseText(m_lists[m_station].text(m_index));
         setEntryText(m_lists, m_station, m_index, m_base + QLatin1Char('@'));
         m_file.emplace(m_path, address, m_station);
         const bool resumes = m_file->findResumable();
@@ -64,14 +64,6 @@ public:
     }
 
 private:
-    static QString baseText(const QString& entry)
-    {
-        QString base = entry.trimmed();
-        if (base.endsWith(QLatin1Char('#')))
-            base.chop(1);
-        return base;
-    }
-
     FetchResult receive(const QString& address)
     {
         FetchRequest request;
@@ -218,6 +210,14 @@ private:
 void setEntryText(BroadcastLists& lists, int station, int index, const QString& text)
 {
     lists[station].setText(index, text);
+}
+
+QString entryBaseText(const QString& entry)
+{
+    QString base = entry.trimmed();
+    if (base.endsWith(QLatin1Char('#')))
+        base.chop(1);
+    return base;
 }
 
 bool isLongEnough(qint64 bytes)
