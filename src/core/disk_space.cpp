@@ -11,25 +11,29 @@
 namespace tolvanir {
 namespace {
 
-// The folder itself, or the nearest parent that exists, so that a download
-// folder that was removed still measures the volume it was on.
-QString existingFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo(path).isDir()) {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            return QString();
-        path = parent;
-    }
-    return path;
-}
-
 bool underFolder(const QString& path, QLatin1String folder)
 {
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+bool underFolder(const QString& path, const QString& folder)
+{
+    if (folder == QLatin1String("/"))
+        return path.startsWith(folder);
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// Where removable and network volumes are mounted.
+constexpr QLatin1String kRemovablePlaces[] = {QLatin1String("/media"), QLatin1String("/run/media"),
+                                              QLatin1String("/mnt")};
+
+bool underRemovablePlace(const QString& path)
+{
+    for (QLatin1String place : kRemovablePlaces) {
+        if (underFolder(path, place))
+            return true;
+    }
+    return false;
 }
 
 QString volumeName(const QStorageInfo& storage)
@@ -75,12 +79,24 @@ QList<Volume> StorageDiskSpace::volumes()
     return out;
 }
 
+bool isOnAbsentVolume(const QString& path, const QList<Volume>& volumes)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!underRemovablePlace(clean))
+        return false;
+    return std::none_of(volumes.cbegin(), volumes.cend(), [&](const Volume& v) {
+        return underRemovablePlace(v.rootPath) && underFolder(clean, v.rootPath);
+    });
+}
+
 ClusterInfo StorageDiskSpace::clusters(const QString& folder)
 {
-    const QString existing = existingFolder(folder);
-    if (existing.isEmpty())
+    // Only the folder itself is measured: a folder that is not there (or
+    // whose disk is not mounted) has no free space to speak of, and the
+    // figure of whatever holds its place would mislead.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return {};
-    const QStorageInfo storage(existing);
+    const QStorageInfo storage(folder);
     if (!storage.isValid() || !storage.isReady() || storage.blockSize() <= 0)
         return {};
     ClusterInfo info;

@@ -23,16 +23,16 @@ struct Volume {
 class DiskSpace {
 public:
     virtual ~DiskSpace() = default;
-    // All zero when the volume cannot be measured.
+    // All zero when the volume cannot be measured or the folder is not there.
     virtual ClusterInfo clusters(const QString& folder) = 0;
     // The volumes that hold real file systems, ordered by root path (so "/"
     // comes first).
     virtual QList<Volume> volumes() = 0;
 };
 
-// QStorageInfo of the volume holding the folder (or its nearest existing
-// parent): a cluster is the volume's block size, the free clusters are the
-// bytes available to the user divided by it.
+// QStorageInfo of the volume holding the folder (which must exist): a
+// cluster is the volume's block size, the free clusters are the bytes
+// available to the user divided by it.
 class StorageDiskSpace : public DiskSpace {
 public:
     ClusterInfo clusters(const QString& folder) override;
@@ -44,6 +44,11 @@ public:
 // and for what lives under /proc, /sys, /dev and /run (removable media under
 // /run/media excepted).
 bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType);
+
+// True for a path under a place where removable and network volumes are
+// mounted (/media, /run/media, /mnt) that no mounted volume there holds:
+// the disk it was on is not connected.
+bool isOnAbsentVolume(const QString& path, const QList<Volume>& volumes);
 
 // Free megabytes with a granularity of 1024 clusters: the free clusters are
 // divided by 1024 (rounded, a half to even) before they are multiplied out,

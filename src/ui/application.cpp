@@ -40,6 +40,7 @@ bool Application::start()
     m_main->load();
     m_main->show();
     m_splash->hide();
+    m_main->tellDownloadFolderProblem();
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     void reset(QList<Volume> volumes);
 
     int count() const { return int(m_volumes.size()); }
+    const QList<Volume>& volumes() const { return m_volumes; }
     QString entryText(int index) const;
     // The root path of an entry; empty text outside the list.
     QString rootPath(int index) const;

@@ -15,6 +15,7 @@
 #include "ui/files/files_guide.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -59,6 +60,10 @@ void FilesScreen::deleteSelected()
 void FilesScreen::changeDownloadFolder()
 {
     const QString folder = m_currentFolder;
+    if (!QFileInfo(folder).isDir()) {
+        m_context.svc.dialogs->message(QStringLiteral("フォルダがありません。保存先は変更できません。") + cr + folder);
+        return;
+    }
     const double megabytes =
         m_context.svc.disk ? freeMegabytesWithFraction(m_context.svc.disk->clusters(folder)) : 0.0;
     QString drive = m_drives.rootPath(m_drives.indexOfPath(folder));

@@ -4,6 +4,7 @@
 #include "core/app_context.h"
 #include "core/dialogs.h"
 #include "core/disk_space.h"
+#include "core/download_folder.h"
 #include "core/free_space.h"
 #include "core/paths.h"
 #include "core/program_info.h"
@@ -58,8 +59,13 @@ void FilesScreen::open()
     const int drive = m_drives.indexOfPath(m_context.state.hozon);
     if (drive >= 0)
         m_view.setSelectedDrive(drive);
-    if (!openFolder(withSeparator(m_context.state.hozon)))
+    if (!openFolder(withSeparator(m_context.state.hozon))) {
+        if (downloadFolderState(m_context.state.hozon, m_drives.volumes()) == DownloadFolderState::VolumeAbsent) {
+            keepUnavailableDownloadFolder();
+            return;
+        }
         replaceMissingDownloadFolder();
+    }
 
     const QString hozon = m_context.state.hozon;
     QString parent = parentFolder(hozon);
@@ -78,9 +84,10 @@ void FilesScreen::open()
 }
 
 // The download folder is gone: the default folder takes its place, in the
-// settings file too, and the main window shows it.
+// settings file too, the main window shows it, and the user is told.
 void FilesScreen::replaceMissingDownloadFolder()
 {
+    const QString missing = m_context.state.hozon;
     const QString folder = defaultDownloadFolder(m_programFolder);
     m_currentFolder = folder;
     m_context.state.hozon = withSeparator(folder);
@@ -88,6 +95,19 @@ void FilesScreen::replaceMissingDownloadFolder()
     remarkAll(m_lists, m_context.state);
     showFreeSpace(m_context, m_mainWindow);
     openFolder(withSeparator(folder));
+    m_context.svc.dialogs->message(downloadFolderProblemText(DownloadFolderState::Missing, missing) + cr
+                                   + QStringLiteral("保存先を ") + m_context.state.hozon
+                                   + QStringLiteral(" に変更しました。"));
+}
+
+// The download folder's disk is not connected: the setting, the settings
+// file and the marks stay as they are until it is, the file list is empty,
+// and the user is told.
+void FilesScreen::keepUnavailableDownloadFolder()
+{
+    setCurrentFolder(m_context.state.hozon);
+    m_context.svc.dialogs->message(
+        downloadFolderProblemText(DownloadFolderState::VolumeAbsent, m_context.state.hozon));
 }
 
 void FilesScreen::mklist()

@@ -28,7 +28,9 @@ public:
 
     // Opens the screen on the download folder: the folder list open at its
     // parent with the download folder highlighted, its files newest first.
-    // A download folder that no longer exists is replaced by the default.
+    // A download folder that no longer exists is replaced by the default;
+    // one on a disk that is not mounted is kept, with an empty list. The
+    // user is told either way.
     void open();
 
     // Rebuilds the file list from the current folder.
@@ -74,6 +76,7 @@ private:
     void openDrive(int index);
     int highlightedEntry() const;
     void replaceMissingDownloadFolder();
+    void keepUnavailableDownloadFolder();
 
     AppContext& m_context;
     BroadcastLists& m_lists;

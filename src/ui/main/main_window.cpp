@@ -4,6 +4,8 @@
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
+#include "core/disk_space.h"
+#include "core/download_folder.h"
 #include "core/exit_procedure.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
@@ -341,6 +343,15 @@ void MainWindow::load()
         m_latest[k]->setText(captions[k - 1]);
     const int mode = std::clamp(m_context.state.mp3, 0, 2);
     m_modeOptions[mode]->click();
+}
+
+void MainWindow::tellDownloadFolderProblem()
+{
+    const QList<Volume> volumes = m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>();
+    const QString& folder = m_context.state.hozon;
+    const QString problem = downloadFolderProblemText(downloadFolderState(folder, volumes), folder);
+    if (!problem.isEmpty())
+        m_context.svc.dialogs->message(problem);
 }
 
 void MainWindow::dateListFocused(int station)

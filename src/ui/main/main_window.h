@@ -38,6 +38,10 @@ public:
     // the download mode's option button.
     void load();
 
+    // Tells the user, in a box, when the stored download folder is not there
+    // (gone, or on a disk that is not connected); the setting stays.
+    void tellDownloadFolderProblem();
+
     // Called to switch to the saved-file screen (the MP3 menu).
     void setFilesScreenOpener(std::function<void()> open) { m_openFilesScreen = std::move(open); }
 
