@@ -12,11 +12,13 @@ struct ClusterInfo {
     qint64 freeClusters = 0;
 };
 
-// A mounted volume that holds files: where it is mounted and its name
-// (label, else device).
+// A mounted volume that holds files: where it is mounted, its name as the
+// drive list shows it (label, else device), and its label (empty when the
+// file system has none).
 struct Volume {
     QString rootPath;
     QString name;
+    QString label;
 };
 
 // Measures the volume that holds a folder; lists the volumes.

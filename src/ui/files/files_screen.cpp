@@ -186,6 +186,17 @@ void FilesScreen::sortOptionFocused(int option)
     m_view.showFocusPlace(FilesPlace::SortOptions);
 }
 
+// The focus options record a tag of the sort options' kind, which F1
+// reports as it stands.
+void FilesScreen::focusOptionFocused(int option)
+{
+    static const char16_t* const kPlaces[] = {u"ファイル", u"フォルダ", u"ドライブ", u"他"};
+    if (option < 0 || option > 3)
+        return;
+    m_context.state.focusName =
+        QStringLiteral("フォーカス移動オプションボタン") + cr + QString::fromUtf16(kPlaces[option]);
+}
+
 bool FilesScreen::fileListKey(int key)
 {
     if (key == Qt::Key_Left) {

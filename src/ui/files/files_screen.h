@@ -41,6 +41,7 @@ public:
     void folderListFocused();
     void driveListFocused();
     void sortOptionFocused(int option);
+    void focusOptionFocused(int option);
 
     // Keys going down in a list, before the list's own handling; true when
     // the key was handled here and the list must not handle it too.
