@@ -45,6 +45,15 @@ QString withSeparator(const QString& folder)
     return folder + QDir::separator();
 }
 
+bool samePath(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 int fileFound(const QString& name, const QString& downloadFolder)
 {
     if (!name.contains(QLatin1Char('.')))

@@ -8,6 +8,11 @@ namespace tolvanir {
 // (or, on Windows, in ":"). Empty text gives the separator alone.
 QString withSeparator(const QString& folder);
 
+// Whether two paths, as written, name the same file as the file system
+// compares names: letter for letter (on Windows, without regard to case).
+// A separator at the end of one of them only makes them differ.
+bool samePath(const QString& a, const QString& b);
+
 // Non-zero (the length of the path found) when the file exists, else 0. A
 // full path is tested as it is; a bare name is looked for in the download
 // folder. A name without "." is never found.

@@ -36,17 +36,6 @@ QString bareName(const QString& fileText)
     return fileText.mid(lastSeparator(fileText) + 1);
 }
 
-// Two names of files in one folder name the same file as the file system
-// compares them.
-bool sameFileName(const QString& a, const QString& b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
-
 // Sets or clears the saved mark "*" of one entry; a reserved entry keeps
 // its "#".
 void setSavedMark(DateList& list, int index, bool set)
@@ -108,7 +97,7 @@ void markSaved(BroadcastLists& lists, const SharedState& state, const QString& f
     for (int station = 1; station < kStationCount; ++station) {
         DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            if (sameFileName(savedFileName(station, list.text(i)), name))
+            if (samePath(savedFileName(station, list.text(i)), name))
                 setSavedMark(list, i, set);
         }
     }

@@ -75,7 +75,7 @@ void FilesScreen::changeDownloadFolder()
         m_context.svc.dialogs->message(line + QStringLiteral("空き容量が不足のため変更できません。"));
         return;
     }
-    if (folder.toLower() == m_context.state.hozon.toLower()) {
+    if (samePath(folder, m_context.state.hozon)) {
         m_context.svc.dialogs->message(QStringLiteral("変更先は現在と同じです "));
         return;
     }

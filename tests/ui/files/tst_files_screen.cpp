@@ -627,8 +627,7 @@ void TestFilesScreen::changeFolderRefused_data()
         << 512LL << 199LL * 1024 << "other" << "/ﾄﾞﾗｲﾌﾞの空容量は 100MBです。\r\n空き容量が不足のため変更できません。";
     QTest::newRow("free space unreadable")
         << 0LL << 0LL << "other" << "/ﾄﾞﾗｲﾌﾞの空容量は 0MBです。\r\n空き容量が不足のため変更できません。";
-    QTest::newRow("the same folder in another letter case")
-        << 4096LL << 256LL * 1024 << "RADIO" << "変更先は現在と同じです ";
+    QTest::newRow("the same folder") << 4096LL << 256LL * 1024 << "radio" << "変更先は現在と同じです ";
 }
 
 void TestFilesScreen::changeFolderRefused()
