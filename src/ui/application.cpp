@@ -61,6 +61,7 @@ void Application::closeFilesScreen()
 {
     m_main->show();
     m_main->activateWindow();
+    m_main->recordReturningFocus();
     // The screen is closed, not kept: it is made again when next opened.
     QTimer::singleShot(0, m_main.get(), [this] { m_files.reset(); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/main_window_view.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -47,6 +48,11 @@ public:
 
     int lastListStation() const { return m_lastListStation; }
 
+    // Back from the saved-file screen, whose tags name none of this window's
+    // controls: records the tag of the control that has the focus again (an
+    // untagged one keeps the tag this window recorded last).
+    void recordReturningFocus();
+
     // MainWindowView
     void setFreeSpaceText(const QString& text) override;
     void setUrlText(const QString& text) override;
@@ -69,7 +75,7 @@ private:
     QWidget* buildBottomBand();
     void buildMenus();
     void buildTabOrder();
-    void trackFocus(QWidget* widget, std::function<void()> onFocus);
+    void trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus = {});
 
     void dateListFocused(int station);
     void buildButtonFocused();
@@ -82,6 +88,8 @@ private:
     std::function<void()> m_openFilesScreen;
     int m_lastListStation = -1;
     FocusTracker* m_focusTracker;
+    QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls
+    QString m_ownFocusName;  // the tag this window recorded last
 
     QPushButton* m_buildButton = nullptr;    // CommandL
     QPushButton* m_reserveButton = nullptr;  // CommandDL(0)
