@@ -47,33 +47,30 @@ QString volumeName(const QStorageInfo& storage)
 
 }  // namespace
 
-bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType)
+bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType, const QString& homeVolumeRoot)
 {
-    if (rootPath == QLatin1String("/"))
+    if (rootPath == homeVolumeRoot)
         return true;
     static const QList<QByteArray> memoryAndKernel{
         "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
         "efivarfs", "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore", "ramfs", "rpc_pipefs",
         "securityfs", "squashfs", "sysfs", "tmpfs", "tracefs"};
-    if (memoryAndKernel.contains(fileSystemType))
-        return false;
-    if (underFolder(rootPath, QLatin1String("/run")))
-        return underFolder(rootPath, QLatin1String("/run/media"));
-    return !underFolder(rootPath, QLatin1String("/proc")) && !underFolder(rootPath, QLatin1String("/sys"))
-        && !underFolder(rootPath, QLatin1String("/dev"));
+    return underRemovablePlace(rootPath) && !memoryAndKernel.contains(fileSystemType);
 }
 
 QList<Volume> StorageDiskSpace::volumes()
 {
+    const QString homeRoot = QStorageInfo(QDir::homePath()).rootPath();
     QList<Volume> out;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
         const QString root = storage.rootPath();
         // A file mounted over a file (as containers do for /etc/hosts) is no volume.
-        if (!storage.isValid() || !QFileInfo(root).isDir() || !isUserVolume(root, storage.fileSystemType()))
+        if (!storage.isValid() || !QFileInfo(root).isDir()
+            || !isUserVolume(root, storage.fileSystemType(), homeRoot))
             continue;
         if (std::any_of(out.cbegin(), out.cend(), [&](const Volume& v) { return v.rootPath == root; }))
             continue;
-        out.append(Volume{root, volumeName(storage)});
+        out.append(Volume{root, volumeName(storage), storage.name()});
     }
     std::sort(out.begin(), out.end(), [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
     return out;

@@ -27,8 +27,8 @@ public:
     virtual ~DiskSpace() = default;
     // All zero when the volume cannot be measured or the folder is not there.
     virtual ClusterInfo clusters(const QString& folder) = 0;
-    // The volumes that hold real file systems, ordered by root path (so "/"
-    // comes first).
+    // The user's own and removable volumes (see isUserVolume), ordered by
+    // root path.
     virtual QList<Volume> volumes() = 0;
 };
 
@@ -41,11 +41,13 @@ public:
     QList<Volume> volumes() override;
 };
 
-// True for a mount that holds the user's files: the root, or a folder
-// mounted with a disk file system; false for kernel and memory file systems
-// and for what lives under /proc, /sys, /dev and /run (removable media under
-// /run/media excepted).
-bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType);
+// True for a volume of the user's own: the one that holds the home folder
+// (mounted at `homeVolumeRoot`, whatever its file system), or a removable or
+// network volume mounted under /media, /run/media or /mnt (kernel and
+// memory file systems excepted). The system's own volumes ("/" when the
+// home folder lies elsewhere, /boot, /boot/efi, /srv, container layers...)
+// are not the user's.
+bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType, const QString& homeVolumeRoot);
 
 // True for a path under a place where removable and network volumes are
 // mounted (/media, /run/media, /mnt) that no mounted volume there holds:

@@ -27,6 +27,14 @@ QString DriveList::rootPath(int index) const
     return index >= 0 && index < count() ? m_volumes[index].rootPath : QString();
 }
 
+QString DriveList::spokenName(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    const Volume& v = m_volumes[index];
+    return v.label.isEmpty() ? v.rootPath : v.label;
+}
+
 int DriveList::indexOfPath(const QString& path) const
 {
     const QString inside = withSeparator(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));

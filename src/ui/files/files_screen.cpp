@@ -37,9 +37,9 @@ QString folderLabelText(const QString& folder)
     return folder;
 }
 
-QString driveAnnouncement(const QString& root)
+QString driveAnnouncement(const QString& name)
 {
-    return root + QStringLiteral("ﾄﾞﾗｲﾌﾞ");
+    return name + QStringLiteral("ﾄﾞﾗｲﾌﾞ");
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void FilesScreen::driveListFocused()
     QString text = QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。");
     const int drive = m_view.selectedDrive();
     if (drive > 0)
-        text += QStringLiteral("選択されているﾄﾞﾗｲﾌﾞは") + driveAnnouncement(m_drives.rootPath(drive));
+        text += QStringLiteral("選択されているﾄﾞﾗｲﾌﾞは") + driveAnnouncement(m_drives.spokenName(drive));
     announce(m_context, text);
 }
 
@@ -266,12 +266,12 @@ bool FilesScreen::driveListKey(int key)
         return true;
     case Qt::Key_Down: {
         const int e = d < m_drives.count() - 1 ? d + 1 : d;
-        announce(m_context, driveAnnouncement(m_drives.rootPath(e)));
+        announce(m_context, driveAnnouncement(m_drives.spokenName(e)));
         return false;
     }
     case Qt::Key_Up:
         if (d > 0)
-            announce(m_context, driveAnnouncement(m_drives.rootPath(d - 1)));
+            announce(m_context, driveAnnouncement(m_drives.spokenName(d - 1)));
         return false;
     default:
         return false;

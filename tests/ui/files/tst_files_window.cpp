@@ -452,7 +452,7 @@ void TestFilesWindow::otherLetterCaseIsAnotherFolder()
 void TestFilesWindow::drivesAnnouncedByVolumeName()
 {
     Harness h;
-    h.env.disk.volumeList = {{"/", "sda1"}, {h.path("other"), "sdb1", "KARTO"}, {h.path("radio"), "sdc1"}};
+    h.env.disk.volumeList = {{"/", "sda1"}, {h.path("other"), "KARTO", "KARTO"}, {h.path("radio"), "sdc1"}};
     QVERIFY(h.openScreen());
     auto* drives = h.find<QListView>("Drive1");
     QCOMPARE(drives->accessibleName(), QStringLiteral("ドライブリスト"));
