@@ -22,7 +22,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-import test_accessibility as e2e  # noqa: E402  (the fixture web, Xvfb and process handling)
+import e2e_frame as e2e  # noqa: E402  (the fixture web, Xvfb and process handling)
 
 WHOLE_RUN_SECONDS = 180
 FILES_SCREEN_TITLE = "tolvanir\u3000MP3ファイル画面"

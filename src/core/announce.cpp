@@ -13,16 +13,26 @@ void copy(AppContext& context, const QString& text)
         context.svc.clipboard->setText(text);
 }
 
-void speak(AppContext& context, const QString& text)
+// A text the speech service could not take goes to the clipboard; the user
+// is told once.
+void speakOnClipboard(AppContext& context, const QString& text)
 {
-    if (context.svc.speech && context.svc.speech->say(text))
-        return;
     copy(context, text);
     if (!context.state.speechFailureTold) {
         context.state.speechFailureTold = true;
         if (context.svc.dialogs)
             context.svc.dialogs->message(QStringLiteral("音声読み上げを開始できません。クリップボードに出力します。"));
     }
+}
+
+// Never waits for the service: a text it turns out not to reach later comes
+// back and goes to the clipboard then.
+void speak(AppContext& context, const QString& text)
+{
+    Speech* speech = context.svc.speech;
+    if (speech && speech->say(text, [&context](const QString& lost) { speakOnClipboard(context, lost); }))
+        return;
+    speakOnClipboard(context, text);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace tolvanir {
 
 // The system clipboard.
@@ -17,11 +19,16 @@ public:
 // The desktop's speech service, the one the screen reader speaks through.
 class Speech {
 public:
+    using Undelivered = std::function<void(const QString& text)>;
+
     virtual ~Speech() = default;
-    // Speaks the text as an announcement of this program; an earlier one of
-    // this program that is still waiting or speaking gives way to it. False
-    // when the service cannot be reached.
-    virtual bool say(const QString& text) = 0;
+    // Hands the text to the service as an announcement of this program,
+    // after those handed over before it, and returns at once: the caller
+    // never waits for the service. False when the service is known to be
+    // out of reach now (the text was not taken). A text taken that then
+    // never reaches the service is given to `undelivered`, later, on the
+    // caller's thread.
+    virtual bool say(const QString& text, Undelivered undelivered) = 0;
 };
 
 // Short signals to the user: the system beep and the busy pointer.

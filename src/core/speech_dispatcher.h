@@ -5,34 +5,38 @@
 #include <memory>
 #include <thread>
 
+class QObject;
+
 namespace tolvanir {
 
 // Speech through speech-dispatcher (libspeechd): Japanese, as the
-// application "tolvanir", with the priority "message" so that the screen
-// reader's own speech of the next focus change does not cut it off. The
-// connection is opened when first needed and opened again after the service
-// went away. The service's address comes from SPEECHD_ADDRESS, else the
-// user's default.
+// application "tolvanir", with the priority "message". The connection is
+// opened when first needed and opened again after the service went away. The
+// service's address comes from SPEECHD_ADDRESS, else the user's default.
 //
 // libspeechd's calls block until the service answers, and a service whose
-// sound output hangs may never answer; so a thread of its own talks to the
-// service, and say() waits for the outcome only a short while. A service that
-// does not answer in time counts as not reached, and is not waited for again
-// until it has answered.
+// sound output hangs may never answer; so say() only puts the text in a
+// queue, and a thread of its own hands the texts to the service one after
+// the other, in the order they were said. The service's own priorities
+// decide what interrupts what. A text the service could not be reached for
+// goes back to the caller's `undelivered`. A service that has not answered
+// for `stuckMilliseconds` counts as out of reach: the texts waiting for it
+// go back to their callers, and say() refuses at once until it answers.
 class SpeechDispatcher : public Speech {
 public:
-    explicit SpeechDispatcher(int answerMilliseconds = 1000);
+    explicit SpeechDispatcher(int stuckMilliseconds = 1000);
     ~SpeechDispatcher() override;
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
 
-    bool say(const QString& text) override;
+    bool say(const QString& text, Undelivered undelivered) override;
 
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
-    int m_answerMilliseconds;
+    QObject* m_receiver;  // lives on the caller's thread: undelivered texts are handed back there
+    int m_stuckMilliseconds;
 };
 
 }  // namespace tolvanir

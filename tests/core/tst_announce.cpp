@@ -60,6 +60,9 @@ void TestAnnounce::speechUnreachableFallsBackToClipboard()
     env.speech.reachable = true;
     announce(env.context, "保存終了");
     QCOMPARE(env.speech.said, QStringList{"保存終了"});
+    // A text the service took but never spoke comes back to the clipboard.
+    env.speech.lost();
+    QCOMPARE(env.clipboard.last(), QString("保存終了"));
     env.speech.reachable = false;
     announce(env.context, "ダウンロード開始");
     QCOMPARE(env.clipboard.last(), QString("ダウンロード開始"));

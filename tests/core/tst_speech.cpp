@@ -2,14 +2,13 @@
 // records what it is asked to speak (tests/support/ssip_standin.py, on a Unix
 // socket named by SPEECHD_ADDRESS).
 #include "core/announce.h"
+#include "core/desktop_services.h"
 #include "core/speech_dispatcher.h"
 #include "support/fakes.h"
+#include "support/speech_standin.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,51 +20,6 @@
 using namespace tolvanir;
 
 namespace {
-
-class StandIn {
-public:
-    explicit StandIn(const QString& folder)
-        : m_socket(folder + "/speechd.sock"), m_log(folder + "/spoken.jsonl")
-    {
-        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + m_socket).toUtf8());
-    }
-    ~StandIn() { stop(); }
-
-    bool start()
-    {
-        m_process.start("python3", {TOLVANIR_SSIP_STANDIN, "--socket", m_socket, "--log", m_log});
-        const bool ready = m_process.waitForReadyRead(10000) && m_process.readAll().startsWith("ready");
-        if (!ready)
-            qWarning() << m_process.errorString() << m_process.readAllStandardError();
-        return ready;
-    }
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QList<QJsonObject> spoken() const
-    {
-        QList<QJsonObject> out;
-        QFile f(m_log);
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            if (!line.isEmpty())
-                out.append(QJsonDocument::fromJson(line).object());
-        }
-        return out;
-    }
-
-private:
-    QString m_socket;
-    QString m_log;
-    QProcess m_process;
-};
 
 // A service that takes connections and never answers, as one whose sound
 // output hangs.
@@ -94,60 +48,96 @@ private:
 class TestSpeech : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void speaksInJapaneseAsMessage();
+    void speaksInJapaneseAsMessageInOrder();
+    void slowServiceNeverHoldsTheCaller();
     void serviceGoneAndBack();
     void serviceNotThereGivesClipboardAndOneBox();
     void serviceThatNeverAnswersIsNotWaitedFor();
 };
 
-void TestSpeech::speaksInJapaneseAsMessage()
+namespace {
+
+// Collects what the service hands back.
+struct Returned {
+    QStringList texts;
+    Speech::Undelivered take()
+    {
+        return [this](const QString& text) { texts.append(text); };
+    }
+};
+
+}  // namespace
+
+void TestSpeech::speaksInJapaneseAsMessageInOrder()
 {
     QTemporaryDir dir;
-    StandIn standIn(dir.path());
+    test::SpeechStandIn standIn(dir.path());
     QVERIFY(standIn.start());
     SpeechDispatcher speech;
-    QVERIFY(speech.say("リスト作成完了"));
-    QVERIFY(speech.say("ﾌｫｰｶｽはRadio Esperanto"));
-    const QList<QJsonObject> spoken = standIn.spoken();
-    QCOMPARE(spoken.size(), 2);
-    QCOMPARE(spoken[0]["text"].toString(), QStringLiteral("リスト作成完了"));
-    QCOMPARE(spoken[1]["text"].toString(), QStringLiteral("ﾌｫｰｶｽはRadio Esperanto"));
-    for (const QJsonObject& message : spoken) {
+    Returned returned;
+    QStringList said{"リスト作成完了", "ﾌｫｰｶｽはRadio Esperanto"};
+    for (int i = 1; i <= 20; ++i)
+        said.append(QStringLiteral("ダウンロード開始 %1").arg(i));
+    for (const QString& text : said)
+        QVERIFY(speech.say(text, returned.take()));
+    // Every announcement reaches the service, in the order it was made.
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), said, 10000);
+    for (const QJsonObject& message : standIn.spoken()) {
         QCOMPARE(message["language"].toString(), QStringLiteral("ja"));
         QCOMPARE(message["priority"].toString(), QStringLiteral("message"));
         QVERIFY2(message["client_name"].toString().contains(":tolvanir:"),
                  qPrintable(message["client_name"].toString()));
     }
+    QVERIFY(returned.texts.isEmpty());
+}
+
+// A service that answers each message 0.3 s late: the caller goes on at
+// once, and the texts follow one another to the service.
+void TestSpeech::slowServiceNeverHoldsTheCaller()
+{
+    QTemporaryDir dir;
+    test::SpeechStandIn standIn(dir.path());
+    QVERIFY(standIn.start(0.3));
+    SpeechDispatcher speech;
+    Returned returned;
+    const QStringList said{"#マークを付けました", "#マークを消しました", "予約しました"};
+    for (const QString& text : said)
+        QVERIFY(speech.say(text, returned.take()));
+    // Had say() waited for the answers, the service would hold all three.
+    QVERIFY2(standIn.texts().size() < said.size(), qPrintable(standIn.texts().join(", ")));
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), said, 10000);
+    QVERIFY(returned.texts.isEmpty());
 }
 
 void TestSpeech::serviceGoneAndBack()
 {
     QTemporaryDir dir;
-    StandIn standIn(dir.path());
+    test::SpeechStandIn standIn(dir.path());
     QVERIFY(standIn.start());
     SpeechDispatcher speech;
-    QVERIFY(speech.say("一"));
+    Returned returned;
+    QVERIFY(speech.say("一", returned.take()));
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), QStringList{"一"}, 10000);
     standIn.stop();
-    QVERIFY(!speech.say("二"));
+    speech.say("二", returned.take());
+    QTRY_COMPARE_WITH_TIMEOUT(returned.texts, QStringList{"二"}, 10000);
     QVERIFY(standIn.start());
-    QVERIFY(speech.say("三"));
-    QStringList texts;
-    for (const QJsonObject& message : standIn.spoken())
-        texts.append(message["text"].toString());
-    QCOMPARE(texts, (QStringList{"一", "三"}));
+    QVERIFY(speech.say("三", returned.take()));
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), (QStringList{"一", "三"}), 10000);
+    QCOMPARE(returned.texts, QStringList{"二"});
 }
 
 void TestSpeech::serviceNotThereGivesClipboardAndOneBox()
 {
     QTemporaryDir dir;
-    StandIn standIn(dir.path());  // names the socket, never started
+    test::SpeechStandIn standIn(dir.path());  // names the socket, never started
     test::FakeEnvironment env(dir.path());
     SpeechDispatcher speech;
     env.context.svc.speech = &speech;
     env.context.state.mes = "3";
     announce(env.context, "リスト作成開始");
     announce(env.context, "リスト作成完了");
-    QCOMPARE(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}));
+    QTRY_COMPARE_WITH_TIMEOUT(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}), 10000);
     QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
 }
 
@@ -160,12 +150,16 @@ void TestSpeech::serviceThatNeverAnswersIsNotWaitedFor()
     SpeechDispatcher speech(300);
     env.context.svc.speech = &speech;
     env.context.state.mes = "3";
+    QElapsedTimer both;
+    both.start();
     announce(env.context, "リスト作成開始");
-    QElapsedTimer second;
-    second.start();
     announce(env.context, "リスト作成完了");
-    QVERIFY2(second.elapsed() < 250, "the second announcement waited for the silent service again");
-    QCOMPARE(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}));
+    QVERIFY2(both.elapsed() < 250, "an announcement waited for the silent service");
+    // Once the service counts as stuck, what waited for it goes to the
+    // clipboard, and later texts go there at once.
+    QTRY_COMPARE_WITH_TIMEOUT(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}), 10000);
+    announce(env.context, "保存終了");
+    QCOMPARE(env.clipboard.texts.last(), QStringLiteral("保存終了"));
     QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
 }
 

@@ -20,8 +20,8 @@ import subprocess
 import sys
 import time
 
-import test_accessibility as e2e
-from test_accessibility import TestFailure, log, wait_until
+import e2e_frame as e2e
+from e2e_frame import TestFailure, log, wait_until
 
 WHOLE_TEST_SECONDS = 170
 # Stations reached through the focus menu by their letters (Alt+F, then the
@@ -95,8 +95,11 @@ def answer_boxes(bus, ears, running):
         boxes = bus.open_boxes()
         for box in boxes:
             text = bus.box_text(box)
-            ears.wait_orca(f"Orca to read the box {text}", 15,
-                           lambda said: any(t.split("\r")[0].strip() in said for t in text))
+            # Orca reads the box's text, then the button that has the focus;
+            # the answer waits for both, as a user listening to it would.
+            ears.wait_orca(f"Orca to read the box {text} and its button", 15,
+                           lambda said: any(t.split("\r")[0].strip() in said for t in text)
+                           and "push button" in said)
             press("Return")
             wait_until("the box to close", 10, lambda: box not in bus.open_boxes(), interval=0.05)
             answered.append(text)

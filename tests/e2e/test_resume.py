@@ -2,7 +2,7 @@
 """End-to-end test of resuming a cut-off download, through the real window.
 
 The real program runs on its own X display with its own session and
-accessibility buses (the set-up of test_accessibility.py), in download mode 2
+accessibility buses (the set-up of the e2e frame, e2e_frame.py), in download mode 2
 with announcements in message boxes, against a web on 127.0.0.1 whose only
 broadcast is served with ranges and cut off half-way the first time. The
 test reads and answers the message boxes through the accessibility bus and
@@ -24,8 +24,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import test_accessibility as base  # noqa: E402
-from test_accessibility import TestFailure, Bus, wait_until, log, describe  # noqa: E402
+import e2e_frame as base  # noqa: E402
+from e2e_frame import TestFailure, Bus, wait_until, log  # noqa: E402
 
 WHOLE_TEST_SECONDS = 100
 STATION = "Radio Esperanto"

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace tolvanir::test {
 
@@ -50,19 +51,32 @@ public:
     QStringList texts;
 };
 
-// Records what was spoken; `reachable` false plays a service that is not there.
+// Records what was spoken; `reachable` false plays a service that is not
+// there. `lost()` hands back the texts taken but not delivered, as a
+// service that went away meanwhile does.
 class RecordingSpeech : public Speech {
 public:
-    bool say(const QString& text) override
+    bool say(const QString& text, Undelivered undelivered) override
     {
         ++attempts;
-        if (reachable)
-            said.append(text);
-        return reachable;
+        if (!reachable)
+            return false;
+        said.append(text);
+        taken.append({text, std::move(undelivered)});
+        return true;
+    }
+    void lost()
+    {
+        for (auto& [text, undelivered] : std::exchange(taken, {}))
+            undelivered(text);
+        said.clear();
     }
     QStringList said;
     bool reachable = true;
     int attempts = 0;
+
+private:
+    QList<std::pair<QString, Undelivered>> taken;
 };
 
 class RecordingFeedback : public UserFeedback {

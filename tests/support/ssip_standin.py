@@ -8,9 +8,10 @@ and screen readers through python3-speechd) with the replies of the protocol;
 each SPEAK is recorded with the client's name, language and priority at that
 moment.
 
-As a program: ssip_standin.py --socket PATH --log FILE
+As a program: ssip_standin.py --socket PATH --log FILE [--delay SECONDS]
 writes one JSON object per spoken message to FILE (flushed at once) and runs
-until it is terminated.
+until it is terminated; with --delay it answers each message that much late,
+as a slow service does.
 """
 
 import argparse
@@ -20,6 +21,7 @@ import signal
 import socket
 import sys
 import threading
+import time
 
 
 class Client:
@@ -71,6 +73,8 @@ class Client:
             if text is None:
                 return False
             number = self.standin.record(self, text)
+            if self.standin.delay:
+                time.sleep(self.standin.delay)   # a service slow to answer
             self.reply(f"225-{number}\r\n", "225 OK MESSAGE QUEUED\r\n")
             return True
         if verb in ("CHAR", "KEY", "SOUND_ICON"):
@@ -135,9 +139,10 @@ class Client:
 class StandIn:
     """Serves SSIP on a Unix socket in a thread of its own."""
 
-    def __init__(self, path, log_path=None):
+    def __init__(self, path, log_path=None, delay=0.0):
         self.path = path
         self.log_path = log_path
+        self.delay = delay     # seconds each SPEAK waits before its answer
         self.lock = threading.Lock()
         self.messages = []     # every SPEAK: dicts of client_name, language, priority, text
         self.commands = []     # CANCEL and STOP, with the client's name
@@ -197,8 +202,10 @@ def main():
     parser = argparse.ArgumentParser(description="SSIP stand-in that records what it is asked to speak")
     parser.add_argument("--socket", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--delay", type=float, default=0.0,
+                        help="seconds each SPEAK waits before its answer, as a slow service")
     args = parser.parse_args()
-    standin = StandIn(args.socket, args.log)
+    standin = StandIn(args.socket, args.log, args.delay)
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())

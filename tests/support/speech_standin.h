@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace tolvanir::test {
+
+// The speech service stand-in (ssip_standin.py) as a process of the test, on
+// a Unix socket in the given folder, which SPEECHD_ADDRESS is set to name. It
+// records every message it is asked to speak.
+class SpeechStandIn {
+public:
+    explicit SpeechStandIn(const QString& folder);
+    ~SpeechStandIn();
+
+    // `delaySeconds`: each message is answered that much late, as a slow
+    // service does.
+    bool start(double delaySeconds = 0);
+    void stop();
+
+    // What it was asked to speak: client name, language, priority, text.
+    QList<QJsonObject> spoken() const;
+    QStringList texts() const;
+
+private:
+    QString m_socket;
+    QString m_log;
+    QProcess m_process;
+};
+
+}  // namespace tolvanir::test
