@@ -60,18 +60,28 @@ def main():
     }
     for name, data in hosts.items():
         write("fuzz_hosts", "seed-" + name, data)
-    responses = {
-        "length": b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: audio/mpeg\r\n\r\nhello",
-        "chunked": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n0\r\nX-T: 1\r\n\r\n",
-        "chunked-cut": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
-        "continue": b"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 206 Partial Content\r\nContent-Range: bytes 5-9/10\r\n"
-                    b"Content-Length: 5\r\nETag: \"v1\"\r\nAccept-Ranges: bytes\r\n\r\n56789",
-        "until-close": b"HTTP/1.0 200 OK\nFolded: a\n b\n\nbody until the end",
-        "redirect": b"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n",
+    heads = {
+        "redirect-then-answer": b"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n"
+                                b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: audio/mpeg\r\n"
+                                b"Accept-Ranges: none, bytes\r\nETag: \"v1\"\r\n\r\n",
+        "continue-partial": b"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 206 Partial Content\r\n"
+                            b"Content-Range: bytes 5-9/10\r\nContent-Length: 5\r\n"
+                            b"Last-Modified: Fri, 01 Mar 2013 10:00:00 GMT\r\n\r\n",
+        "coded": b"HTTP/2 200\r\ncontent-encoding: gzip, identity\r\ncontent-length: 99\r\n"
+                 b"transfer-encoding: chunked\r\n\r\n",
+        "odd": b"HTTP/1.1 20 OK\nLocation:\n: empty name\nContent-Length: -1\nHTTP/1.1 304 x\nLocation: /a\n\n",
     }
-    for step, (name, data) in enumerate(responses.items()):
-        write("fuzz_http_response", "seed-" + name, bytes([step * 3]) + data)
-
+    for name, data in heads.items():
+        write("fuzz_response_head", "seed-" + name, data)
+    resume = {
+        "note": b"tolvanir resume 1\nurl=http://esp.test/elsendo.mp3\nstation=9\netag=\"v1\"\nlength=6000000\n",
+        "note-date": b"tolvanir resume 1\nurl=http://kubo.test/a.mp3\nstation=5\n"
+                     b"last-modified=Fri, 01 Mar 2013 10:00:00 GMT\nlength=70000\n",
+        "range": b"bytes 5-9/10",
+        "range-odd": b"bytes  100-99/*",
+    }
+    for name, data in resume.items():
+        write("fuzz_resume", "seed-" + name, data)
 
 if __name__ == "__main__":
     main()

@@ -2,7 +2,7 @@
 
 #include "app/command_line.h"
 #include "core/network_config.h"
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "lists/date_list.h"
@@ -33,7 +33,7 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
     const QString downloadFolder = downloadFolderSetting(settings, programFolder());
 
-    NetworkWebClient web;
+    CurlWebClient web;
     BroadcastLists lists;
     makeListsFromWeb(lists, web, net, downloadFolder, [](const QString& error) { writeLine(stderr, error); });
 

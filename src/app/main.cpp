@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 #include "app/list_mode.h"
 #include "core/app_context.h"
+#include "core/curl_web_client.h"
 #include "core/disk_space.h"
-#include "core/network_web_client.h"
 #include "core/single_instance.h"
 #include "core/speech_dispatcher.h"
 #include "core/startup.h"
@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     SystemClipboard clipboard;
     WidgetFeedback feedback;
     DesktopOpener opener;
-    NetworkWebClient web;
+    CurlWebClient web;
     StorageDiskSpace disk;
     SystemClock clock;
     ApplicationControl control;

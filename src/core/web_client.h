@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -12,14 +13,23 @@ namespace tolvanir {
 
 enum class BodyMode { Text, Bytes };
 
+// A body kept in memory (a page, or bytes without a sink) may hold at most
+// this many bytes unless the request names another cap.
+constexpr qint64 kMaxHeldBody = 16 * 1024 * 1024;
+
 // What the head of the final answer (after redirects) said.
 struct ResponseHead {
     int status = 0;             // 0 until a head arrived
-    qint64 length = -1;         // Content-Length; -1 when none was declared
+    // The length of the body as the caller receives it: the Content-Length,
+    // or -1 when none was declared or the body came in a content coding
+    // (it is decoded, so its length is only known at the end).
+    qint64 length = -1;
     bool acceptsRanges = false; // Accept-Ranges: bytes
+    bool encoded = false;       // a content coding other than identity
     QByteArray etag;
     QByteArray lastModified;
     QByteArray contentRange;
+    QByteArray contentType;
 };
 
 struct FetchRequest {
@@ -27,23 +37,49 @@ struct FetchRequest {
     int timeoutSeconds = 60;
     BodyMode mode = BodyMode::Text;
     // When set, the body is written here as it arrives instead of being kept
-    // in the result, and the time-out counts from the last data received.
+    // in the result, the body is asked for as stored (identity), and the
+    // time-out counts from the last data received. Without it the body is
+    // held in memory and asked for in every content coding there is.
     QIODevice* sink = nullptr;
-    // Called as data arrives: bytes received, total bytes (-1 when unknown).
-    std::function<void(qint64, qint64)> progress;
-    // More request header lines, each ending in CRLF.
+    // More request header lines, each ending in CRLF (Range, If-Range,
+    // If-None-Match, If-Modified-Since).
     QByteArray extraFields;
     // Looks at the head of the final answer before any of its body reaches
     // the sink; a text that is not empty ends the transfer as a failure
-    // (kRefused) with that text.
+    // (FetchFailure::Refused) with that text.
     std::function<QString(const ResponseHead&)> checkHead;
+    // The most bytes a body held in memory may have.
+    qint64 maxHeldBody = kMaxHeldBody;
+};
+
+enum class FetchOutcome { Succeeded, Failed, Cancelled };
+
+// Why a transfer failed; the result's text says it in words.
+enum class FetchFailure {
+    None,
+    BadAddress,         // not http or https, or an address that cannot be asked for
+    HostNotFound,
+    ConnectionRefused,
+    ConnectionFailed,   // no connection for another reason
+    Certificate,        // the server's certificate is not trusted
+    SecureConnection,   // the TLS handshake or the encrypted connection failed
+    CutOff,             // the body ended before it was complete
+    TimedOut,
+    TooLarge,           // a body held in memory beyond its cap
+    HttpStatus,         // a status of 400 or more
+    BadRedirect,        // too many, or to an address that may not be followed
+    BadAnswer,          // the server's answer cannot be read
+    Refused,            // checkHead refused the answer
+    WriteError,         // the sink refused data
+    Other,
 };
 
 struct FetchResult {
-    // 0 on success. Otherwise a network error number (the numbers of
-    // QNetworkReply::NetworkError), or the HTTP status for a status of 400 or
-    // more, or kWriteError when the sink refused data, or kTooLarge.
-    int error = 0;
+    FetchOutcome outcome = FetchOutcome::Failed;
+    FetchFailure failure = FetchFailure::None;
+    // A detail for the curious: libcurl's error code, or the HTTP status for
+    // FetchFailure::HttpStatus; 0 otherwise.
+    int code = 0;
     QString errorText;
     QByteArray body;  // BodyMode::Bytes without a sink
     QString text;     // BodyMode::Text: decoded from the declared charset, else UTF-8
@@ -51,34 +87,61 @@ struct FetchResult {
     qint64 received = 0;
     ResponseHead head; // kept after a failure too
 
-    bool ok() const { return error == 0; }
-    static constexpr int kWriteError = -1;
-    static constexpr int kTooLarge = -2;  // a body held in memory beyond kMaxHeldBody
-    static constexpr int kRefused = -3;   // checkHead refused the answer
+    bool ok() const { return outcome == FetchOutcome::Succeeded; }
+    // The transfer stopped early, but what arrived is good as far as it goes.
+    bool cutShort() const
+    {
+        return outcome == FetchOutcome::Failed
+            && (failure == FetchFailure::CutOff || failure == FetchFailure::TimedOut);
+    }
 };
 
-// A body kept in memory (a page, or bytes without a sink) may hold at most
-// this many bytes.
-constexpr qint64 kMaxHeldBody = 16 * 1024 * 1024;
-
-// A transfer that has been started and can be waited for.
-class PendingFetch {
+// A started transfer. It ends exactly once, succeeded, failed or
+// cancelled; finished() tells so, never from inside WebClient::start().
+class FetchJob : public QObject {
+    Q_OBJECT
 public:
-    virtual ~PendingFetch() = default;
-    // Blocks the caller until the transfer ends, while the event loop keeps
-    // running, so the user can click, type and ask to exit meanwhile.
-    virtual FetchResult wait() = 0;
-    virtual bool isFinished() const = 0;
+    bool isFinished() const { return m_finished; }
+    // Complete once finished.
+    const FetchResult& result() const { return m_result; }
+    // Stops the transfer at once; finished() follows before this returns.
+    // The sink is left as it is.
+    virtual void cancel() = 0;
+
+Q_SIGNALS:
+    // Bytes of the body received so far and the total (-1 when unknown).
+    void progress(qint64 received, qint64 total);
+    void finished();
+
+protected:
+    // Takes the result and emits finished(); only the first call counts.
+    void finish(FetchResult result);
+
+private:
+    FetchResult m_result;
+    bool m_finished = false;
 };
 
 // Anonymous web requests (no credentials), redirects followed. A transfer
 // succeeds only when the whole body arrived.
+//
+// The program's client is CurlWebClient (curl_web_client.h), on libcurl:
+// the most tested HTTP client there is. It frames bodies, decodes content
+// and transfer codings, races IPv6 and IPv4 (happy eyeballs), checks
+// certificates and reads the proxy variables as curl does, all of which a
+// client written here would have to get right again.
 class WebClient {
 public:
     virtual ~WebClient() = default;
-    virtual std::unique_ptr<PendingFetch> start(const FetchRequest& request) = 0;
+    virtual std::unique_ptr<FetchJob> start(const FetchRequest& request) = 0;
 
-    FetchResult fetch(const FetchRequest& request) { return start(request)->wait(); }
+    // Starts the transfer and waits for it (see waitFor).
+    FetchResult fetch(const FetchRequest& request);
 };
+
+// Waits for a job with a local event loop, so that the user can click, type
+// and ask to exit meanwhile. When the loop is told to quit (the program
+// ends), the job is cancelled. Returns the job's result.
+const FetchResult& waitFor(FetchJob& job);
 
 }  // namespace tolvanir

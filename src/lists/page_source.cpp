@@ -19,7 +19,7 @@ void WebPageSource::prefetch(const QStringList& urls)
 
 FetchedPage WebPageSource::page(const QString& url)
 {
-    std::unique_ptr<PendingFetch> pending;
+    std::unique_ptr<FetchJob> pending;
     auto it = m_started.find(url);
     if (it != m_started.end() && !it->second.empty()) {
         pending = std::move(it->second.front());
@@ -27,7 +27,7 @@ FetchedPage WebPageSource::page(const QString& url)
     } else {
         pending = m_web.start({url, m_timeoutSeconds, BodyMode::Text});
     }
-    const FetchResult result = pending->wait();
+    const FetchResult& result = waitFor(*pending);
     if (!result.ok()) {
         if (m_report)
             m_report(result.errorText);

@@ -10,7 +10,7 @@
 
 namespace tolvanir {
 
-class PendingFetch;
+class FetchJob;
 class WebClient;
 
 // A page as fetched: its text and the address it finally came from (after
@@ -49,7 +49,7 @@ private:
     WebClient& m_web;
     int m_timeoutSeconds;
     FailureReport m_report;
-    std::map<QString, std::deque<std::unique_ptr<PendingFetch>>> m_started;
+    std::map<QString, std::deque<std::unique_ptr<FetchJob>>> m_started;
 };
 
 }  // namespace tolvanir

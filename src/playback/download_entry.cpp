@@ -73,11 +73,12 @@ private:
         request.sink = m_file->sink();
         request.extraFields = m_file->requestFields();
         request.checkHead = [this](const ResponseHead& head) { return m_file->takeHead(head); };
-        request.progress = [this](qint64 received, qint64 total) {
+        const std::unique_ptr<FetchJob> job = m_context.svc.web->start(request);
+        QObject::connect(job.get(), &FetchJob::progress, [this](qint64 received, qint64 total) {
             const qint64 there = m_file->alreadyThere();
             showProgress(there + received, total >= 0 ? there + total : total);
-        };
-        return m_context.svc.web->fetch(request);
+        });
+        return waitFor(*job);
     }
 
     // At most a few updates a second reach the window, however fast the data
@@ -95,7 +96,7 @@ private:
     {
         m_context.svc.feedback->setBusyPointer(false);
         m_file->keepForResume(result);  // or removes the part
-        if (result.error == FetchResult::kWriteError) {
+        if (result.failure == FetchFailure::WriteError) {
             // The disk refused the data: handled as a file that cannot be written.
             showSaveError();
         } else {

@@ -2,21 +2,9 @@
 
 #include "playback/part_file.h"
 
-#include <QNetworkReply>
-
 #include <filesystem>
 
 namespace tolvanir {
-namespace {
-
-// Failures that only cut a transfer short: what arrived is good.
-bool isCutOff(int error)
-{
-    return error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::TimeoutError
-        || error == QNetworkReply::UnknownNetworkError;
-}
-
-}  // namespace
 
 ReceivingFile::ReceivingFile(const QString& destination, const QString& url, int station)
     : m_destination(destination), m_url(url), m_station(station), m_partPath(partFilePath(destination)),
@@ -63,6 +51,10 @@ QString ReceivingFile::takeHead(const ResponseHead& head)
         return {};
     }
     if (head.status == 206) {
+        // A range counts bytes as sent: a coded body cannot go on a part
+        // that holds decoded bytes.
+        if (head.encoded)
+            return QStringLiteral("サーバーが続きを圧縮して送りました。続きから受け取れません");
         const auto range = parseContentRange(head.contentRange);
         if (!range || range->start != m_from || range->full != m_note->length)
             return QStringLiteral("サーバーが送った範囲が正しくありません（%1）").arg(QString::fromLatin1(head.contentRange));
@@ -94,7 +86,7 @@ bool ReceivingFile::keepForResume(const FetchResult& result)
     m_size = m_file.size();
     m_file.close();
     std::optional<ResumeNote> note;
-    if (isCutOff(result.error) && m_size > 0) {
+    if (result.cutShort() && m_size > 0) {
         if (m_note && m_head.status == 206)
             note = m_note;  // the same file, still being resumed
         else if (m_head.status == 200)

@@ -23,7 +23,9 @@ bool isOneLine(const QByteArray& value)
 std::optional<ResumeNote> ResumeNote::forAnswer(const QString& url, int station, const ResponseHead& head,
                                                 qint64 fullLength)
 {
-    if (!head.acceptsRanges || fullLength <= 0)
+    // A coded body is decoded as it arrives: the part's bytes are not the
+    // bytes a range would count.
+    if (!head.acceptsRanges || head.encoded || fullLength <= 0)
         return std::nullopt;
     ResumeNote note;
     note.url = url;
@@ -43,7 +45,14 @@ std::optional<ResumeNote> readResumeNote(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMostNoteBytes)
         return std::nullopt;
-    const QList<QByteArray> lines = file.read(kMostNoteBytes).split('\n');
+    return parseResumeNote(file.read(kMostNoteBytes));
+}
+
+std::optional<ResumeNote> parseResumeNote(const QByteArray& text)
+{
+    if (text.size() > kMostNoteBytes)
+        return std::nullopt;
+    const QList<QByteArray> lines = text.split('\n');
     if (lines.value(0) != kFirstLine)
         return std::nullopt;
     ResumeNote note;

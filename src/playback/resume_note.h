@@ -26,13 +26,16 @@ struct ResumeNote {
 
     // A note for a transfer whose answer had this head: only when the server
     // declared "Accept-Ranges: bytes", a validator (a strong ETag, or else a
-    // Last-Modified date) and the full length.
+    // Last-Modified date) and the full length, and sent the body as stored
+    // (no content coding).
     static std::optional<ResumeNote> forAnswer(const QString& url, int station, const ResponseHead& head,
                                                qint64 fullLength);
 };
 
 // Reads a note; nothing when it is missing, too long, or not a note.
 std::optional<ResumeNote> readResumeNote(const QString& path);
+// The same from a note's text.
+std::optional<ResumeNote> parseResumeNote(const QByteArray& text);
 
 // Writes a note (replacing the file as a whole); false when it could not.
 bool writeResumeNote(const QString& path, const ResumeNote& note);

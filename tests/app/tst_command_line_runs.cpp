@@ -120,7 +120,7 @@ void TestCommandLineRuns::exitsAndWrites()
         // Every page without a route fails once, with its error on a line.
         const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
-        QCOMPARE(lines.count("404 Not Found"), lines.size());
+        QCOMPARE(lines.count("ページが見つかりません（HTTP 404）"), lines.size());
     } else {
         QCOMPARE(result.err, err + '\n' + usageText(language));
     }

@@ -95,7 +95,7 @@ void TestListMode::printsEveryEntry()
     // Every page without a route fails once, with its error text on a line.
     QVERIFY(!result.errors.isEmpty());
     for (const QString& line : result.errors)
-        QCOMPARE(line, QString("404 Not Found"));
+        QCOMPARE(line, QString("ページが見つかりません（HTTP 404）"));
 }
 
 void TestListMode::nothingFound()
@@ -105,7 +105,7 @@ void TestListMode::nothingFound()
     QVERIFY(result.out.isEmpty());
     QVERIFY(!result.errors.isEmpty());
     QCOMPARE(result.errors.last(), QString("リストが作成できません"));
-    QCOMPARE(result.errors.count("404 Not Found"), result.errors.size() - 1);
+    QCOMPARE(result.errors.count("ページが見つかりません（HTTP 404）"), result.errors.size() - 1);
 }
 
 // Hostile pages and settings: a page larger than 16 MB, a page cut off, a

@@ -1,4 +1,4 @@
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/web_client.h"
 #include "lists/page_source.h"
 #include "support/loopback_server.h"
@@ -21,7 +21,7 @@ private Q_SLOTS:
 
 private:
     LoopbackServer m_server;
-    NetworkWebClient m_web;
+    CurlWebClient m_web;
 };
 
 void TestPageSource::initTestCase()
@@ -60,10 +60,10 @@ void TestPageSource::pages_data()
     QTest::newRow("success") << ok << "<a href=\"/x/elsendo.mp3\">" << "" << ok;
     QTest::newRow("redirected: the final address") << m_server.url("station", "/malnova") << "<a href=\"/x/elsendo.mp3\">"
                                                    << "" << m_server.url("station", "/eo/nova/");
-    QTest::newRow("not found") << m_server.url("station", "/none") << "" << "404 Not Found"
+    QTest::newRow("not found") << m_server.url("station", "/none") << "" << "ページが見つかりません（HTTP 404）"
                                << m_server.url("station", "/none");
     const QString refused = QString("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort());
-    QTest::newRow("refused") << refused << "" << "Connection refused" << refused;
+    QTest::newRow("refused") << refused << "" << "接続が拒否されました" << refused;
     QTest::newRow("stalled") << m_server.url("station", "/stall") << "" << "タイムアウトしました"
                              << m_server.url("station", "/stall");
     QTest::newRow("cut off") << m_server.url("station", "/cut") << "" << "受信が途中で切れました"

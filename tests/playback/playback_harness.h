@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "lists/date_list.h"
 #include "support/fakes.h"
 #include "support/loopback_server.h"
@@ -73,7 +73,7 @@ struct PlaybackHarness {
     QTemporaryDir settingsDir;
     QTemporaryDir folder;
     LoopbackServer server;
-    NetworkWebClient client;
+    CurlWebClient client;
     FakeEnvironment env;
     BroadcastLists lists;
     RecordingMainWindow window;

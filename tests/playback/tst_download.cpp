@@ -127,7 +127,7 @@ void TestDownload::failedTransferLeavesEarlierFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not found") << "404" << "404 Not Found";
+    QTest::newRow("not found") << "404" << "ページが見つかりません（HTTP 404）";
     // A reset may throw away what was in flight: only the start of the text is known.
     QTest::newRow("declared length, reset") << "reset" << "受信が途中で切れました（";
     QTest::newRow("declared length, clean close") << "close" << "受信が途中で切れました（300000 / 600000 バイト）";

@@ -159,7 +159,7 @@ void TestPlayEntry::failedReservationNotRetried()
     playEntry(h.env.context, h.lists, h.window, 2, chosen);
     QCOMPARE(h.audioRequests(), (QStringList{"/gone1.mp3", "/gone2.mp3"}));
     QCOMPARE(h.lists[2].texts(), (QStringList{"2013-03-01", "2013-03-08"}));
-    QCOMPARE(h.env.dialogs.messages, (QStringList{"404 Not Found", "404 Not Found"}));
+    QCOMPARE(h.env.dialogs.messages, (QStringList{"ページが見つかりません（HTTP 404）", "ページが見つかりません（HTTP 404）"}));
 }
 
 void TestPlayEntry::addresses_data()

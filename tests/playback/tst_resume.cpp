@@ -80,6 +80,7 @@ private Q_SLOTS:
     void wrongPartialAnswerFails();
     void otherAddressStartsAnew();
     void batchResumesReservedEntry();
+    void codedBroadcastDecodedNeverResumed();
     void noteReadBack_data();
     void noteReadBack();
     void staleParts_data();
@@ -121,7 +122,7 @@ void TestResume::cutOffBroadcastResumed()
     s.h.env.context.net.setDownloadTimeoutSeconds(10);
     QCOMPARE(s.h.env.dialogs.messages.size(), 1);
     QCOMPARE(s.h.env.dialogs.messages.first().startsWith("受信が途中で切れました"), ending != "stall");
-    QCOMPARE(s.h.env.dialogs.messages.first() == "タイムアウトしました", ending == "stall");
+    QCOMPARE(s.h.env.dialogs.messages.first().startsWith("タイムアウトしました（"), ending == "stall");
     QCOMPARE(s.h.window.statusText, QString("ダウンロードエラー．．．"));
     QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo"));
     QVERIFY(!QFile::exists(s.path));
@@ -210,12 +211,14 @@ void TestResume::wrongPartialAnswerFails_data()
     QTest::addColumn<QByteArray>("contentRange");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
+    QTest::newRow("the rest in a content coding") << QByteArray("bytes 150000-299999/300000") << 206
+                                                  << "サーバーが続きを圧縮して送りました。続きから受け取れません";
     QTest::newRow("wrong start") << QByteArray("bytes 10-299999/300000") << 206
                                  << "サーバーが送った範囲が正しくありません（bytes 10-299999/300000）";
     QTest::newRow("wrong full length") << QByteArray("bytes 150000-299999/400000") << 206
                                        << "サーバーが送った範囲が正しくありません（bytes 150000-299999/400000）";
     QTest::newRow("no range at all") << QByteArray("none") << 206 << "サーバーが送った範囲が正しくありません（none）";
-    QTest::newRow("range refused") << QByteArray("bytes */300000") << 416 << "416 Range Not Satisfiable";
+    QTest::newRow("range refused") << QByteArray("bytes */300000") << 416 << "求めた範囲がありません（HTTP 416）";
     QTest::newRow("no content") << QByteArray("bytes */300000") << 204 << "サーバーの応答が正しくありません（204）";
 }
 
@@ -234,12 +237,41 @@ void TestResume::wrongPartialAnswerFails()
     wrong.status = status;
     wrong.reason = status == 206 ? "Partial Content" : status == 416 ? "Range Not Satisfiable" : "No Content";
     wrong.contentRange = contentRange;
+    if (QString(QTest::currentDataTag()).contains("coding")) {
+        wrong.body = qCompress(wrong.body).mid(4);  // the deflate coding
+        wrong.extraHeaders = "Content-Encoding: deflate\r\n";
+    }
     s.h.server.setReply("audio", "/elsendo.mp3", wrong);
     s.choose();
     QCOMPARE(s.lastRequest().headers.value("range"), QByteArray("bytes=150000-"));
     QCOMPARE(s.h.env.dialogs.messages, QStringList{message});
     QCOMPARE(s.h.window.statusText, QString("ダウンロードエラー．．．"));
     QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo"));
+    QVERIFY(!QFile::exists(s.path));
+    QVERIFY(!QFile::exists(s.part()));
+    QVERIFY(!QFile::exists(s.note()));
+}
+
+// A server that codes a broadcast although it was asked for it as stored:
+// the file is saved decoded, and a cut-off is never resumed, since its
+// ranges would count coded bytes.
+void TestResume::codedBroadcastDecodedNeverResumed()
+{
+    Scene s;
+    const QByteArray original = broadcast(6);
+    Reply coded = audio(qCompress(original).mid(4), kEtag, true);  // the deflate coding
+    coded.extraHeaders = "Content-Encoding: deflate\r\n";
+    s.h.server.setReply("audio", "/elsendo.mp3", coded);
+    s.choose();
+    QCOMPARE(s.lastRequest().headers.value("accept-encoding"), QByteArray("identity"));
+    QCOMPARE(PlaybackHarness::contents(s.path), original);
+    QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo*"));
+
+    QFile::remove(s.path);
+    coded.dropAfterBytes = coded.body.size() / 2;
+    s.h.server.setReply("audio", "/elsendo.mp3", coded);
+    s.choose();
+    QCOMPARE(s.h.window.statusText, QString("ダウンロードエラー．．．"));
     QVERIFY(!QFile::exists(s.path));
     QVERIFY(!QFile::exists(s.part()));
     QVERIFY(!QFile::exists(s.note()));
@@ -292,15 +324,17 @@ void TestResume::noteReadBack_data()
     QTest::addColumn<bool>("acceptsRanges");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<QByteArray>("validator");  // empty: no note
-    QTest::newRow("etag") << kEtag << QByteArray() << true << qint64(10) << kEtag;
-    QTest::newRow("etag before date") << kEtag << QByteArray("Tue, 12 Mar 2013") << true << qint64(10) << kEtag;
+    QTest::addColumn<bool>("encoded");
+    QTest::newRow("etag") << kEtag << QByteArray() << true << qint64(10) << kEtag << false;
+    QTest::newRow("a content coding") << kEtag << QByteArray() << true << qint64(10) << QByteArray() << true;
+    QTest::newRow("etag before date") << kEtag << QByteArray("Tue, 12 Mar 2013") << true << qint64(10) << kEtag << false;
     QTest::newRow("weak etag: the date") << QByteArray("W/\"x\"") << QByteArray("Tue, 12 Mar 2013") << true
-                                         << qint64(10) << QByteArray("Tue, 12 Mar 2013");
-    QTest::newRow("weak etag alone") << QByteArray("W/\"x\"") << QByteArray() << true << qint64(10) << QByteArray();
-    QTest::newRow("no ranges") << kEtag << QByteArray() << false << qint64(10) << QByteArray();
-    QTest::newRow("no length") << kEtag << QByteArray() << true << qint64(-1) << QByteArray();
+                                         << qint64(10) << QByteArray("Tue, 12 Mar 2013") << false;
+    QTest::newRow("weak etag alone") << QByteArray("W/\"x\"") << QByteArray() << true << qint64(10) << QByteArray() << false;
+    QTest::newRow("no ranges") << kEtag << QByteArray() << false << qint64(10) << QByteArray() << false;
+    QTest::newRow("no length") << kEtag << QByteArray() << true << qint64(-1) << QByteArray() << false;
     QTest::newRow("validator over two lines") << QByteArray("\"a\"\nurl=x") << QByteArray() << true << qint64(10)
-                                              << QByteArray();
+                                              << QByteArray() << false;
 }
 
 void TestResume::noteReadBack()
@@ -310,8 +344,10 @@ void TestResume::noteReadBack()
     QFETCH(bool, acceptsRanges);
     QFETCH(qint64, length);
     QFETCH(QByteArray, validator);
+    QFETCH(bool, encoded);
     ResponseHead head;
     head.status = 200;
+    head.encoded = encoded;
     head.acceptsRanges = acceptsRanges;
     head.etag = etag;
     head.lastModified = lastModified;

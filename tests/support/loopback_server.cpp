@@ -2,6 +2,9 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -79,13 +82,46 @@ QByteArray chunkOf(const QByteArray& piece)
     return QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
 }
 
+// Accepts connections and speaks TLS on them as the server.
+class TlsServer : public QTcpServer {
+public:
+    TlsServer(const TlsIdentity& identity, QObject* parent)
+        : QTcpServer(parent), m_certificate(identity.certificate, QSsl::Pem),
+          m_key(identity.key, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey)
+    {
+        if (m_key.isNull())
+            m_key = QSslKey(identity.key, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        // A client that refuses the certificate goes away; so does the socket.
+        connect(socket, &QSslSocket::errorOccurred, socket, &QObject::deleteLater);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
 }  // namespace
 
 class LoopbackServer::Worker : public QObject {
 public:
-    quint16 listen(const QString& name)
+    quint16 listen(const QString& name, const TlsIdentity* tls)
     {
-        auto* server = new QTcpServer(this);
+        QTcpServer* server = tls ? new TlsServer(*tls, this) : new QTcpServer(this);
         if (!server->listen(QHostAddress::LocalHost, 0))
             qFatal("loopback server cannot listen");
         const quint16 port = server->serverPort();
@@ -146,6 +182,12 @@ private:
     {
         if (reply.stall)
             return;
+        if (!reply.raw.isNull()) {
+            Sending sending{reply.raw, reply.chunkSize > 0 ? reply.chunkSize : int(std::max<qsizetype>(1, reply.raw.size())),
+                            reply.chunkDelayMs, reply.reset, reply.reset, false, false};
+            sendPieces(QPointer<QTcpSocket>(socket), sending, 0);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
         head += "Content-Type: " + reply.contentType + "\r\n";
         if (reply.chunked)
@@ -235,9 +277,20 @@ LoopbackServer::~LoopbackServer()
 QString LoopbackServer::addSite(const QString& name)
 {
     quint16 port = 0;
-    QMetaObject::invokeMethod(m_worker, [&] { port = m_worker->listen(name); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [&] { port = m_worker->listen(name, nullptr); }, Qt::BlockingQueuedConnection);
     const QString hostPort = QStringLiteral("127.0.0.1:%1").arg(port);
     m_sites.insert(name, hostPort);
+    m_schemes.insert(name, QStringLiteral("http://"));
+    return hostPort;
+}
+
+QString LoopbackServer::addTlsSite(const QString& name, const TlsIdentity& identity)
+{
+    quint16 port = 0;
+    QMetaObject::invokeMethod(m_worker, [&] { port = m_worker->listen(name, &identity); }, Qt::BlockingQueuedConnection);
+    const QString hostPort = QStringLiteral("127.0.0.1:%1").arg(port);
+    m_sites.insert(name, hostPort);
+    m_schemes.insert(name, QStringLiteral("https://"));
     return hostPort;
 }
 
@@ -253,7 +306,7 @@ void LoopbackServer::setReply(const QString& siteName, const QString& path, cons
 
 QString LoopbackServer::url(const QString& siteName, const QString& path) const
 {
-    return QStringLiteral("http://") + site(siteName) + path;
+    return m_schemes.value(siteName, QStringLiteral("http://")) + site(siteName) + path;
 }
 
 QStringList LoopbackServer::requests() const

@@ -35,6 +35,16 @@ struct Reply {
     bool acceptRanges = false;
     QByteArray validator;       // sent as ETag, or as Last-Modified when it holds a blank
     QByteArray contentRange;    // forced Content-Range header (for broken 206 answers)
+    // When not null, the whole answer exactly as sent (head and body), in pieces
+    // of chunkSize with chunkDelayMs between them, then a clean close, or a
+    // reset with `reset`. The other fields are not used then.
+    QByteArray raw;
+};
+
+// A server certificate and its key (PEM) for a site spoken to over TLS.
+struct TlsIdentity {
+    QByteArray certificate;
+    QByteArray key;
 };
 
 // One request as the server saw it.
@@ -53,14 +63,16 @@ public:
     LoopbackServer();
     ~LoopbackServer();
 
-    // Opens a new site and returns its "127.0.0.1:port".
+    // Opens a new site and returns its "127.0.0.1:port"; with a TLS
+    // identity the site speaks https.
     QString addSite(const QString& name);
+    QString addTlsSite(const QString& name, const TlsIdentity& identity);
     QString site(const QString& name) const;
 
     // The answer for a path (with its query) of a site.
     void setReply(const QString& siteName, const QString& path, const Reply& reply);
 
-    // "http://127.0.0.1:port" + path of a site.
+    // "http://127.0.0.1:port" + path of a site ("https://" for a TLS site).
     QString url(const QString& siteName, const QString& path) const;
 
     // Every "site path" requested so far, in order.
@@ -77,6 +89,7 @@ private:
     std::unique_ptr<QThread> m_thread;
     Worker* m_worker = nullptr;
     QHash<QString, QString> m_sites;
+    QHash<QString, QString> m_schemes;
 };
 
 

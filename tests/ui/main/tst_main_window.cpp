@@ -1,6 +1,6 @@
 // The main window, offscreen, against a loopback fixture web and recording
 // fakes of dialogs, clipboard and opening.
-#include "core/network_web_client.h"
+#include "core/curl_web_client.h"
 #include "core/startup.h"
 #include "lists/date_list.h"
 #include "playback/web_pages.h"
@@ -75,7 +75,7 @@ struct Harness {
 
     QTemporaryDir dir;
     test::FixtureWeb web;
-    NetworkWebClient client;
+    CurlWebClient client;
     test::FakeEnvironment env;
     BroadcastLists lists;
     std::unique_ptr<MainWindow> window;
@@ -170,7 +170,7 @@ void TestMainWindow::successfulRun()
     }
     // Each page that failed cost one message with its error text.
     for (const QString& message : h.env.dialogs.messages)
-        QCOMPARE(message, QString("404 Not Found"));
+        QCOMPARE(message, QString("ページが見つかりません（HTTP 404）"));
 }
 
 // A run in a download folder full of the user's own .part and .resume files,
