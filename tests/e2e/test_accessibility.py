@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of Tolvanir through the accessibility bus (AT-SPI).
 
 The real program runs on its own X display (Xvfb) with its own session bus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shared_state.h"
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"

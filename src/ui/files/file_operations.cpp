@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file operations of the saved-file screen: play, delete, change the
 // download folder, make a folder, and the guide.
 #include "ui/files/files_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-file screen's models without any window: the lines of the file
 // list and their order, the folder list and the drive list.
 #include "core/disk_space.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-file screen's operations against a recording view, recording
 // fakes and temporary folders: opening, focus and keyboard models, F1, the
 // file operations and the guide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-file screen as the user reaches it: from the main window's MP3
 // menu, offscreen, worked with the keyboard against recording fakes.
 #include "core/single_instance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, offscreen, against a loopback fixture web and recording
 // fakes of dialogs, clipboard and opening.
 #include "core/curl_web_client.h"
