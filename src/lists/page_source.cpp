@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/page_source.h"
 
 #include "core/web_client.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/saved_files.h"
 
 #include "core/paths.h"
@@ -28,6 +29,29 @@ qsizetype lastSeparator(const QString& text)
     at = std::max(at, text.lastIndexOf(QLatin1Char('/')));
 #endif
     return at;
+}
+
+// The file's own name, without the folder a path puts before it.
+QString bareName(const QString& fileText)
+{
+    return fileText.mid(lastSeparator(fileText) + 1);
+}
+
+// Sets or clears the saved mark "*" of one entry; a reserved entry keeps
+// its "#".
+void setSavedMark(DateList& list, int index, bool set)
+{
+    QString entry = list.text(index);
+    if (!set) {
+        if (!entry.endsWith(QLatin1Char('*')))
+            return;
+        entry.chop(1);
+    } else {
+        if (entry.endsWith(QLatin1Char('#')) || entry.endsWith(QLatin1Char('*')))
+            return;
+        entry += QLatin1Char('*');
+    }
+    list.setText(index, entry);
 }
 
 }  // namespace
@@ -70,54 +94,26 @@ void markSaved(BroadcastLists& lists, const SharedState& state, const QString& f
 {
     if (state.listsMade == 0 || fileText.isEmpty())
         return;
-    QString t = fileText;
-    const qsizetype separator = lastSeparator(t);
-    if (separator >= 0) {
-        t.chop(4);
-        t = t.mid(lastSeparator(t) + 1);
-    }
-    if (lists[1].count() == 0)
-        return;
-    const qsizetype dash = t.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return;
-    const QString prefix = t.left(dash + 1);
-    t = t.mid(dash + 1);
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        t = t.left(dot);
-
-    for (int j = 1; j < kStationCount; ++j) {
-        if (stationPrefix(j) != prefix)
-            continue;
-        DateList& list = lists[j];
+    const QString name = bareName(fileText);
+    for (int station = 1; station < kStationCount; ++station) {
+        DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            // Saved-file names are made safe; compare with the entry made safe
-            // the same way (the replacement keeps every position).
-            QString entry = list.text(i);
-            if (!safeFileName(entry).contains(t))
-                continue;
-            if (!set) {
-                if (entry.endsWith(QLatin1Char('*')))
-                    entry.chop(1);
-            } else if (!entry.endsWith(QLatin1Char('#')) && !entry.endsWith(QLatin1Char('*'))) {
-                entry += QLatin1Char('*');
-            }
-            list.setText(i, entry);
-            break;
+            if (samePath(savedFileName(station, list.text(i)), name))
+                setSavedMark(list, i, set);
         }
     }
 }
 
 void remarkAll(BroadcastLists& lists, const SharedState& state)
 {
+    if (state.listsMade == 0)
+        return;
     const QString folder = withSeparator(state.hozon);
-    for (int s = 0; s < kStationCount; ++s) {
-        DateList& list = lists[s];
+    for (int station = 1; station < kStationCount; ++station) {
+        DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            const QString name = savedFileName(s, list.text(i));
-            const bool found = fileFound(folder + name, state.hozon) != 0;
-            markSaved(lists, state, name, found);
+            const QString name = savedFileName(station, list.text(i));
+            setSavedMark(list, i, fileFound(folder + name, state.hozon) != 0);
         }
     }
 }

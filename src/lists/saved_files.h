@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -29,14 +30,16 @@ struct SavedFile {
 SavedFile savedFilePath(const BroadcastLists& lists, const QString& downloadFolder, int station, int index,
                         const QString& entryText);
 
-// Sets (set true) or clears the saved mark "*" of the first entry that the
-// saved file's name or path matches, in the station whose prefix the name
-// starts with. Does nothing before the lists are built or while station 1's
-// list is empty.
+// Sets (set true) or clears the saved mark "*" of every entry of stations 1
+// to 13 whose whole saved-file name is the name of the file (a bare name or
+// a path); a reserved entry keeps its "#". Does nothing before the lists
+// are built.
 void markSaved(BroadcastLists& lists, const SharedState& state, const QString& fileText, bool set);
 
-// Re-marks every entry after the download folder changed: "*" where its
-// saved file is in the folder, none where it is not; "#" stays.
+// Re-marks every entry of stations 1 to 13 after the download folder
+// changed, each by its own saved file: "*" where that file is in the
+// folder, none where it is not; "#" stays. Station 0 saves no files and is
+// left as it is.
 void remarkAll(BroadcastLists& lists, const SharedState& state);
 
 }  // namespace tolvanir

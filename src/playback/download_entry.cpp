@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/download_entry.h"
 
 #include "core/announce.h"
@@ -9,6 +10,7 @@
 #include "core/web_client.h"
 #include "lists/date_list.h"
 #include "playback/receiving_file.h"
+#include "playback/temporary_file.h"
 
 #include <QElapsedTimer>
 
@@ -32,7 +34,7 @@ public:
         m_path = destination.endsWith(QLatin1Char('#')) ? destination.chopped(1) : destination;
         const bool play = !destination.endsWith(QLatin1Char('#'));
         m_window.setUrlText(address);
-        m_base = baseText(m_lists[m_station].text(m_index));
+        m_base = entryBaseText(m_lists[m_station].text(m_index));
         setEntryText(m_lists, m_station, m_index, m_base + QLatin1Char('@'));
         m_file.emplace(m_path, address, m_station);
         const bool resumes = m_file->findResumable();
@@ -63,14 +65,6 @@ public:
     }
 
 private:
-    static QString baseText(const QString& entry)
-    {
-        QString base = entry.trimmed();
-        if (base.endsWith(QLatin1Char('#')))
-            base.chop(1);
-        return base;
-    }
-
     FetchResult receive(const QString& address)
     {
         FetchRequest request;
@@ -190,7 +184,7 @@ private:
             state.busy = kIdle;
             return;
         }
-        const bool toTemp = m_path.contains(QLatin1String("temp.mp3"));
+        const bool toTemp = isTemporaryFile(m_path);
         setEntryText(m_lists, m_station, m_index, toTemp ? m_base : m_base + QLatin1Char('*'));
         state.busy = kIdle;
         if (!play) {
@@ -218,6 +212,14 @@ private:
 void setEntryText(BroadcastLists& lists, int station, int index, const QString& text)
 {
     lists[station].setText(index, text);
+}
+
+QString entryBaseText(const QString& entry)
+{
+    QString base = entry.trimmed();
+    if (base.endsWith(QLatin1Char('#')))
+        base.chop(1);
+    return base;
 }
 
 bool isLongEnough(qint64 bytes)

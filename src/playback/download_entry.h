@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -10,6 +11,10 @@ class MainWindowView;
 
 // Rewrites the text of one entry in place.
 void setEntryText(BroadcastLists& lists, int station, int index, const QString& text);
+
+// The text a download works from: the entry without surrounding blanks and
+// without one trailing "#". A failed download leaves the entry so.
+QString entryBaseText(const QString& entry);
 
 // Downloads one broadcast to `destination` (a trailing "#" there means: save
 // without playing) and marks its entry: "@" while it runs, then "*" when it

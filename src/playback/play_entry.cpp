@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/play_entry.h"
 
 #include "core/app_context.h"
@@ -9,6 +10,7 @@
 #include "lists/saved_files.h"
 #include "playback/address_check.h"
 #include "playback/download_entry.h"
+#include "playback/temporary_file.h"
 #include "playback/web_pages.h"
 
 namespace tolvanir {
@@ -37,22 +39,27 @@ void openAddress(AppContext& context, BroadcastLists& lists, MainWindowView& win
         sendURL(context, window, *url);
 }
 
-// Downloads the entry when its address passes the check; false when refused.
-bool downloadChecked(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station, int index,
+// Downloads the entry when its address passes the check. A refused address
+// ends as a failed download does: the refusal is shown and the entry loses
+// its "#", so no later batch meets it again.
+void downloadChecked(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station, int index,
                      const QString& address, const QString& destination)
 {
     const auto url = usableAddress(context, lists, station, index, address, AddressUse::Download);
-    if (!url)
-        return false;
+    if (!url) {
+        setEntryText(lists, station, index, entryBaseText(lists[station].text(index)));
+        return;
+    }
     downloadEntry(context, lists, window, *url, destination, station, index);
-    return true;
 }
 
-// Downloads and, unless the program ended meanwhile, runs the batch.
+// Downloads and, unless the program ended meanwhile, runs the batch; a
+// download that failed, or was refused, is followed by the batch too.
 void downloadThenBatch(AppContext& context, BroadcastLists& lists, MainWindowView& window, int station, int index,
                        const QString& address, const QString& destination)
 {
-    if (downloadChecked(context, lists, window, station, index, address, destination) && !context.state.ended)
+    downloadChecked(context, lists, window, station, index, address, destination);
+    if (!context.state.ended)
         downloadReserved(context, lists, window);
 }
 
@@ -93,7 +100,7 @@ void playEntry(AppContext& context, BroadcastLists& lists, MainWindowView& windo
         showDownloading(context);
         return;
     }
-    const QString destination = context.state.mp3 == 1 ? QStringLiteral("temp.mp3") : saved.path;
+    const QString destination = context.state.mp3 == 1 ? temporaryFile() : saved.path;
     downloadThenBatch(context, lists, window, station, index, saved.url, destination);
 }
 

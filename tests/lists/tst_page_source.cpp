@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curl_web_client.h"
 #include "core/web_client.h"
 #include "lists/page_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shared_state.h"
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"
@@ -29,10 +30,13 @@ private Q_SLOTS:
     void safeNames();
     void markSavedSetsAndClears();
     void markSavedLeavesReserved();
-    void markSavedNeedsListsAndStation1();
-    void markSavedTouchesFirstMatchOnly();
+    void markSavedNeedsLists();
     void markSavedMatchesSafeName();
+    void markSavedWholeName_data();
+    void markSavedWholeName();
     void remarkAllFollowsFolder();
+    void remarkAllEachEntryItself_data();
+    void remarkAllEachEntryItself();
 };
 
 void TestSavedFiles::path_data()
@@ -118,36 +122,19 @@ void TestSavedFiles::markSavedLeavesReserved()
     QCOMPARE(lists[9].text(0), QString("la-ondo-12#"));
 }
 
-void TestSavedFiles::markSavedNeedsListsAndStation1()
+void TestSavedFiles::markSavedNeedsLists()
 {
     BroadcastLists lists;
     SharedState state;
     lists[9].append("la-ondo-12", "u");
-    lists[1].append("2011-03-01(火)", "u");
     markSaved(lists, state, "esp-la-ondo-12.mp3", true);  // no lists built yet
     QCOMPARE(lists[9].text(0), QString("la-ondo-12"));
-
-    BroadcastLists noPolish;
     state.listsMade = 1;
-    noPolish[9].append("la-ondo-12", "u");
-    markSaved(noPolish, state, "esp-la-ondo-12.mp3", true);
-    QCOMPARE(noPolish[9].text(0), QString("la-ondo-12"));
     markSaved(lists, state, "nodash.mp3", true);
     markSaved(lists, state, "", true);
     QCOMPARE(lists[9].text(0), QString("la-ondo-12"));
     markSaved(lists, state, "esp-la-ondo-12.mp3", true);
     QCOMPARE(lists[9].text(0), QString("la-ondo-12*"));
-}
-
-void TestSavedFiles::markSavedTouchesFirstMatchOnly()
-{
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
-    lists[1].append("2013-03-01(金)", "a");
-    lists[1].append("2013-03-01(金)", "b");
-    markSaved(lists, state, "pola-2013-03-01.mp3", true);
-    QCOMPARE(lists[1].texts(), (QStringList{"2013-03-01(金)*", "2013-03-01(金)"}));
 }
 
 void TestSavedFiles::markSavedMatchesSafeName()
@@ -186,6 +173,105 @@ void TestSavedFiles::remarkAllFollowsFolder()
     remarkAll(lists, state);
     QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)", "2011-03-02(水)"}));
     QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12", "alia#"}));
+}
+
+// A saved file marks the entries whose whole saved-file name it is, and no
+// other: not one whose name merely contains it, whatever else the lists
+// hold (station 1's list is empty in every row but the first).
+void TestSavedFiles::markSavedWholeName_data()
+{
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a date with its weekday") << 1 << QStringList{"2011-02-28(月)", "2011-03-01(火)"}
+                                             << "/srv/radio/pola-2011-03-01.mp3" << true
+                                             << QStringList{"2011-02-28(月)", "2011-03-01(火)*"};
+    QTest::newRow("station 1 empty") << 9 << QStringList{"la-ondo-12"} << "esp-la-ondo-12.mp3" << true
+                                     << QStringList{"la-ondo-12*"};
+    QTest::newRow("cleared: a name inside a longer one") << 9 << QStringList{"la-ondo-12*", "la-ondo-1*"}
+                                                         << "/srv/radio/esp-la-ondo-1.mp3" << false
+                                                         << QStringList{"la-ondo-12*", "la-ondo-1"};
+    QTest::newRow("set: a name inside a longer one") << 9 << QStringList{"la-ondo-12", "la-ondo-1"}
+                                                     << "esp-la-ondo-1.mp3" << true
+                                                     << QStringList{"la-ondo-12", "la-ondo-1*"};
+    QTest::newRow("a name at the end of a longer one") << 9 << QStringList{"la-ondo", "ondo"} << "esp-ondo.mp3"
+                                                       << true << QStringList{"la-ondo", "ondo*"};
+    QTest::newRow("a name with a dot") << 12 << QStringList{"ep.2*", "ep.1*"} << "cxerizo-ep.1.mp3" << false
+                                       << QStringList{"ep.2*", "ep.1"};
+    QTest::newRow("a name with a dot, set") << 12 << QStringList{"ep.2", "ep.1"} << "/r/cxerizo-ep.1.mp3" << true
+                                            << QStringList{"ep.2", "ep.1*"};
+    QTest::newRow("two entries of one name") << 3 << QStringList{"2013-03-01*", "2013-03-01*"}
+                                             << "boanova-2013-03-01.mp3" << false
+                                             << QStringList{"2013-03-01", "2013-03-01"};
+    QTest::newRow("another station's prefix") << 6 << QStringList{"ondo"} << "esp-ondo.mp3" << true
+                                              << QStringList{"ondo"};
+    QTest::newRow("another extension") << 9 << QStringList{"ondo"} << "esp-ondo.mpga" << true
+                                       << QStringList{"ondo"};
+#ifndef Q_OS_WIN
+    QTest::newRow("another letter case") << 9 << QStringList{"ondo"} << "ESP-ondo.mp3" << true
+                                         << QStringList{"ondo"};
+#endif
+}
+
+void TestSavedFiles::markSavedWholeName()
+{
+    QFETCH(int, station);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, file);
+    QFETCH(bool, set);
+    QFETCH(QStringList, expected);
+    BroadcastLists lists;
+    SharedState state;
+    state.listsMade = 1;
+    for (const QString& entry : entries)
+        lists[station].append(entry, "u");
+    markSaved(lists, state, file, set);
+    QCOMPARE(lists[station].texts(), expected);
+}
+
+// After a folder change each entry is marked by whether its own saved file
+// is there; station 1's list is empty in every row but the last.
+void TestSavedFiles::remarkAllEachEntryItself_data()
+{
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a name inside a longer one") << 9 << QStringList{"la-ondo-12", "la-ondo-1*"}
+                                                << QStringList{"esp-la-ondo-12.mp3"}
+                                                << QStringList{"la-ondo-12*", "la-ondo-1"};
+    QTest::newRow("the shorter name saved") << 9 << QStringList{"la-ondo-12*", "la-ondo-1"}
+                                            << QStringList{"esp-la-ondo-1.mp3"}
+                                            << QStringList{"la-ondo-12", "la-ondo-1*"};
+    QTest::newRow("names with a dot") << 12 << QStringList{"ep.2", "ep.1*"} << QStringList{"cxerizo-ep.2.mp3"}
+                                      << QStringList{"ep.2*", "ep.1"};
+    QTest::newRow("reserved entries keep their mark") << 9 << QStringList{"la-ondo-1#", "la-ondo-12*"}
+                                                      << QStringList{"esp-la-ondo-1.mp3"}
+                                                      << QStringList{"la-ondo-1#", "la-ondo-12"};
+    QTest::newRow("station 1 with entries") << 1 << QStringList{"2011-03-01(火)*", "2011-03-08(火)"}
+                                            << QStringList{"pola-2011-03-08.mp3"}
+                                            << QStringList{"2011-03-01(火)", "2011-03-08(火)*"};
+}
+
+void TestSavedFiles::remarkAllEachEntryItself()
+{
+    QFETCH(int, station);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    for (const QString& file : files)
+        touch(folder.filePath(file));
+    BroadcastLists lists;
+    SharedState state;
+    state.listsMade = 1;
+    state.hozon = folder.path();
+    for (const QString& entry : entries)
+        lists[station].append(entry, "u");
+    remarkAll(lists, state);
+    QCOMPARE(lists[station].texts(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSavedFiles)

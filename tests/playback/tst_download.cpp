@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exit_procedure.h"
 #include "playback/download_entry.h"
 #include "playback_harness.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void partFileNeverFollowsALink();
     void longNameSaved_data();
     void longNameSaved();
+    void onlyTheTemporaryFileLeavesNoMark_data();
+    void onlyTheTemporaryFileLeavesNoMark();
 };
 
 void TestDownload::sizeCheck_data()
@@ -276,6 +279,42 @@ void TestDownload::longNameSaved()
     QCOMPARE(PlaybackHarness::contents(path), QByteArray(60000, 'g'));
     QCOMPARE(h.lists[9].text(i), key + "*");
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+// Only the temporary file itself leaves its entry unmarked; a saved file
+// whose path merely holds "temp.mp3" gets its "*".
+void TestDownload::onlyTheTemporaryFileLeavesNoMark_data()
+{
+    QTest::addColumn<QString>("folder");  // under the download folder; "." is the current folder
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("destination");  // in that folder
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the temporary file") << "." << "ondo" << "temp.mp3" << "ondo";
+    QTest::newRow("a folder named temp.mp3-archive") << "temp.mp3-archive" << "ondo" << "esp-ondo.mp3"
+                                                     << "ondo*";
+    QTest::newRow("a name part ending in temp") << "." << "ondo-temp" << "esp-ondo-temp.mp3" << "ondo-temp*";
+    QTest::newRow("reserved, a name part ending in temp") << "." << "ondo-temp#" << "esp-ondo-temp.mp3#"
+                                                          << "ondo-temp*";
+}
+
+void TestDownload::onlyTheTemporaryFileLeavesNoMark()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(QString, destination);
+    QFETCH(QString, after);
+    PlaybackHarness h;
+    QVERIFY(QDir(h.folder.path()).mkpath(folder));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(h.folder.path()));
+    const QString path = destination == "temp.mp3" ? destination : h.saved(folder + "/" + destination);
+    const QString url = h.serve("/t.mp3", 60000);
+    const int i = h.add(9, entry, url);
+    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    const qint64 size = QFileInfo(path.endsWith('#') ? path.chopped(1) : path).size();
+    QDir::setCurrent(before);
+    QCOMPARE(size, qint64(60000));
+    QCOMPARE(h.lists[9].text(i), after);
 }
 
 QTEST_GUILESS_MAIN(TestDownload)

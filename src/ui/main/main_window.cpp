@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_window.h"
 
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
+#include "core/disk_space.h"
+#include "core/download_folder.h"
 #include "core/exit_procedure.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
@@ -105,13 +108,13 @@ QWidget* MainWindow::buildTopBand()
         if (m_context.state.listsMade && !m_context.state.ended)
             removeStaleParts(m_lists, m_context.state.hozon, m_context.svc.clock->now());
     });
-    trackFocus(m_buildButton, [this] { buildButtonFocused(); });
+    trackFocus(m_buildButton, buildButtonTag, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
     m_reserveButton = new QPushButton(QStringLiteral("#を付ける"), band);
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
-    trackFocus(m_reserveButton, [this] { m_context.state.focusName = reserveButtonTag(); });
+    trackFocus(m_reserveButton, reserveButtonTag);
     connect(m_reserveButton, &QPushButton::clicked, this,
             [this] { reserveFromButton(m_context, m_lists, *this, m_lastListStation); });
     row->addWidget(m_reserveButton);
@@ -153,7 +156,7 @@ QWidget* MainWindow::buildStationArea()
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, s] { sendURL(m_context, *this, stationPageUrl(m_context.net, s)); });
-        trackFocus(button, [this, s] { m_context.state.focusName = stationButtonTag(s); });
+        trackFocus(button, [s] { return stationButtonTag(s); });
         m_stationButtons[s] = button;
         grid->addWidget(button, row, column);
 
@@ -167,7 +170,7 @@ QWidget* MainWindow::buildStationArea()
                     *handled = handleDateListKey(m_context, m_lists, *this, station, key, modifiers, m_lastListStation);
                 });
         connect(list, &QListView::doubleClicked, this, [this, s] { chooseEntry(m_context, m_lists, *this, s); });
-        trackFocus(list, [this, s] { dateListFocused(s); });
+        trackFocus(list, [s] { return dateListTag(s); }, [this, s] { dateListFocused(s); });
         m_dateLists[s] = list;
         grid->addWidget(list, row + 1, column);
         grid->setColumnStretch(column, 1);
@@ -196,7 +199,7 @@ QWidget* MainWindow::buildBottomBand()
     m_urlLabel->setBuddy(m_urlBox);
     connect(m_urlBox, &QLineEdit::returnPressed, this, [this] { openTypedUrl(m_context, *this, m_urlBox->text()); });
     m_urlBox->installEventFilter(this);
-    trackFocus(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
+    trackFocus(m_urlBox, urlBoxTag);
     row->addWidget(m_urlBox, 3);
 
     m_statusLabel = new QLabel(band);
@@ -318,9 +321,23 @@ void MainWindow::buildTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void MainWindow::trackFocus(QWidget* widget, std::function<void()> onFocus)
+// A control that records its tag when it gets the focus, then runs its own
+// focus handling.
+void MainWindow::trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus)
 {
-    m_focusTracker->track(widget, std::move(onFocus));
+    m_focusTags.insert(widget, tag);
+    m_focusTracker->track(widget, [this, tag = std::move(tag), onFocus = std::move(onFocus)] {
+        m_context.state.focusName = tag();
+        m_ownFocusName = m_context.state.focusName;
+        if (onFocus)
+            onFocus();
+    });
+}
+
+void MainWindow::recordReturningFocus()
+{
+    const auto tag = m_focusTags.constFind(focusWidget());
+    m_context.state.focusName = tag != m_focusTags.constEnd() ? (*tag)() : m_ownFocusName;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -343,9 +360,17 @@ void MainWindow::load()
     m_modeOptions[mode]->click();
 }
 
+void MainWindow::tellDownloadFolderProblem()
+{
+    const QList<Volume> volumes = m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>();
+    const QString& folder = m_context.state.hozon;
+    const QString problem = downloadFolderProblemText(downloadFolderState(folder, volumes), folder);
+    if (!problem.isEmpty())
+        m_context.svc.dialogs->message(problem);
+}
+
 void MainWindow::dateListFocused(int station)
 {
-    m_context.state.focusName = dateListTag(station);
     m_lastListStation = station;
     if (!m_focusMovedByReport)
         announce(m_context, dateListFocusText(station));
@@ -353,7 +378,6 @@ void MainWindow::dateListFocused(int station)
 
 void MainWindow::buildButtonFocused()
 {
-    m_context.state.focusName = buildButtonTag();
     if (m_context.state.mesNumber() == 1 && !m_focusMovedByReport)
         announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
 }
