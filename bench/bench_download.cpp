@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads a body of 300 MB (or the sizes given, in MB) over http and over
 // https from a loopback server inside this program through the project's
 // download path, exactly as choosing an entry does (part file, rename, size

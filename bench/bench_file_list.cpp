@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists a folder of 10,000 MP3 files as the saved-file screen does (read the
 // folder, make the lines, sort them newest first and by name) and compares
 // the time with `ls -l` on the same folder. Prints both medians and the

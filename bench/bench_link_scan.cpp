@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scans generated pages full of links and prints the times, to show that
 // scanning grows linearly with the page size; then runs every station's
 // scraper over a dense 10 MB page made for it (by scraper family) beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hosts file reader over any file: time-outs always within their range,
 // at most one warning for each, every known host present.
 #include "core/ini_text.h"

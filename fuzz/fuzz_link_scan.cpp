@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".mp3" link scan over any text: every link is the page's own text,
 // ends in ".mp3" and holds no delimiter; its name ends it; the scan always
 // moves on.

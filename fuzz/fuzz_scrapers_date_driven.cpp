@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vatican Radio, Radio Habana Cuba, Radio Verda.
 #include "scraper_harness.h"
 

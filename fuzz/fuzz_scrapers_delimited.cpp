@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // China Radio International, Polish radio, Esp Retradio.
 #include "scraper_harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vocxoj el Japanio, Radio Cxerizo, Radio Cxerizo Eduka.
 #include "scraper_harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio 3ZZZ, Radio Boa Nova, Varsovia Vento, Radio Esperanto, Radio Aktiva.
 #include "scraper_harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader and writer over any file: reading and writing back
 // unchanged gives the same bytes; a value set reads back; every other
 // section keeps its entries, and the settings section its other keys.

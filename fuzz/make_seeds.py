@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of the fuzz targets from the test fixtures.
 
 Run from the repository's folder: python3 fuzz/make_seeds.py. Files already

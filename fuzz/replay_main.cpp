@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of the given folders (or the given files) to the fuzz
 // target once: the committed corpus replayed by the tests, without libFuzzer.
 #include <QByteArray>

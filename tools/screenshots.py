@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of Tolvanir's windows for the README and the AppStream metadata.
 
 Starts the program on its own X display (Xvfb) against the fixture web of the

@@ -170,6 +170,7 @@ bool AppController::startDownload(int station, int index, bool toTemporaryFile, 
     const QString address = entryAddress(m_lists, station, index);
     const auto url = checkedAddress(address, list.pageUrl(index), AddressUse::Download);
     if (!url) {
+        list.trimBaseText(index);
         if (list.marker(index) == Marker::Reserved)
             list.setMarker(index, Marker::None);
         message(refusedAddressText(address));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/disk_space.h"
 
 #include "core/text_numbers.h"
@@ -11,25 +12,29 @@
 namespace tolvanir {
 namespace {
 
-// The folder itself, or the nearest parent that exists, so that a download
-// folder that was removed still measures the volume it was on.
-QString existingFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo(path).isDir()) {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            return QString();
-        path = parent;
-    }
-    return path;
-}
-
 bool underFolder(const QString& path, QLatin1String folder)
 {
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+bool underFolder(const QString& path, const QString& folder)
+{
+    if (folder == QLatin1String("/"))
+        return path.startsWith(folder);
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// Where removable and network volumes are mounted.
+constexpr QLatin1String kRemovablePlaces[] = {QLatin1String("/media"), QLatin1String("/run/media"),
+                                              QLatin1String("/mnt")};
+
+bool underRemovablePlace(const QString& path)
+{
+    for (QLatin1String place : kRemovablePlaces) {
+        if (underFolder(path, place))
+            return true;
+    }
+    return false;
 }
 
 QString volumeName(const QStorageInfo& storage)
@@ -43,44 +48,53 @@ QString volumeName(const QStorageInfo& storage)
 
 }  // namespace
 
-bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType)
+bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType, const QString& homeVolumeRoot)
 {
-    if (rootPath == QLatin1String("/"))
+    if (rootPath == homeVolumeRoot)
         return true;
     static const QList<QByteArray> memoryAndKernel{
         "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
         "efivarfs", "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore", "ramfs", "rpc_pipefs",
         "securityfs", "squashfs", "sysfs", "tmpfs", "tracefs"};
-    if (memoryAndKernel.contains(fileSystemType))
-        return false;
-    if (underFolder(rootPath, QLatin1String("/run")))
-        return underFolder(rootPath, QLatin1String("/run/media"));
-    return !underFolder(rootPath, QLatin1String("/proc")) && !underFolder(rootPath, QLatin1String("/sys"))
-        && !underFolder(rootPath, QLatin1String("/dev"));
+    return underRemovablePlace(rootPath) && !memoryAndKernel.contains(fileSystemType);
 }
 
 QList<Volume> StorageDiskSpace::volumes()
 {
+    const QString homeRoot = QStorageInfo(QDir::homePath()).rootPath();
     QList<Volume> out;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
         const QString root = storage.rootPath();
         // A file mounted over a file (as containers do for /etc/hosts) is no volume.
-        if (!storage.isValid() || !QFileInfo(root).isDir() || !isUserVolume(root, storage.fileSystemType()))
+        if (!storage.isValid() || !QFileInfo(root).isDir()
+            || !isUserVolume(root, storage.fileSystemType(), homeRoot))
             continue;
         if (std::any_of(out.cbegin(), out.cend(), [&](const Volume& v) { return v.rootPath == root; }))
             continue;
-        out.append(Volume{root, volumeName(storage)});
+        out.append(Volume{root, volumeName(storage), storage.name()});
     }
     std::sort(out.begin(), out.end(), [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
     return out;
 }
 
+bool isOnAbsentVolume(const QString& path, const QList<Volume>& volumes)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!underRemovablePlace(clean))
+        return false;
+    return std::none_of(volumes.cbegin(), volumes.cend(), [&](const Volume& v) {
+        return underRemovablePlace(v.rootPath) && underFolder(clean, v.rootPath);
+    });
+}
+
 ClusterInfo StorageDiskSpace::clusters(const QString& folder)
 {
-    const QString existing = existingFolder(folder);
-    if (existing.isEmpty())
+    // Only the folder itself is measured: a folder that is not there (or
+    // whose disk is not mounted) has no free space to speak of, and the
+    // figure of whatever holds its place would mislead.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return {};
-    const QStorageInfo storage(existing);
+    const QStorageInfo storage(folder);
     if (!storage.isValid() || !storage.isReady() || storage.blockSize() <= 0)
         return {};
     ClusterInfo info;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -12,38 +13,47 @@ struct ClusterInfo {
     qint64 freeClusters = 0;
 };
 
-// A mounted volume that holds files: where it is mounted and its name
-// (label, else device).
+// A mounted volume that holds files: where it is mounted, its name as the
+// drive list shows it (label, else device), and its label (empty when the
+// file system has none).
 struct Volume {
     QString rootPath;
     QString name;
+    QString label;
 };
 
 // Measures the volume that holds a folder; lists the volumes.
 class DiskSpace {
 public:
     virtual ~DiskSpace() = default;
-    // All zero when the volume cannot be measured.
+    // All zero when the volume cannot be measured or the folder is not there.
     virtual ClusterInfo clusters(const QString& folder) = 0;
-    // The volumes that hold real file systems, ordered by root path (so "/"
-    // comes first).
+    // The user's own and removable volumes (see isUserVolume), ordered by
+    // root path.
     virtual QList<Volume> volumes() = 0;
 };
 
-// QStorageInfo of the volume holding the folder (or its nearest existing
-// parent): a cluster is the volume's block size, the free clusters are the
-// bytes available to the user divided by it.
+// QStorageInfo of the volume holding the folder (which must exist): a
+// cluster is the volume's block size, the free clusters are the bytes
+// available to the user divided by it.
 class StorageDiskSpace : public DiskSpace {
 public:
     ClusterInfo clusters(const QString& folder) override;
     QList<Volume> volumes() override;
 };
 
-// True for a mount that holds the user's files: the root, or a folder
-// mounted with a disk file system; false for kernel and memory file systems
-// and for what lives under /proc, /sys, /dev and /run (removable media under
-// /run/media excepted).
-bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType);
+// True for a volume of the user's own: the one that holds the home folder
+// (mounted at `homeVolumeRoot`, whatever its file system), or a removable or
+// network volume mounted under /media, /run/media or /mnt (kernel and
+// memory file systems excepted). The system's own volumes ("/" when the
+// home folder lies elsewhere, /boot, /boot/efi, /srv, container layers...)
+// are not the user's.
+bool isUserVolume(const QString& rootPath, const QByteArray& fileSystemType, const QString& homeVolumeRoot);
+
+// True for a path under a place where removable and network volumes are
+// mounted (/media, /run/media, /mnt) that no mounted volume there holds:
+// the disk it was on is not connected.
+bool isOnAbsentVolume(const QString& path, const QList<Volume>& volumes);
 
 // Free megabytes with a granularity of 1024 clusters: the free clusters are
 // divided by 1024 (rounded, a half to even) before they are multiplied out,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/free_space.h"
 
 #include "core/app_context.h"

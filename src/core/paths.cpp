@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/paths.h"
 
 #include <QDir>
@@ -43,6 +44,15 @@ QString withSeparator(const QString& folder)
     if (endsInSeparator(folder))
         return folder;
     return folder + QDir::separator();
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
 }
 
 int fileFound(const QString& name, const QString& downloadFolder)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,6 +8,11 @@ namespace tolvanir {
 // The folder followed by the path separator, unless it already ends in one
 // (or, on Windows, in ":"). Empty text gives the separator alone.
 QString withSeparator(const QString& folder);
+
+// Whether two paths, as written, name the same file as the file system
+// compares names: letter for letter (on Windows, without regard to case).
+// A separator at the end of one of them only makes them differ.
+bool samePath(const QString& a, const QString& b);
 
 // Non-zero (the length of the path found) when the file exists, else 0. A
 // full path is tested as it is; a bare name is looked for in the download

@@ -58,17 +58,19 @@ bool holdsAudioHint(QStringView text)
 
 // The tags that may carry audio: <audio> and <source> always (they open and
 // close an audio element), links and frames when their text hints at it.
+// Without the tag's text (a null view), whether the name alone may.
 bool mayCarryAudio(QStringView name, QStringView tagText)
 {
+    const bool nameOnly = tagText.isNull();
     switch (name[0].toLatin1() | 0x20) {  // the first letter in lower case
     case 'a':
-        return name.size() == 1 ? holdsAudioHint(tagText) : isTagName(name, QLatin1String("audio"));
+        return name.size() == 1 ? nameOnly || holdsAudioHint(tagText) : isTagName(name, QLatin1String("audio"));
     case 's':
         return isTagName(name, QLatin1String("source"));
     case 'i':
-        return isTagName(name, QLatin1String("iframe")) && holdsAudioHint(tagText);
+        return isTagName(name, QLatin1String("iframe")) && (nameOnly || holdsAudioHint(tagText));
     case 'e':
-        return isTagName(name, QLatin1String("embed")) && holdsAudioHint(tagText);
+        return isTagName(name, QLatin1String("embed")) && (nameOnly || holdsAudioHint(tagText));
     default:
         return false;
     }
@@ -149,7 +151,9 @@ QList<AudioLink> audioLinksInHtml(QStringView html, const QUrl& base)
 {
     QList<AudioLink> out;
     bool insideAudio = false;
-    HtmlTagScanner scanner(html, mayCarryAudio);
+    // <a>, <audio>, <source>, <iframe>, <embed>; and <script>, <style>, so
+    // that their text is stepped over.
+    HtmlTagScanner scanner(html, mayCarryAudio, u"aAsSiIeE");
     HtmlTag tag;
     while (scanner.next(tag)) {
         if (tag.name == QLatin1String("audio"))

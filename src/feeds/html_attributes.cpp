@@ -47,9 +47,20 @@ bool isTagName(QStringView name, QLatin1String lower)
 }
 
 // Steps over the rest of a tag whose attributes are not needed: up to its
-// ">" outside quoted values.
+// ">" outside quoted values. Most tags hold no ">" inside a value: when the
+// first ">" has an even number of each quote before it, it is the end.
 void HtmlTagScanner::skipAttributes()
 {
+    const qsizetype close = m_html.indexOf(u'>', m_pos);
+    if (close < 0) {
+        m_pos = m_html.size();
+        return;
+    }
+    const QStringView inside = m_html.mid(m_pos, close - m_pos);
+    if (inside.count(u'"') % 2 == 0 && inside.count(u'\'') % 2 == 0) {
+        m_pos = close + 1;
+        return;
+    }
     QChar quote;
     for (; m_pos < m_html.size(); ++m_pos) {
         const QChar c = m_html[m_pos];
@@ -68,48 +79,83 @@ void HtmlTagScanner::skipAttributes()
 
 bool HtmlTagScanner::next(HtmlTag& tag)
 {
-    while (m_pos < m_html.size()) {
+    const qsizetype size = m_html.size();
+    while (m_pos < size) {
         const qsizetype open = m_html.indexOf(u'<', m_pos);
         if (open < 0) {
-            m_pos = m_html.size();
+            m_pos = size;
             return false;
         }
         m_pos = open + 1;
-        if (m_html.mid(m_pos).startsWith(u"!--")) {
+        if (m_pos < size && m_html[m_pos] == u'!' && m_html.sliced(m_pos).startsWith(u"!--")) {
             skipPast(u"-->");
             continue;
         }
-        tag = HtmlTag();
-        if (m_pos < m_html.size() && m_html[m_pos] == u'/') {
-            tag.closing = true;
+        const bool closing = m_pos < size && m_html[m_pos] == u'/';
+        if (closing)
             ++m_pos;
-        }
+        if (!m_firstLetters.isEmpty() && (m_pos >= size || !startsWanted(m_html[m_pos])))
+            continue;
         const qsizetype nameStart = m_pos;
-        while (m_pos < m_html.size() && isNameCharacter(m_html[m_pos]))
+        while (m_pos < size && isNameCharacter(m_html[m_pos]))
             ++m_pos;
         if (m_pos == nameStart || !m_html[nameStart].isLetter())
             continue;  // "<" as text, "<!DOCTYPE", "<?xml"
-        const QStringView name = m_html.mid(nameStart, m_pos - nameStart);
-        const bool script = isTagName(name, QLatin1String("script"));
-        const bool style = isTagName(name, QLatin1String("style"));
-        bool give = true;
-        if (m_filter) {
-            const qsizetype afterName = m_pos;
-            skipAttributes();
-            give = m_filter(name, m_html.mid(open, m_pos - open));
-            if (give)
-                m_pos = afterName;
-        }
+        const QStringView name = m_html.sliced(nameStart, m_pos - nameStart);
+        const bool give = isWanted(name, closing, open);
         if (give) {
+            tag.closing = closing;
             tag.name = name.toString().toLower();
-            readAttributes(tag);
+            tag.attributes.clear();
+            if (closing)
+                skipAttributes();
+            else
+                readAttributes(tag);
         }
-        if (!tag.closing && (script || style))
-            skipPast(script ? QStringView(u"</script") : QStringView(u"</style"));
+        if (!closing)
+            skipRawText(name);
         if (give)
             return true;
     }
     return false;
+}
+
+bool HtmlTagScanner::startsWanted(QChar first) const
+{
+    for (const QChar letter : m_firstLetters) {
+        if (letter == first)
+            return true;
+    }
+    return false;
+}
+
+// Asks the filter about the tag whose name was just read; where it is
+// wanted, the position is left after its name for its attributes.
+bool HtmlTagScanner::isWanted(QStringView name, bool closing, qsizetype open)
+{
+    if (!m_filter)
+        return true;
+    if (closing)  // a closing tag has no attributes: its name is all there is
+        return m_filter(name, m_html.sliced(open, m_pos - open));
+    // Not wanted by its name alone: its attributes are stepped over by the
+    // search for the next "<".
+    if (!m_filter(name, QStringView()))
+        return false;
+    const qsizetype afterName = m_pos;
+    skipAttributes();
+    const bool wanted = m_filter(name, m_html.sliced(open, m_pos - open));
+    if (wanted)
+        m_pos = afterName;
+    return wanted;
+}
+
+// The text of a script or style element is not HTML: it is stepped over.
+void HtmlTagScanner::skipRawText(QStringView name)
+{
+    if (isTagName(name, QLatin1String("script")))
+        skipPast(u"</script");
+    else if (isTagName(name, QLatin1String("style")))
+        skipPast(u"</style");
 }
 
 void HtmlTagScanner::readAttributes(HtmlTag& tag)

@@ -26,22 +26,32 @@ struct HtmlTag {
 class HtmlTagScanner {
 public:
     // Decides from a tag's name (as written) and its whole text whether the
-    // tag is wanted, before any of its attributes is read.
+    // tag is wanted, before any of its attributes is read. It is asked first
+    // with the name alone (a null tag text): a tag it refuses then is passed
+    // over without looking at its attributes.
     using Filter = bool (*)(QStringView name, QStringView tagText);
 
-    // With a filter, only the tags it wants are given.
-    explicit HtmlTagScanner(QStringView html, Filter filter = nullptr) : m_html(html), m_filter(filter) {}
+    // With a filter, only the tags it wants are given. With first letters,
+    // a tag whose name starts with none of them is passed over at once.
+    explicit HtmlTagScanner(QStringView html, Filter filter = nullptr, QStringView firstLetters = {})
+        : m_html(html), m_filter(filter), m_firstLetters(firstLetters)
+    {
+    }
 
     // The next tag; false at the end of the text.
     bool next(HtmlTag& tag);
 
 private:
+    bool startsWanted(QChar first) const;
+    bool isWanted(QStringView name, bool closing, qsizetype open);
+    void skipRawText(QStringView name);
     void readAttributes(HtmlTag& tag);
     void skipAttributes();
     void skipPast(QStringView marker);
 
     QStringView m_html;
     Filter m_filter;
+    QStringView m_firstLetters;
     qsizetype m_pos = 0;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/date_list.h"
 
 #include "lists/station_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/list_report.h"
 
 #include "lists/date_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/saved_files.h"
 
 #include "core/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/address_check.h"
 
 #include "core/program_info.h"

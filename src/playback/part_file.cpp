@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/part_file.h"
+
+#include "lists/station_table.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -16,6 +19,38 @@ namespace {
 constexpr qsizetype kMostNameBytes = 255;
 const QString kPart = QStringLiteral(".part");
 const QString kResume = QStringLiteral(".resume");
+const QString kHashedPrefix = QStringLiteral("tolvanir-");
+constexpr qsizetype kHashDigits = 16;
+
+bool isLowerHex(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+}
+
+// "tolvanir-" and sixteen lower-case hexadecimal digits.
+bool isHashedStem(QStringView stem)
+{
+    if (stem.size() != kHashedPrefix.size() + kHashDigits || !stem.startsWith(kHashedPrefix))
+        return false;
+    for (qsizetype i = kHashedPrefix.size(); i < stem.size(); ++i) {
+        if (!isLowerHex(stem[i]))
+            return false;
+    }
+    return true;
+}
+
+// A station's prefix, something, ".mp3"; station 0 saves no broadcasts.
+bool isSavedBroadcastName(QStringView name)
+{
+    if (!name.endsWith(u".mp3"))
+        return false;
+    for (int station = 1; station < kStationCount; ++station) {
+        const QString prefix = stationPrefix(station);
+        if (name.size() >= prefix.size() + 4 && name.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -25,8 +60,9 @@ QString partFilePath(const QString& destination)
     const QString name = info.fileName();
     if (QFile::encodeName(name).size() + kResume.size() <= kMostNameBytes)
         return destination + kPart;
-    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    const QString shortName = QStringLiteral("tolvanir-") + QString::fromLatin1(hash) + kPart;
+    const QByteArray hash =
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(kHashDigits);
+    const QString shortName = kHashedPrefix + QString::fromLatin1(hash) + kPart;
     const qsizetype folderEnd = destination.size() - name.size();
     return destination.left(folderEnd) + shortName;
 }
@@ -34,6 +70,14 @@ QString partFilePath(const QString& destination)
 QString resumeNotePath(const QString& partPath)
 {
     return partPath.chopped(kPart.size()) + kResume;
+}
+
+bool isResumeNoteName(const QString& fileName)
+{
+    if (!fileName.endsWith(kResume))
+        return false;
+    const QStringView stem = QStringView(fileName).chopped(kResume.size());
+    return stem == u"temp.mp3" || isHashedStem(stem) || isSavedBroadcastName(stem);
 }
 
 bool openNewPartFile(QFile& file, const QString& path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -14,6 +15,12 @@ namespace tolvanir {
 // name with ".resume" in place of ".part".
 QString partFilePath(const QString& destination);
 QString resumeNotePath(const QString& partPath);
+
+// Whether a bare file name is one the program gives a resume note: that of
+// temp.mp3, of a saved broadcast (a station's prefix, a name, ".mp3"), or
+// the short hashed form, each followed by ".resume". A name of any other
+// shape belongs to the user, whatever it holds.
+bool isResumeNoteName(const QString& fileName);
 
 // Creates the part file anew: a leftover of that name (file or link) is
 // removed first, then the file is created exclusively, so that a link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/stale_parts.h"
 
 #include "lists/date_list.h"
@@ -6,6 +7,7 @@
 #include "playback/address_check.h"
 #include "playback/part_file.h"
 #include "playback/resume_note.h"
+#include "playback/temporary_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,10 +29,16 @@ bool stationHasAddress(const BroadcastLists& lists, int station, const QString& 
     return false;
 }
 
+// Only a note that the program wrote can be stale: of its naming, and
+// reading whole as its note. Anything else is the user's and stays.
 bool isStale(const BroadcastLists& lists, const QString& notePath, const QDateTime& now)
 {
+    if (!isResumeNoteName(QFileInfo(notePath).fileName()))
+        return false;
     const auto note = readResumeNote(notePath);
-    if (!note || !isStation(note->station))
+    if (!note)
+        return false;
+    if (!isStation(note->station))
         return true;
     if (QFileInfo(notePath).lastModified().secsTo(now) > kMostAgeSeconds)
         return true;
@@ -57,7 +65,7 @@ void removeStaleParts(const BroadcastLists& lists, const QString& downloadFolder
         for (const QString& name : folder.entryList({QStringLiteral("*.resume")}, QDir::Files | QDir::Hidden))
             removeIfStale(lists, folder.filePath(name), now);
     }
-    const QString temp = resumeNotePath(partFilePath(QStringLiteral("temp.mp3")));
+    const QString temp = resumeNotePath(partFilePath(temporaryFile()));
     if (QFileInfo::exists(temp))
         removeIfStale(lists, QDir::current().absoluteFilePath(temp), now);
 }

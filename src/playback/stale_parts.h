@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDateTime>
@@ -9,9 +10,11 @@ class BroadcastLists;
 
 // After a list building run that made lists: removes the part files kept for
 // resuming (with their notes) in the download folder, and temp.mp3's in the
-// current folder, that are older than 30 days, whose note cannot be read, or
-// whose address no entry of their station has any more. A station whose list
-// came out empty (its page failed) keeps its parts for another run.
+// current folder, that are older than 30 days or whose address no entry of
+// their station has any more. Only names of the program's own making whose
+// note reads as the program's own are looked at; every other file stays,
+// however old. A station whose list came out empty (its page failed) keeps
+// its parts for another run.
 void removeStaleParts(const BroadcastLists& lists, const QString& downloadFolder, const QDateTime& now);
 
 }  // namespace tolvanir

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/web_pages.h"
 
 #include "core/network_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
 #include "core/app_context.h"
@@ -39,6 +40,7 @@ bool Application::start()
     m_main->load();
     m_main->show();
     m_splash->hide();
+    m_main->tellDownloadFolderProblem();
     return true;
 }
 
@@ -59,6 +61,7 @@ void Application::closeFilesScreen()
 {
     m_main->show();
     m_main->activateWindow();
+    m_main->recordReturningFocus();
     // The screen is closed, not kept: it is made again when next opened.
     QTimer::singleShot(0, m_main.get(), [this] { m_files.reset(); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/single_instance.h"
 #include "support/fakes.h"
 #include "ui/application.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void secondInstanceRefused();
     void filesScreenSwitch();
     void unreadableSettingsKept();
+    void missingDownloadFolderToldAtStart_data();
+    void missingDownloadFolderToldAtStart();
 };
 
 void TestApplication::startsIntoMainWindow()
@@ -98,6 +102,42 @@ void TestApplication::unreadableSettingsKept()
     QVERIFY(QDir(dir.path()).rmdir("tolvanir.ini"));
     env.context.settings.iniWrite("mes", " 2");  // readable again: still not written in this run
     QVERIFY(!QFile::exists(dir.filePath("tolvanir.ini")));
+}
+
+// A stored download folder that is not there stays stored; the user is told
+// once, and the settings file keeps every byte.
+void TestApplication::missingDownloadFolderToldAtStart_data()
+{
+    QTest::addColumn<QString>("folder");  // {tmp} is the test's folder
+    QTest::addColumn<QString>("told");
+    QTest::newRow("removed") << "{tmp}/gone" << "保存先のフォルダがありません。\r\n{tmp}/gone";
+    QTest::newRow("on a disk not mounted")
+        << "/media/nobody/USB-TOLVANIR/radio"
+        << "保存先のフォルダが使えません。ドライブが接続されているか確かめてください。\r\n/media/nobody/USB-TOLVANIR/radio";
+}
+
+void TestApplication::missingDownloadFolderToldAtStart()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    folder.replace("{tmp}", dir.path());
+    told.replace("{tmp}", dir.path());
+    test::FakeEnvironment env(dir.path());
+    env.context.settings.iniWrite("mp3", " 0");
+    env.context.settings.iniWrite("hozon", folder);
+    QFile file(env.context.settings.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QCOMPARE(env.dialogs.messages, QStringList{told});
+    QCOMPARE(env.context.prefs.downloadFolder(), folder);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(app.mainWindow()->findChild<QLabel*>("LabelSV")->text().startsWith(folder + "　(空き="));
 }
 
 QTEST_MAIN(TestApplication)

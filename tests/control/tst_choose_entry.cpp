@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing an entry (Enter, a double click) through the controller: opened by
 // address or saved file, or downloaded and then the batch of reserved
 // entries, as the marker, the download mode and the work that runs decide.
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void addresses_data();
     void addresses();
     void refusedAddressOpensNothing();
+    void refusedAddressFailsLikeADownload_data();
+    void refusedAddressFailsLikeADownload();
     void relativeAddressResolvedAgainstPage();
 };
 
@@ -237,6 +240,63 @@ void TestChooseEntry::refusedAddressOpensNothing()
     QCOMPARE(h.env.dialogs.messages.size(), 2);
     QCOMPARE(h.lists[9].text(i), QString("ondo"));
     QVERIFY(h.server.requests().isEmpty());
+}
+
+// Entries whose address the check refuses ("bad") beside good ones: the
+// refusal is shown once and counts as a failed download, so the entry is
+// left as a failed download leaves it (its text without blanks around it,
+// no "#") and the batch runs on.
+void TestChooseEntry::refusedAddressFailsLikeADownload_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("entries");  // "name|good" or "name|bad"
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("the chosen reservation refused")
+        << 0 << QStringList{"unua#|good", "dua#|bad", "tria#|good"} << 1 << QStringList{"unua*", "dua", "tria*"}
+        << QStringList{"/unua.mp3", "/tria.mp3"};
+    QTest::newRow("a reservation refused in the batch")
+        << 2 << QStringList{"unua#|good", "dua#|bad", "tria#|good", "kvar|good"} << 3
+        << QStringList{"unua*", "dua", "tria*", "kvar*"} << QStringList{"/kvar.mp3", "/unua.mp3", "/tria.mp3"};
+    QTest::newRow("a plain entry refused, mode 2")
+        << 2 << QStringList{"unua#|good", "dua|bad", "tria#|good"} << 1 << QStringList{"unua*", "dua", "tria*"}
+        << QStringList{"/unua.mp3", "/tria.mp3"};
+    QTest::newRow("a plain entry refused, mode 1")
+        << 1 << QStringList{"unua#|good", "dua|bad", "tria#|good"} << 1 << QStringList{"unua*", "dua", "tria*"}
+        << QStringList{"/unua.mp3", "/tria.mp3"};
+    QTest::newRow("a reservation with blanks refused")
+        << 0 << QStringList{" dua #|bad", "tria#|good"} << 0 << QStringList{"dua", "tria*"}
+        << QStringList{"/tria.mp3"};
+}
+
+void TestChooseEntry::refusedAddressFailsLikeADownload()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, entries);
+    QFETCH(int, chosen);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, requests);
+    PlaybackHarness h;
+    for (const QString& entry : entries) {
+        const QString text = entry.section('|', 0, 0);
+        const QString name = text.trimmed().remove('#');
+        const bool good = entry.section('|', 1) == "good";
+        h.add(9, text, good ? h.serve("/" + name + ".mp3", 60000) : QString("file:///etc/passwd"));
+    }
+    h.env.context.prefs.setDownloadMode(DownloadMode(mode));
+    h.choose(9, chosen);
+    QCOMPARE(h.lists[9].texts(), after);
+    QCOMPARE(h.audioRequests(), requests);
+    QCOMPARE(h.env.dialogs.messages, QStringList{"開けないアドレスです\r\nfile:///etc/passwd"});
+    QCOMPARE(h.controller.workState(), WorkState::Idle);
+
+    // A later batch does not meet the refused entry again.
+    h.env.dialogs.messages.clear();
+    const int more = h.add(9, "pliaj#", h.serve("/pliaj.mp3", 60000));
+    h.choose(9, more);
+    QVERIFY(h.env.dialogs.messages.isEmpty());
+    QCOMPARE(h.lists[9].text(more), QString("pliaj*"));
 }
 
 void TestChooseEntry::relativeAddressResolvedAgainstPage()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads of entries, as the controller runs them over a loopback server:
 // the markers, the window's status, the files and what the user is told.
 #include "playback/download_job.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void partFileNeverFollowsALink();
     void longNameSaved_data();
     void longNameSaved();
+    void onlyTheTemporaryFileLeavesNoMark_data();
+    void onlyTheTemporaryFileLeavesNoMark();
 };
 
 void TestDownload::sizeCheck_data()
@@ -284,6 +287,45 @@ void TestDownload::longNameSaved()
     QCOMPARE(PlaybackHarness::contents(path), QByteArray(60000, 'g'));
     QCOMPARE(h.lists[9].text(i), key + "*");
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+// Only the temporary file itself leaves its entry unmarked; a saved file
+// whose path merely holds "temp.mp3" gets its "*".
+void TestDownload::onlyTheTemporaryFileLeavesNoMark_data()
+{
+    QTest::addColumn<QString>("folder");  // under the download folder; "." is the current folder
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("destination");  // in that folder
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the temporary file") << "." << "ondo" << "temp.mp3" << "ondo";
+    QTest::newRow("a folder named temp.mp3-archive") << "temp.mp3-archive" << "ondo" << "esp-ondo.mp3"
+                                                     << "ondo*";
+    QTest::newRow("a name part ending in temp") << "." << "ondo-temp" << "esp-ondo-temp.mp3" << "ondo-temp*";
+    QTest::newRow("reserved, a name part ending in temp") << "." << "ondo-temp#" << "esp-ondo-temp.mp3#"
+                                                          << "ondo-temp*";
+}
+
+void TestDownload::onlyTheTemporaryFileLeavesNoMark()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(QString, destination);
+    QFETCH(QString, after);
+    PlaybackHarness h;
+    QVERIFY(QDir(h.folder.path()).mkpath(folder));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(h.folder.path()));
+    const bool toTemp = destination == "temp.mp3";
+    h.env.context.prefs.setDownloadMode(toTemp ? DownloadMode::TempFile : DownloadMode::IndividualNames);
+    h.env.context.prefs.setDownloadFolder(h.saved(folder));
+    const QString path = toTemp ? destination : h.saved(folder + "/" + destination);
+    const QString url = h.serve("/t.mp3", 60000);
+    const int i = h.add(9, entry, url);
+    h.choose(9, i);
+    const qint64 size = QFileInfo(path.endsWith('#') ? path.chopped(1) : path).size();
+    QDir::setCurrent(before);
+    QCOMPARE(size, qint64(60000));
+    QCOMPARE(h.lists[9].text(i), after);
 }
 
 QTEST_GUILESS_MAIN(TestDownload)

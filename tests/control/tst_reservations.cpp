@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reservations through the controller: S and Space in a date list, and the
 // reserve button.
 #include "support/playback_harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/disk_space.h"
 #include "core/free_space.h"
 #include "support/fakes.h"
@@ -16,7 +17,7 @@ private Q_SLOTS:
     void caption();
     void labelShowsFolderAndSpace();
     void realVolumeMeasured();
-    void missingFolderMeasuresItsVolume();
+    void missingFolderMeasuresNothing();
 };
 
 void TestDiskSpace::megabytes_data()
@@ -78,13 +79,20 @@ void TestDiskSpace::realVolumeMeasured()
     QVERIFY(info.sectorsPerCluster > 0);
 }
 
-void TestDiskSpace::missingFolderMeasuresItsVolume()
+// A folder that is not there shows no free space, not that of the folder
+// above it.
+void TestDiskSpace::missingFolderMeasuresNothing()
 {
     QTemporaryDir dir;
-    const ClusterInfo real = StorageDiskSpace().clusters(dir.path());
-    const ClusterInfo missing = StorageDiskSpace().clusters(dir.filePath("gone/deeper"));
-    QCOMPARE(missing.bytesPerSector, real.bytesPerSector);
+    QCOMPARE(StorageDiskSpace().clusters(dir.filePath("gone/deeper")).bytesPerSector, 0);
+    QCOMPARE(StorageDiskSpace().clusters(dir.filePath("gone")).freeClusters, 0);
     QCOMPARE(StorageDiskSpace().clusters(QString()).bytesPerSector, 0);
+
+    test::FakeEnvironment env(dir.path());
+    StorageDiskSpace disk;
+    env.context.svc.disk = &disk;
+    env.context.prefs.setDownloadFolder(dir.filePath("gone"));
+    QCOMPARE(freeSpaceText(env.context), dir.filePath("gone") + "　(空き=0MB)");
 }
 
 QTEST_GUILESS_MAIN(TestDiskSpace)

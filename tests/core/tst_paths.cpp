@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/paths.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@ class TestPaths : public QObject {
 private Q_SLOTS:
     void separator_data();
     void separator();
+    void sameFolder_data();
+    void sameFolder();
     void found();
     void foundAfterFolderChange();
     void folderIsNotAFile();
@@ -40,6 +43,29 @@ void TestPaths::separator()
     QFETCH(QString, folder);
     QFETCH(QString, expected);
     QCOMPARE(withSeparator(folder), expected);
+}
+
+void TestPaths::sameFolder_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("letter for letter") << "/home/a/music" << "/home/a/music" << true;
+    QTest::newRow("a separator on one side") << "/home/a/music/" << "/home/a/music" << false;
+#ifdef Q_OS_WIN
+    QTest::newRow("another letter case") << "C:\\Music" << "C:\\music" << true;
+#else
+    QTest::newRow("another letter case") << "/home/a/Music" << "/home/a/music" << false;
+#endif
+}
+
+void TestPaths::sameFolder()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(samePath(a, b), same);
+    QCOMPARE(samePath(b, a), same);
 }
 
 void TestPaths::found()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech through libspeechd against a stand-in of the speech service that
 // records what it is asked to speak (tests/support/ssip_standin.py, on a Unix
 // socket named by SPEECHD_ADDRESS).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curl_web_client.h"
 #include "support/loopback_server.h"
 #include "support/test_certificates.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The frame every end-to-end test of Tolvanir stands on.
 
 Each test runs the real program on its own X display (Xvfb) with its own

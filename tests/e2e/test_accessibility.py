@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of Tolvanir through the accessibility bus (AT-SPI).
 
 The real program runs on its own X display (Xvfb) with its own session bus
@@ -9,7 +10,8 @@ interface, answers message boxes through their OK buttons and reads the date
 lists' entries from their accessible children. The saved-file screen is
 reached by typing its keys (xdotool) into the window that has the focus: Alt+M
 opens it, its file list is read, a file is deleted through the question box,
-and Alt+R goes back to the main window.
+and Alt+R goes back to the main window, where F1 reports the date list that
+has the focus again, spoken through the speech service stand-in.
 
 usage: test_accessibility.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
 """
@@ -97,6 +99,34 @@ def check_files_screen(bus, running, radio, saved_names, date_lists):
     if not polish or polish[0] != "2013-03-12(火)":
         raise TestFailure(f"the Polish list reads {polish} after the deletion")
     log("Alt+R brought the main window back; the deleted broadcast lost its mark")
+
+
+def focus_date_list(bus, running, date_lists, station, letter):
+    """Moves the focus to a station's date list through the focus menu
+    (Alt+F and the station's letter), as a user does."""
+    type_keys(WINDOW_TITLE, "alt+f", letter)
+    wait_until(f"the focus in {STATION_NAMES[station]}'s date list", 10,
+               lambda: running() and bus.has(date_lists[station], bus.pyatspi.STATE_FOCUSED))
+    log(f"Alt+F, {letter.upper()}: the focus is in {STATION_NAMES[station]}'s date list")
+
+
+def check_f1_after_return(bus, running, speech, date_lists, station):
+    """Back from the saved-file screen, F1 reports the date list that has the
+    focus again, not the screen's file list read as station 0's list, and
+    leaves the focus where it is."""
+    wait_until(f"the focus back in {STATION_NAMES[station]}'s date list", 10,
+               lambda: running() and bus.has(date_lists[station], bus.pyatspi.STATE_FOCUSED))
+    heard = len(speech.texts("tolvanir"))
+    type_keys(WINDOW_TITLE, "F1")
+    said = wait_until("the F1 report spoken", 10,
+                      lambda: running() and speech.texts("tolvanir")[heard:])
+    report = said[0]
+    if not report.startswith(STATION_NAMES[station]) or STATION_NAMES[0] in report:
+        raise TestFailure(f"F1 after the saved-file screen said {said}, not {STATION_NAMES[station]}'s list")
+    if bus.has(date_lists[0], bus.pyatspi.STATE_FOCUSED) or \
+            not bus.has(date_lists[station], bus.pyatspi.STATE_FOCUSED):
+        raise TestFailure(f"F1 moved the focus away from {STATION_NAMES[station]}'s date list")
+    log(f"F1 after the saved-file screen said {report!r}; the focus stayed")
 
 
 def check_program(bus, program, web, expected, dump=False, radio=None, saved_names=(), speech=None):
@@ -206,7 +236,10 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
         print("\n".join(bus.dump()), flush=True)
 
     if radio and SAVED_FILE_TO_DELETE in saved_names:
+        focus_date_list(bus, running, date_lists, 1, "p")
         check_files_screen(bus, running, radio, list(saved_names), date_lists)
+        if speech is not None:
+            check_f1_after_return(bus, running, speech, date_lists, 1)
 
     # Exit through the exit button and its message box.
     bus.press(exit_button)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of Tolvanir with a real screen reader in the loop.
 
 Orca runs against the real program on its own X display, session bus and

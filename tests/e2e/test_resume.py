@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of resuming a cut-off download, through the real window.
 
 The real program runs on its own X display with its own session and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"
 #include "lists/saved_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/date_list.h"
 #include "lists/make_lists.h"
 #include "lists/station_scraper.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A station's pages over a loopback server: fetched side by side, then
 // served to the scraper without waiting; each failure with its reason.
 #include "core/curl_web_client.h"

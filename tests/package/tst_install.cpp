@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../app/program_run.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@ QStringList installedFiles()
         QStringLiteral("share/icons/hicolor/scalable/apps/tolvanir.svg"),
         QStringLiteral("share/metainfo/" TOLVANIR_APPSTREAM_ID ".metainfo.xml"),
         QStringLiteral("share/man/man1/tolvanir.1.gz"),
+        QStringLiteral("share/doc/tolvanir/copyright"),
     };
     files.sort();
     return files;
@@ -57,6 +60,30 @@ QString fileText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The paragraphs of a Debian control-style file: fields by name, a field's
+// continuation lines joined to it with line feeds.
+QList<QMap<QString, QString>> paragraphs(const QString& text)
+{
+    QList<QMap<QString, QString>> out{{}};
+    QString last;
+    for (const QString& line : text.split('\n')) {
+        if (line.trimmed().isEmpty()) {
+            if (!out.last().isEmpty())
+                out.append(QMap<QString, QString>());
+            continue;
+        }
+        if (line.startsWith(' ') || line.startsWith('\t')) {
+            out.last()[last] += '\n' + line.trimmed();
+            continue;
+        }
+        last = line.section(':', 0, 0);
+        out.last()[last] = line.section(':', 1).trimmed();
+    }
+    if (out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
 // The value of a "Key=value" line of a desktop entry.
 QString desktopValue(const QString& text, const QString& key)
 {
@@ -81,6 +108,7 @@ private Q_SLOTS:
     void installedProgramAnswersVersion();
     void installedProgramListsTheFixtureWeb();
     void packageHoldsTheSameFiles();
+    void licenceStated();
 
 private:
     QString installed(const QString& relative) const { return m_prefix.filePath(relative); }
@@ -193,6 +221,41 @@ void TestInstall::packageHoldsTheSameFiles()
                                        QRegularExpression::MultilineOption);
         QVERIFY2(named.match(depends).hasMatch(), qPrintable(QString(package) + " not in " + depends));
     }
+}
+
+// GPL-3.0-or-later, stated where each reader looks: the LICENSE file, the
+// machine-readable copyright file Debian reads, the AppStream metadata.
+void TestInstall::licenceStated()
+{
+    const QString licence = fileText(TOLVANIR_SOURCE_DIR "/LICENSE");
+    QVERIFY(licence.trimmed().startsWith("GNU GENERAL PUBLIC LICENSE"));
+    QVERIFY(licence.contains("Version 3, 29 June 2007"));
+
+    const QList<QMap<QString, QString>> copyright = paragraphs(fileText(installed("share/doc/tolvanir/copyright")));
+    QVERIFY(copyright.size() >= 3);
+    QCOMPARE(copyright[0].value("Format"), QString("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    QCOMPARE(copyright[0].value("Upstream-Name"), QString("Tolvanir"));
+    QStringList named;
+    QStringList stated;
+    for (const auto& paragraph : copyright.mid(1)) {
+        const QString licenceField = paragraph.value("License");
+        QVERIFY2(!licenceField.isEmpty(), qPrintable(paragraph.keys().join(',')));
+        const QString shortName = licenceField.section('\n', 0, 0);
+        if (paragraph.contains("Files")) {
+            QVERIFY2(!paragraph.value("Copyright").isEmpty(), qPrintable(paragraph.value("Files")));
+            if (!licenceField.contains('\n'))
+                named.append(shortName);
+        } else {
+            stated.append(shortName);
+        }
+    }
+    QCOMPARE(copyright[1].value("Files"), QString("*"));
+    QCOMPARE(copyright[1].value("License"), QString("GPL-3.0-or-later"));
+    for (const QString& name : named)
+        QVERIFY2(stated.contains(name), qPrintable(name + " has no License paragraph"));
+
+    const QString metainfo = fileText(installed("share/metainfo/" TOLVANIR_APPSTREAM_ID ".metainfo.xml"));
+    QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

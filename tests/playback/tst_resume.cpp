@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/part_file.h"
 #include "playback/resume_note.h"
 #include "playback/stale_parts.h"
@@ -369,8 +370,9 @@ void TestResume::noteReadBack()
     QCOMPARE(read->length, length);
 }
 
-// After a run, kept parts go when old, unreadable, or for an address their
-// station's entries no longer have; a station without entries keeps its own.
+// After a run, kept parts go when old or for an address their station's
+// entries no longer have; a station without entries keeps its own, and a
+// note that does not read as the program's is never touched.
 void TestResume::staleParts_data()
 {
     QTest::addColumn<QString>("url");
@@ -384,7 +386,7 @@ void TestResume::staleParts_data()
     QTest::newRow("an address no entry has") << "http://esp.example/gone.mp3" << 9 << 0 << false;
     QTest::newRow("another station's address") << "http://esp.example/a.mp3" << 3 << 0 << false;
     QTest::newRow("a station without entries") << "http://pola.example/p.mp3" << 1 << 0 << true;
-    QTest::newRow("no note") << "" << 9 << 0 << false;
+    QTest::newRow("not the program's note") << "" << 9 << 0 << true;
 }
 
 void TestResume::staleParts()

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for speech-dispatcher: speaks SSIP on a Unix socket and records
 every message it is asked to speak, instead of speaking it.
 

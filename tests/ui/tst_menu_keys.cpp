@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu keys while a screen reader holds key events back. A stand-in of the
 // accessibility bridge holds the key events the window system delivers and
 // sends them again a moment later, to the object they were meant for, as the

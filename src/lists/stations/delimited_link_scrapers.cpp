@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/stations/delimited_link_scrapers.h"
 
 #include "core/network_config.h"

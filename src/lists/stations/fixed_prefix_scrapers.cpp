@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/stations/fixed_prefix_scrapers.h"
 
 #include "core/network_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/drive_list.h"
 
 #include "core/paths.h"
@@ -25,6 +26,14 @@ QString DriveList::entryText(int index) const
 QString DriveList::rootPath(int index) const
 {
     return index >= 0 && index < count() ? m_volumes[index].rootPath : QString();
+}
+
+QString DriveList::spokenName(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    const Volume& v = m_volumes[index];
+    return v.label.isEmpty() ? v.rootPath : v.label;
 }
 
 int DriveList::indexOfPath(const QString& path) const

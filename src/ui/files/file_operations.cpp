@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file operations of the saved-file screen: play, delete, change the
 // download folder, make a folder, and the guide.
 #include "ui/files/files_screen.h"
@@ -16,6 +17,7 @@
 #include "ui/files/files_guide.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -60,6 +62,10 @@ void FilesScreen::deleteSelected()
 void FilesScreen::changeDownloadFolder()
 {
     const QString folder = m_currentFolder;
+    if (!QFileInfo(folder).isDir()) {
+        m_context.svc.dialogs->message(QStringLiteral("フォルダがありません。保存先は変更できません。") + cr + folder);
+        return;
+    }
     const double megabytes =
         m_context.svc.disk ? freeMegabytesWithFraction(m_context.svc.disk->clusters(folder)) : 0.0;
     QString drive = m_drives.rootPath(m_drives.indexOfPath(folder));
@@ -71,7 +77,7 @@ void FilesScreen::changeDownloadFolder()
         m_context.svc.dialogs->message(line + QStringLiteral("空き容量が不足のため変更できません。"));
         return;
     }
-    if (folder.toLower() == m_context.prefs.downloadFolder().toLower()) {
+    if (samePath(folder, m_context.prefs.downloadFolder())) {
         m_context.svc.dialogs->message(QStringLiteral("変更先は現在と同じです "));
         return;
     }

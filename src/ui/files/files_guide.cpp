@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/files_guide.h"
 
 #include "core/program_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/files_screen.h"
 
 #include "control/main_window_view.h"
@@ -5,6 +6,7 @@
 #include "core/app_context.h"
 #include "core/dialogs.h"
 #include "core/disk_space.h"
+#include "core/download_folder.h"
 #include "core/free_space.h"
 #include "core/paths.h"
 #include "core/program_info.h"
@@ -37,9 +39,9 @@ QString folderLabelText(const QString& folder)
     return folder;
 }
 
-QString driveAnnouncement(const QString& root)
+QString driveAnnouncement(const QString& name)
 {
-    return root + QStringLiteral("ﾄﾞﾗｲﾌﾞ");
+    return name + QStringLiteral("ﾄﾞﾗｲﾌﾞ");
 }
 
 }  // namespace
@@ -59,8 +61,13 @@ void FilesScreen::open()
     const int drive = m_drives.indexOfPath(m_currentFolder);
     if (drive >= 0)
         m_view.setSelectedDrive(drive);
-    if (!openFolder(withSeparator(m_currentFolder)))
+    if (!openFolder(withSeparator(m_currentFolder))) {
+        if (downloadFolderState(m_currentFolder, m_drives.volumes()) == DownloadFolderState::VolumeAbsent) {
+            keepUnavailableDownloadFolder();
+            return;
+        }
         replaceMissingDownloadFolder();
+    }
 
     const QString hozon = m_context.prefs.downloadFolder();
     QString parent = parentFolder(hozon);
@@ -79,15 +86,29 @@ void FilesScreen::open()
 }
 
 // The download folder is gone: the default folder takes its place, in the
-// settings file too, and the main window shows it.
+// settings file too, the main window shows it, and the user is told.
 void FilesScreen::replaceMissingDownloadFolder()
 {
+    const QString missing = m_context.prefs.downloadFolder();
     const QString folder = defaultDownloadFolder(m_programFolder);
     m_currentFolder = folder;
     m_context.prefs.setDownloadFolder(withSeparator(folder));
     remarkAll(m_lists, m_context.prefs.downloadFolder());
     m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     openFolder(withSeparator(folder));
+    m_context.svc.dialogs->message(downloadFolderProblemText(DownloadFolderState::Missing, missing) + cr
+                                   + QStringLiteral("保存先を ") + m_context.prefs.downloadFolder()
+                                   + QStringLiteral(" に変更しました。"));
+}
+
+// The download folder's disk is not connected: the setting, the settings
+// file and the marks stay as they are until it is, the file list is empty,
+// and the user is told.
+void FilesScreen::keepUnavailableDownloadFolder()
+{
+    setCurrentFolder(m_context.prefs.downloadFolder());
+    m_context.svc.dialogs->message(
+        downloadFolderProblemText(DownloadFolderState::VolumeAbsent, m_context.prefs.downloadFolder()));
 }
 
 void FilesScreen::mklist()
@@ -155,7 +176,7 @@ void FilesScreen::driveListFocused()
     QString text = QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。");
     const int drive = m_view.selectedDrive();
     if (drive > 0)
-        text += QStringLiteral("選択されているﾄﾞﾗｲﾌﾞは") + driveAnnouncement(m_drives.rootPath(drive));
+        text += QStringLiteral("選択されているﾄﾞﾗｲﾌﾞは") + driveAnnouncement(m_drives.spokenName(drive));
     announce(m_context, text);
 }
 
@@ -164,6 +185,17 @@ void FilesScreen::sortOptionFocused(int option)
     m_context.state.focusName = QStringLiteral("並び替えオプションボタン") + cr
         + (option == 0 ? QStringLiteral("作成日降順") : QStringLiteral("名前順"));
     m_view.showFocusPlace(FilesPlace::SortOptions);
+}
+
+// The focus options record a tag of the sort options' kind, which F1
+// reports as it stands.
+void FilesScreen::focusOptionFocused(int option)
+{
+    static const char16_t* const kPlaces[] = {u"ファイル", u"フォルダ", u"ドライブ", u"他"};
+    if (option < 0 || option > 3)
+        return;
+    m_context.state.focusName =
+        QStringLiteral("フォーカス移動オプションボタン") + cr + QString::fromUtf16(kPlaces[option]);
 }
 
 bool FilesScreen::fileListKey(int key)
@@ -235,12 +267,12 @@ bool FilesScreen::driveListKey(int key)
         return true;
     case Qt::Key_Down: {
         const int e = d < m_drives.count() - 1 ? d + 1 : d;
-        announce(m_context, driveAnnouncement(m_drives.rootPath(e)));
+        announce(m_context, driveAnnouncement(m_drives.spokenName(e)));
         return false;
     }
     case Qt::Key_Up:
         if (d > 0)
-            announce(m_context, driveAnnouncement(m_drives.rootPath(d - 1)));
+            announce(m_context, driveAnnouncement(m_drives.spokenName(d - 1)));
         return false;
     default:
         return false;

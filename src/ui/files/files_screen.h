@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/files/drive_list.h"
@@ -28,7 +29,9 @@ public:
 
     // Opens the screen on the download folder: the folder list open at its
     // parent with the download folder highlighted, its files newest first.
-    // A download folder that no longer exists is replaced by the default.
+    // A download folder that no longer exists is replaced by the default;
+    // one on a disk that is not mounted is kept, with an empty list. The
+    // user is told either way.
     void open();
 
     // Rebuilds the file list from the current folder.
@@ -39,6 +42,7 @@ public:
     void folderListFocused();
     void driveListFocused();
     void sortOptionFocused(int option);
+    void focusOptionFocused(int option);
 
     // Keys going down in a list, before the list's own handling; true when
     // the key was handled here and the list must not handle it too.
@@ -74,6 +78,7 @@ private:
     void openDrive(int index);
     int highlightedEntry() const;
     void replaceMissingDownloadFolder();
+    void keepUnavailableDownloadFolder();
 
     AppContext& m_context;
     BroadcastLists& m_lists;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/files_window.h"
 
 #include "core/app_context.h"
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace tolvanir {
 namespace {
@@ -60,6 +63,26 @@ protected:
     {
         QListView::focusInEvent(event);
         reportCurrentItemFocus(this);
+    }
+};
+
+// An option button whose own key handling is framed: `beforeKey` runs
+// before it, `afterKey` after it (an arrow key moves to the next option of
+// the row and clicks it, then gives it the focus).
+class FramedKeysRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    std::function<void()> beforeKey;
+    std::function<void()> afterKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (beforeKey)
+            beforeKey();
+        QRadioButton::keyPressEvent(event);
+        if (afterKey)
+            afterKey();
     }
 };
 
@@ -117,9 +140,10 @@ QWidget* FilesWindow::buildOptionBand()
     const QString focusCaptions[4] = {QStringLiteral("ﾌｧｲﾙ"), QStringLiteral("ﾌｫﾙﾀﾞ"), QStringLiteral("ﾄﾞﾗｲﾌﾞ"),
                                       QStringLiteral("他")};
     for (int i = 0; i < 4; ++i) {
-        m_focusOptions[i] = new QRadioButton(focusCaptions[i], focusFrame);
+        m_focusOptions[i] = makeOption(focusCaptions[i], focusFrame);
         m_focusOptions[i]->setObjectName(indexed("OptionF", i));
         connect(m_focusOptions[i], &QRadioButton::clicked, this, [this, i] { m_screen->focusOptionClicked(i); });
+        m_focusTracker->track(m_focusOptions[i], [this, i] { m_screen->focusOptionFocused(i); });
         focusRow->addWidget(m_focusOptions[i]);
     }
     row->addWidget(focusFrame);
@@ -129,7 +153,7 @@ QWidget* FilesWindow::buildOptionBand()
     auto* sortRow = new QHBoxLayout(sortFrame);
     const QString sortCaptions[2] = {QStringLiteral("作成日 降順(&T)"), QStringLiteral("名前順(&N)")};
     for (int i = 0; i < 2; ++i) {
-        m_sortOptions[i] = new QRadioButton(sortCaptions[i], sortFrame);
+        m_sortOptions[i] = makeOption(sortCaptions[i], sortFrame);
         m_sortOptions[i]->setObjectName(indexed("OptionS", i));
         connect(m_sortOptions[i], &QRadioButton::clicked, this, [this, i] { m_screen->sortOptionClicked(i); });
         m_focusTracker->track(m_sortOptions[i], [this, i] { m_screen->sortOptionFocused(i); });
@@ -138,6 +162,21 @@ QWidget* FilesWindow::buildOptionBand()
     m_sortOptions[0]->setChecked(true);
     row->addWidget(sortFrame);
     return band;
+}
+
+// The option buttons act on a click by moving the focus; when the click
+// comes from an arrow key, the move waits until the button has handled the
+// key, which ends by focusing the option itself.
+QRadioButton* FilesWindow::makeOption(const QString& caption, QWidget* parent)
+{
+    auto* option = new FramedKeysRadioButton(caption, parent);
+    option->beforeKey = [this] { m_focusMoveWaits = true; };
+    option->afterKey = [this] {
+        m_focusMoveWaits = false;
+        if (const std::optional<FilesPlace> place = std::exchange(m_waitingFocusMove, std::nullopt))
+            moveFocus(*place);
+    };
+    return option;
 }
 
 QWidget* FilesWindow::buildLists()
@@ -345,6 +384,10 @@ void FilesWindow::showFocusPlace(FilesPlace place)
 
 void FilesWindow::moveFocus(FilesPlace place)
 {
+    if (m_focusMoveWaits) {
+        m_waitingFocusMove = place;
+        return;
+    }
     QWidget* target = nullptr;
     switch (place) {
     case FilesPlace::FileList:

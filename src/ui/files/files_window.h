@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/files/files_screen_view.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -59,6 +61,7 @@ protected:
 
 private:
     QWidget* buildOptionBand();
+    QRadioButton* makeOption(const QString& caption, QWidget* parent);
     QWidget* buildLists();
     void buildMenus();
     void buildTabOrder();
@@ -76,6 +79,8 @@ private:
     QLabel* m_folderLabel = nullptr;                // LabelF
     QListView* m_fileList = nullptr;                // list1
     QAction* m_deleteItem = nullptr;                // delMB
+    bool m_focusMoveWaits = false;                  // an option button is handling a key
+    std::optional<FilesPlace> m_waitingFocusMove;   // the move it asked for meanwhile
 };
 
 }  // namespace tolvanir

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/mp3_file_list.h"
 
 #include "core/text_numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/focus_report.h"
 
 #include "core/program_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/guide_texts.h"
 
 #include "core/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_window.h"
 
 #include "control/app_controller.h"
@@ -5,6 +6,8 @@
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
+#include "core/disk_space.h"
+#include "core/download_folder.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
 #include "lists/date_list.h"
@@ -87,13 +90,13 @@ QWidget* MainWindow::buildTopBand()
     m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
     m_buildButton->setObjectName(QStringLiteral("CommandL"));
     connect(m_buildButton, &QPushButton::clicked, m_controller, &AppController::buildLists);
-    trackFocus(m_buildButton, [this] { buildButtonFocused(); });
+    trackFocus(m_buildButton, buildButtonTag, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
     m_reserveButton = new QPushButton(QStringLiteral("#を付ける"), band);
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
-    trackFocus(m_reserveButton, [this] { m_context.state.focusName = reserveButtonTag(); });
+    trackFocus(m_reserveButton, reserveButtonTag);
     connect(m_reserveButton, &QPushButton::clicked, this, [this] { m_controller->reserveFromButton(m_lastListStation); });
     row->addWidget(m_reserveButton);
 
@@ -136,7 +139,7 @@ QWidget* MainWindow::buildStationArea()
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, s] { m_controller->openAddress(stationPageUrl(m_context.net, s)); });
-        trackFocus(button, [this, s] { m_context.state.focusName = stationButtonTag(s); });
+        trackFocus(button, [s] { return stationButtonTag(s); });
         m_stationButtons[s] = button;
         grid->addWidget(button, row, column);
 
@@ -150,7 +153,7 @@ QWidget* MainWindow::buildStationArea()
                     *handled = dateListKeyPressed(station, key, modifiers);
                 });
         connect(list, &QListView::doubleClicked, this, [this, s] { chooseSelectedEntry(s); });
-        trackFocus(list, [this, s] { dateListFocused(s); });
+        trackFocus(list, [s] { return dateListTag(s); }, [this, s] { dateListFocused(s); });
         m_dateLists[s] = list;
         grid->addWidget(list, row + 1, column);
         grid->setColumnStretch(column, 1);
@@ -189,7 +192,7 @@ QWidget* MainWindow::buildBottomBand()
             m_controller->openAddress(url);
     });
     m_urlBox->installEventFilter(this);
-    trackFocus(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
+    trackFocus(m_urlBox, urlBoxTag);
     row->addWidget(m_urlBox, 3);
 
     m_statusLabel = new QLabel(band);
@@ -320,9 +323,23 @@ void MainWindow::buildTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void MainWindow::trackFocus(QWidget* widget, std::function<void()> onFocus)
+// A control that records its tag when it gets the focus, then runs its own
+// focus handling.
+void MainWindow::trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus)
 {
-    m_focusTracker->track(widget, std::move(onFocus));
+    m_focusTags.insert(widget, tag);
+    m_focusTracker->track(widget, [this, tag = std::move(tag), onFocus = std::move(onFocus)] {
+        m_context.state.focusName = tag();
+        m_ownFocusName = m_context.state.focusName;
+        if (onFocus)
+            onFocus();
+    });
+}
+
+void MainWindow::recordReturningFocus()
+{
+    const auto tag = m_focusTags.constFind(focusWidget());
+    m_context.state.focusName = tag != m_focusTags.constEnd() ? (*tag)() : m_ownFocusName;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -347,9 +364,17 @@ void MainWindow::load()
     m_modeOptions[int(m_context.prefs.downloadMode())]->click();
 }
 
+void MainWindow::tellDownloadFolderProblem()
+{
+    const QList<Volume> volumes = m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>();
+    const QString& folder = m_context.prefs.downloadFolder();
+    const QString problem = downloadFolderProblemText(downloadFolderState(folder, volumes), folder);
+    if (!problem.isEmpty())
+        m_context.svc.dialogs->message(problem);
+}
+
 void MainWindow::dateListFocused(int station)
 {
-    m_context.state.focusName = dateListTag(station);
     m_lastListStation = station;
     if (!m_focusMovedByReport)
         announce(m_context, dateListFocusText(station));
@@ -357,7 +382,6 @@ void MainWindow::dateListFocused(int station)
 
 void MainWindow::buildButtonFocused()
 {
-    m_context.state.focusName = buildButtonTag();
     if (m_context.prefs.announcementMode() == AnnouncementMode::Clipboard && !m_focusMovedByReport)
         announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
 }

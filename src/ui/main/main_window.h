@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control/main_window_view.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -39,11 +41,20 @@ public:
     // the download mode's option button.
     void load();
 
+    // Tells the user, in a box, when the stored download folder is not there
+    // (gone, or on a disk that is not connected); the setting stays.
+    void tellDownloadFolderProblem();
+
     // Called to switch to the saved-file screen (the MP3 menu).
     void setFilesScreenOpener(std::function<void()> open) { m_openFilesScreen = std::move(open); }
 
     int lastListStation() const { return m_lastListStation; }
     AppController& controller() { return *m_controller; }
+
+    // Back from the saved-file screen, whose tags name none of this window's
+    // controls: records the tag of the control that has the focus again (an
+    // untagged one keeps the tag this window recorded last).
+    void recordReturningFocus();
 
     // MainWindowView
     void setFreeSpaceText(const QString& text) override;
@@ -67,7 +78,7 @@ private:
     QWidget* buildBottomBand();
     void buildMenus();
     void buildTabOrder();
-    void trackFocus(QWidget* widget, std::function<void()> onFocus);
+    void trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus = {});
 
     void dateListFocused(int station);
     // A key of a date list that means something there; true when it did.
@@ -83,6 +94,8 @@ private:
     std::function<void()> m_openFilesScreen;
     int m_lastListStation = -1;
     FocusTracker* m_focusTracker;
+    QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls
+    QString m_ownFocusName;  // the tag this window recorded last
     AppController* m_controller;
 
     QPushButton* m_buildButton = nullptr;    // CommandL

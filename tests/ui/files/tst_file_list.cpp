@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-file screen's models without any window: the lines of the file
 // list and their order, the folder list and the drive list.
 #include "core/disk_space.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void driveOfPath();
     void userVolumes_data();
     void userVolumes();
+    void spokenDriveNames();
 };
 
 void TestFileList::line_data()
@@ -240,28 +242,55 @@ void TestFileList::driveOfPath()
     QCOMPARE(drives.rootPath(3), QString());
 }
 
+// The drive list holds the user's own volume (the one with the home folder)
+// and the removable and network ones, nothing of the system's.
 void TestFileList::userVolumes_data()
 {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QString>("home");  // the root of the home folder's volume
     QTest::addColumn<bool>("listed");
-    QTest::newRow("root, whatever its type") << "/" << QByteArray("overlay") << true;
-    QTest::newRow("home partition") << "/home" << QByteArray("ext4") << true;
-    QTest::newRow("USB stick") << "/media/user/USB" << QByteArray("vfat") << true;
-    QTest::newRow("removable media under /run/media") << "/run/media/user/USB" << QByteArray("exfat") << true;
-    QTest::newRow("runtime folder") << "/run/user/1000" << QByteArray("tmpfs") << false;
-    QTest::newRow("proc") << "/proc" << QByteArray("proc") << false;
-    QTest::newRow("kernel control groups") << "/sys/fs/cgroup" << QByteArray("cgroup2") << false;
-    QTest::newRow("bind mount under /dev") << "/dev/shm" << QByteArray("ext4") << false;
-    QTest::newRow("snap image") << "/snap/core/1" << QByteArray("squashfs") << false;
+    QTest::newRow("root holding the home folder") << "/" << QByteArray("overlay") << "/" << true;
+    QTest::newRow("root beside a home partition") << "/" << QByteArray("ext4") << "/home" << false;
+    QTest::newRow("home partition") << "/home" << QByteArray("ext4") << "/home" << true;
+    QTest::newRow("home in memory") << "/home" << QByteArray("tmpfs") << "/home" << true;
+    QTest::newRow("USB stick") << "/media/user/USB" << QByteArray("vfat") << "/" << true;
+    QTest::newRow("removable media under /run/media") << "/run/media/user/USB" << QByteArray("exfat") << "/" << true;
+    QTest::newRow("network share under /mnt") << "/mnt/nas" << QByteArray("nfs4") << "/" << true;
+    QTest::newRow("a disk on /mnt itself") << "/mnt" << QByteArray("ext4") << "/" << true;
+    QTest::newRow("EFI system partition") << "/boot/efi" << QByteArray("vfat") << "/" << false;
+    QTest::newRow("boot partition") << "/boot" << QByteArray("ext4") << "/" << false;
+    QTest::newRow("a system disk elsewhere") << "/srv/data" << QByteArray("ext4") << "/" << false;
+    QTest::newRow("container layer") << "/var/lib/docker/overlay2/x/merged" << QByteArray("overlay") << "/"
+                                     << false;
+    QTest::newRow("memory under /media") << "/media/user/ram" << QByteArray("tmpfs") << "/" << false;
+    QTest::newRow("runtime folder") << "/run/user/1000" << QByteArray("tmpfs") << "/" << false;
+    QTest::newRow("proc") << "/proc" << QByteArray("proc") << "/" << false;
+    QTest::newRow("kernel control groups") << "/sys/fs/cgroup" << QByteArray("cgroup2") << "/" << false;
+    QTest::newRow("bind mount under /dev") << "/dev/shm" << QByteArray("ext4") << "/" << false;
+    QTest::newRow("snap image") << "/snap/core/1" << QByteArray("squashfs") << "/" << false;
+    QTest::newRow("a name that only starts like /media") << "/mediadata" << QByteArray("ext4") << "/" << false;
 }
 
 void TestFileList::userVolumes()
 {
     QFETCH(QString, root);
     QFETCH(QByteArray, type);
+    QFETCH(QString, home);
     QFETCH(bool, listed);
-    QCOMPARE(isUserVolume(root, type), listed);
+    QCOMPARE(isUserVolume(root, type, home), listed);
+}
+
+void TestFileList::spokenDriveNames()
+{
+    DriveList drives;
+    drives.reset({{"/", "sda1"}, {"/media/u/KARTO", "KARTO", "KARTO"}, {"/mnt/nas", "nas:/share"}});
+    QCOMPARE(drives.spokenName(0), QStringLiteral("/"));
+    QCOMPARE(drives.spokenName(1), QStringLiteral("KARTO"));
+    QCOMPARE(drives.spokenName(2), QStringLiteral("/mnt/nas"));
+    QCOMPARE(drives.spokenName(3), QString());
+    QCOMPARE(drives.entryText(1), QStringLiteral("/media/u/KARTO [KARTO]"));
+    QCOMPARE(drives.entryText(2), QStringLiteral("/mnt/nas [nas:/share]"));
 }
 
 QTEST_GUILESS_MAIN(TestFileList)

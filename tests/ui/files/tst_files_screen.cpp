@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-file screen's operations against a recording view, recording
 // fakes and temporary folders: opening, focus and keyboard models, F1, the
 // file operations and the guide.
@@ -92,10 +93,12 @@ struct Harness {
         return -1;
     }
 
-    QString settingsText() const
+    QString settingsText() const { return QString::fromUtf8(settingsBytes()); }
+
+    QByteArray settingsBytes() const
     {
         QFile f(env.context.settings.path());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QTemporaryDir dir;
@@ -115,6 +118,7 @@ private Q_SLOTS:
     void opensOnDownloadFolder();
     void opensOnRootFolder();
     void missingDownloadFolderIsReplaced();
+    void unmountedDownloadFolderIsKept();
 
     void focusAnnouncements();
     void driveFocusNamesDriveBeyondFirst();
@@ -146,6 +150,8 @@ private Q_SLOTS:
     void changeFolderRefused();
     void changeFolderAccepted();
     void changeFolderAnsweredNo();
+    void changeFolderThatIsNotThere_data();
+    void changeFolderThatIsNotThere();
 
     void makeFolder_data();
     void makeFolder();
@@ -211,6 +217,35 @@ void TestFilesScreen::missingDownloadFolderIsReplaced()
     QCOMPARE(h.view.folder, h.rowOf(h.path("program")));
     QCOMPARE(h.shownFiles(), QStringList{"kept.mp3"});
     QCOMPARE(h.view.label, h.path("program"));
+    QCOMPARE(h.env.dialogs.messages, QStringList{"保存先のフォルダがありません。\r\n" + h.path("gone") + "\r\n保存先を "
+                                                 + fallback + " に変更しました。"});
+}
+
+// A download folder on a disk that is not mounted is no folder that is gone:
+// the setting, the file and the marks stay, the list is empty, and the user
+// is told.
+void TestFilesScreen::unmountedDownloadFolderIsKept()
+{
+    Harness h;
+    const QString usb = "/media/nobody/USB-TOLVANIR/radio";
+    h.env.context.settings.iniWrite("hozon", usb);
+    h.env.context.prefs.readDownloadFolder(h.path("program"));
+    h.lists.setBuilt();
+    h.lists[9].append("ondo", "http://esp/ondo.mp3", QString(), Marker::Saved);
+    h.makeFile("program/elsewhere.mp3");
+    const QByteArray settings = h.settingsBytes();
+    h.screen->open();
+
+    QCOMPARE(h.env.context.prefs.downloadFolder(), usb);
+    QCOMPARE(h.settingsBytes(), settings);
+    QCOMPARE(h.lists[9].text(0), QStringLiteral("ondo*"));
+    QCOMPARE(h.screen->files().count(), 0);
+    QVERIFY(!h.view.deleteEnabled);
+    QCOMPARE(h.view.label, usb);
+    QCOMPARE(h.screen->currentFolder(), usb);
+    QVERIFY(h.mainWindow.freeSpaceText.isEmpty());
+    QCOMPARE(h.env.dialogs.messages,
+             QStringList{"保存先のフォルダが使えません。ドライブが接続されているか確かめてください。\r\n" + usb});
 }
 
 void TestFilesScreen::focusAnnouncements()
@@ -593,8 +628,7 @@ void TestFilesScreen::changeFolderRefused_data()
         << 512LL << 199LL * 1024 << "other" << "/ﾄﾞﾗｲﾌﾞの空容量は 100MBです。\r\n空き容量が不足のため変更できません。";
     QTest::newRow("free space unreadable")
         << 0LL << 0LL << "other" << "/ﾄﾞﾗｲﾌﾞの空容量は 0MBです。\r\n空き容量が不足のため変更できません。";
-    QTest::newRow("the same folder in another letter case")
-        << 4096LL << 256LL * 1024 << "RADIO" << "変更先は現在と同じです ";
+    QTest::newRow("the same folder") << 4096LL << 256LL * 1024 << "radio" << "変更先は現在と同じです ";
 }
 
 void TestFilesScreen::changeFolderRefused()
@@ -641,6 +675,46 @@ void TestFilesScreen::changeFolderAnsweredNo()
     h.env.dialogs.answers = {false};
     h.screen->changeDownloadFolder();
     QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
+    QVERIFY(h.mainWindow.freeSpaceText.isEmpty());
+}
+
+// "保存先変更" on a folder that is not there (one that could not be made, a
+// file of the typed name, one removed since) refuses in words and changes
+// nothing, in the settings file not a byte.
+void TestFilesScreen::changeFolderThatIsNotThere_data()
+{
+    QTest::addColumn<QString>("typed");  // a folder name to make, or empty
+    QTest::addColumn<QString>("current");
+    QTest::newRow("a name that could not be made") << "a/b" << "radio/a/b";
+    QTest::newRow("a file of the typed name") << "clash" << "radio/clash";
+    QTest::newRow("removed after it was chosen") << "" << "other";
+}
+
+void TestFilesScreen::changeFolderThatIsNotThere()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, current);
+    Harness h;
+    h.makeFile("radio/clash");
+    h.env.context.settings.iniWrite("hozon", h.path("radio"));
+    const QByteArray settings = h.settingsBytes();
+    h.screen->open();
+    if (typed.isEmpty()) {
+        h.screen->folderPressed(h.rowOf(h.path(current)));
+        QVERIFY(QDir(h.path(current)).removeRecursively());
+    } else {
+        h.env.dialogs.inputs = {typed};
+        h.screen->makeFolder();
+    }
+    QCOMPARE(QDir::cleanPath(h.screen->currentFolder()), h.path(current));
+    h.env.dialogs.messages.clear();
+    h.screen->changeDownloadFolder();
+
+    QCOMPARE(h.env.dialogs.messages,
+             QStringList{"フォルダがありません。保存先は変更できません。\r\n" + h.screen->currentFolder()});
+    QVERIFY(h.env.dialogs.questions.isEmpty());
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
+    QCOMPARE(h.settingsBytes(), settings);
     QVERIFY(h.mainWindow.freeSpaceText.isEmpty());
 }
 

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-file screen as the user reaches it: from the main window's MP3
 // menu, offscreen, worked with the keyboard against recording fakes.
 #include "core/single_instance.h"
+#include "lists/date_list.h"
+#include "lists/station_table.h"
 #include "support/fakes.h"
 #include "ui/application.h"
 #include "ui/files/files_window.h"
@@ -11,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -103,6 +108,14 @@ private Q_SLOTS:
     void focusMenu();
     void f1Report();
     void backWithAltR();
+    void f1AfterReturnReportsMainWindowFocus_data();
+    void f1AfterReturnReportsMainWindowFocus();
+    void arrowOnOptionEndsWhereItMoves_data();
+    void arrowOnOptionEndsWhereItMoves();
+    void focusOptionsReportedByF1_data();
+    void focusOptionsReportedByF1();
+    void otherLetterCaseIsAnotherFolder();
+    void drivesAnnouncedByVolumeName();
 };
 
 void TestFilesWindow::opensFromMainWindow()
@@ -287,6 +300,180 @@ void TestFilesWindow::backWithAltR()
     // Opened again, the screen starts afresh from the download folder.
     QVERIFY(h.openScreen());
     QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("radio"));
+}
+
+// Back from the saved-file screen, F1 reports the main window's control that
+// has the focus, not the screen's file list, and leaves the focus there.
+void TestFilesWindow::f1AfterReturnReportsMainWindowFocus_data()
+{
+    QTest::addColumn<QStringList>("focused");  // the main window's controls, in turn
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("URL box") << QStringList{"Text1"} << "フォーカスはURL表示テキストボックス　" << "Text1";
+    QTest::newRow("station 5's date list, lists built")
+        << QStringList{"list1_5"} << stationName(5) + "\r\n2013-02-17" << "list1_5";
+    QTest::newRow("station button 4") << QStringList{"Commandc_4"}
+                                      << "フォーカスは" + stationName(4) + "のホームページ表示ボタン" << "Commandc_4";
+    QTest::newRow("exit button after the URL box") << QStringList{"Text1", "Commandx"}
+                                                   << "フォーカスはURL表示テキストボックス　" << "Text1";
+}
+
+void TestFilesWindow::f1AfterReturnReportsMainWindowFocus()
+{
+    QFETCH(QStringList, focused);
+    QFETCH(QString, reported);
+    QFETCH(QString, focusAfter);
+    Harness h;
+    MainWindow* main = h.app.mainWindow();
+    h.app.lists()[0].append("2013-03-11", "mms://cri/a.mp3");
+    h.app.lists()[5].append("2013-02-10", "http://kubo/a.mp3");
+    h.app.lists()[5].append("2013-02-17", "http://kubo/b.mp3");
+    main->enableDateList(0);
+    main->enableDateList(5);
+    main->showListsBuilt();
+    main->selectEntry(5, 1);
+    for (const QString& name : focused) {
+        auto* widget = main->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget->hasFocus());
+    }
+    QVERIFY(h.openScreen());
+    QTRY_COMPARE(h.env.context.state.focusName, QStringLiteral("list1"));
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!h.app.filesWindow());
+    QVERIFY(main->isVisible());
+    QApplication::setActiveWindow(main);
+    QCoreApplication::processEvents();
+    h.env.clipboard.texts.clear();
+
+    QTest::keyClick(main, Qt::Key_F1);
+    QCOMPARE(h.env.clipboard.texts, QStringList{reported});
+    QVERIFY(main->findChild<QWidget*>(focusAfter)->hasFocus());
+    QVERIFY(!main->findChild<QWidget*>("list1_0")->hasFocus());
+}
+
+// An arrow key on the option button that is on turns the next one on,
+// which acts, and the focus ends where that option sends it; it does not
+// come back to the option.
+void TestFilesWindow::arrowOnOptionEndsWhereItMoves_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("sortOrder");
+    QTest::newRow("Right on 作成日") << "OptionS_0" << int(Qt::Key_Right) << "OptionS_1" << "list1" << 1;
+    QTest::newRow("Left on 名前順") << "OptionS_1" << int(Qt::Key_Left) << "OptionS_0" << "list1" << 0;
+    QTest::newRow("Right on ﾌｧｲﾙ") << "OptionF_0" << int(Qt::Key_Right) << "OptionF_1" << "Dir1" << 0;
+    QTest::newRow("Right on ﾌｫﾙﾀﾞ") << "OptionF_1" << int(Qt::Key_Right) << "OptionF_2" << "Drive1" << 0;
+    QTest::newRow("Left on ﾄﾞﾗｲﾌﾞ") << "OptionF_2" << int(Qt::Key_Left) << "OptionF_1" << "Dir1" << 0;
+}
+
+void TestFilesWindow::arrowOnOptionEndsWhereItMoves()
+{
+    QFETCH(QString, option);
+    QFETCH(int, key);
+    QFETCH(QString, checked);
+    QFETCH(QString, focusAfter);
+    QFETCH(int, sortOrder);
+    Harness h;
+    QVERIFY(h.openScreen());
+    auto* start = h.find<QRadioButton>(option);
+    if (option == "OptionS_1") {
+        h.find<QAction>("sort_1")->trigger();
+        QCOMPARE(h.env.context.state.sortOrder, 1);
+    }
+    start->setChecked(true);  // the focus place it shows, or the order in effect
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    QList<QWidget*> focusPath;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, h.app.filesWindow(), [&](QWidget*, QWidget* now) { focusPath.append(now); });
+
+    QTest::keyClick(start, Qt::Key(key));
+    QCoreApplication::processEvents();
+    QObject::disconnect(watch);
+
+    QVERIFY(h.find<QRadioButton>(checked)->isChecked());
+    QCOMPARE(h.env.context.state.sortOrder, sortOrder);
+    QWidget* target = h.find<QWidget>(focusAfter);
+    QVERIFY2(target->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                         : QString("nothing")));
+    QVERIFY(!focusPath.isEmpty());
+    QCOMPARE(focusPath.last(), target);
+    QCOMPARE(focusPath.count(target), 1);  // reached once, never left again
+}
+
+// The focus option buttons record their own tags; F1 there reports them.
+void TestFilesWindow::focusOptionsReportedByF1_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("ﾌｧｲﾙ") << 0 << "フォーカスはフォーカス移動オプションボタン\r\nファイル";
+    QTest::newRow("ﾌｫﾙﾀﾞ") << 1 << "フォーカスはフォーカス移動オプションボタン\r\nフォルダ";
+    QTest::newRow("ﾄﾞﾗｲﾌﾞ") << 2 << "フォーカスはフォーカス移動オプションボタン\r\nドライブ";
+    QTest::newRow("他") << 3 << "フォーカスはフォーカス移動オプションボタン\r\n他";
+}
+
+void TestFilesWindow::focusOptionsReportedByF1()
+{
+    QFETCH(int, option);
+    QFETCH(QString, reported);
+    Harness h;
+    QVERIFY(h.openScreen());
+    // Reached by Tab from the sort options, as the user reaches them.
+    h.find<QRadioButton>("OptionS_0")->setFocus(Qt::TabFocusReason);
+    auto* button = h.find<QRadioButton>(QStringLiteral("OptionF_%1").arg(option));
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_F1);
+    QCOMPARE(h.env.dialogs.messages, QStringList{reported});
+    QVERIFY(button->hasFocus());
+}
+
+// Folders whose names differ only in letter case are two folders.
+void TestFilesWindow::otherLetterCaseIsAnotherFolder()
+{
+    Harness h;
+    QVERIFY(QDir(h.dir.path()).mkpath("RADIO"));
+    QVERIFY(h.openScreen());
+    auto* folders = h.find<QListView>("Dir1");
+    folders->setFocus();
+    QCOMPARE(currentText(folders), h.path("radio"));
+    QTest::keyClick(folders, Qt::Key_Up);  // RADIO sorts next to radio
+    QCOMPARE(h.find<QLabel>("LabelF")->text(), h.path("RADIO"));
+    h.env.dialogs.answers = {true};
+    QTest::keyClick(h.app.filesWindow(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(h.env.dialogs.messages, QStringList());
+    QCOMPARE(h.env.dialogs.questions, QStringList{"ﾀﾞｳﾝﾛｰﾄﾞ先を " + h.path("RADIO") + " に変更しますか？"});
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("RADIO"));
+}
+
+// The drives are announced by their volume names where they have one, by
+// their mount paths otherwise.
+void TestFilesWindow::drivesAnnouncedByVolumeName()
+{
+    Harness h;
+    h.env.disk.volumeList = {{"/", "sda1"}, {h.path("other"), "KARTO", "KARTO"}, {h.path("radio"), "sdc1"}};
+    QVERIFY(h.openScreen());
+    auto* drives = h.find<QListView>("Drive1");
+    QCOMPARE(drives->accessibleName(), QStringLiteral("ドライブリスト"));
+    QCOMPARE(drives->currentIndex().row(), 2);
+    drives->setFocus();
+    QCOMPARE(h.env.clipboard.last(), "ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。選択されているﾄﾞﾗｲﾌﾞは" + h.path("radio") + "ﾄﾞﾗｲﾌﾞ");
+    QTest::keyClick(drives, Qt::Key_Up);
+    QCOMPARE(h.env.clipboard.last(), QStringLiteral("KARTOﾄﾞﾗｲﾌﾞ"));
+    QCOMPARE(drives->currentIndex().row(), 1);
+    QCOMPARE(currentText(drives), h.path("other") + " [KARTO]");
+    QTest::keyClick(drives, Qt::Key_Up);
+    QCOMPARE(h.env.clipboard.last(), QStringLiteral("/ﾄﾞﾗｲﾌﾞ"));
+    QCOMPARE(drives->currentIndex().row(), 0);
+    QTest::keyClick(drives, Qt::Key_Down);
+    QCOMPARE(h.env.clipboard.last(), QStringLiteral("KARTOﾄﾞﾗｲﾌﾞ"));
+    h.find<QListView>("list1")->setFocus();
+    drives->setFocus();
+    QCOMPARE(h.env.clipboard.last(), QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。選択されているﾄﾞﾗｲﾌﾞはKARTOﾄﾞﾗｲﾌﾞ"));
 }
 
 QTEST_MAIN(TestFilesWindow)

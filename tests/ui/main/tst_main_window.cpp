@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, offscreen, against a loopback fixture web and recording
 // fakes of dialogs, clipboard and opening.
 #include "control/app_controller.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -106,6 +108,7 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void controlsAndNames();
     void successfulRun();
+    void runLeavesUsersPartFiles();
     void onlyStation13FindsEntries();
     void runThatFindsNothingCanBeRepeated();
     void exitDuringRun();
@@ -190,6 +193,28 @@ void TestMainWindow::successfulRun()
     // Each page that failed cost one message with its error text.
     for (const QString& message : h.env.dialogs.messages)
         QCOMPARE(message, QString("ページが見つかりません（HTTP 404）"));
+}
+
+// A run in a download folder full of the user's own .part and .resume files,
+// old ones among them, leaves every one of them in place.
+void TestMainWindow::runLeavesUsersPartFiles()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    const QDateTime old = h.env.clock.time.addDays(-400);
+    const QStringList names{"notes.part", "notes.resume", "thesis.resume", "thesis.part", "esp-mia.mp3.resume",
+                            "esp-mia.mp3.part", "temp.mp3.resume", "lone.part"};
+    for (const QString& name : names) {
+        QFile f(QDir(h.env.context.prefs.downloadFolder()).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the user's own words");
+        f.flush();
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    h.build();
+    QVERIFY(h.lists.isBuilt());
+    for (const QString& name : names)
+        QVERIFY2(QFile::exists(QDir(h.env.context.prefs.downloadFolder()).filePath(name)), qPrintable(name));
 }
 
 void TestMainWindow::onlyStation13FindsEntries()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's procedures that need no window: settings menus, the
 // free-space report, the F1 report, the guide and the latest-broadcast menu.
 #include "core/text_numbers.h"

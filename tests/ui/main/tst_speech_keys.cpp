@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of a date list while the speech service answers each message 0.3 s
 // late: the list changes and the announcements are handed on at once; the
 // service then receives them all, in order.
