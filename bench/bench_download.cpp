@@ -11,15 +11,16 @@
 // curl are told to trust it (SSL_CERT_FILE, --cacert).
 //
 //   bench_download [MB...]        run from the build folder or anywhere
+#include "control/app_controller.h"
 #include "core/curl_web_client.h"
 #include "lists/date_list.h"
-#include "playback/download_entry.h"
 #include "support/fakes.h"
 #include "support/test_certificates.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -270,20 +271,29 @@ public:
     int updates = 0;
 };
 
-// The project's download path: choosing an entry in download mode 2.
+// The project's download path: choosing a reserved entry, as Enter does.
 bool projectDownload(const PatternServer& server, const QString& folder, qint64 size, Run& run)
 {
     QTemporaryDir settings;
     test::FakeEnvironment env(settings.path());
     CurlWebClient web;
     env.context.svc.web = &web;
-    env.context.state.hozon = folder;
-    env.context.state.mes = QStringLiteral("0");
+    env.context.prefs.setDownloadFolder(folder);
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     BroadcastLists lists;
+    lists.setBuilt();
     CountingWindow window;
-    lists[9].append(QStringLiteral("elsendo"), server.url());
+    lists[9].append(QStringLiteral("elsendo"), server.url(), QString(), Marker::Reserved);
     const QString path = QDir(folder).filePath(QStringLiteral("esp-elsendo.mp3"));
-    downloadEntry(env.context, lists, window, server.url(), path + QLatin1Char('#'), 9, 0);
+    AppController controller(env.context, lists, window);
+    QEventLoop loop;
+    QObject::connect(&controller, &AppController::workStateChanged, &loop, [&] {
+        if (controller.workState() == WorkState::Idle)
+            loop.quit();
+    });
+    controller.chooseEntry(9, 0);
+    if (controller.workState() != WorkState::Idle)
+        loop.exec();
     run.progressUpdates = window.updates;
     const bool ok = QFileInfo(path).size() == size && lists[9].text(0) == QLatin1String("elsendo*");
     for (const QString& message : env.dialogs.messages)

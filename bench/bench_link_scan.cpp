@@ -9,11 +9,11 @@
 //                                      --repeats: pages naming five broadcasts
 //                                      over and over, so that no list fills
 #include "core/network_config.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/mp3_links.h"
 #include "lists/page_source.h"
 #include "lists/station_scraper.h"
+#include "lists/station_table.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -60,9 +60,20 @@ const char* const kDenseLines[kStationCount] = {
     "<a href=\"http://{cxerizo}/podkasto2/eduka_2013_%1.mp3\">%1</a>",
 };
 
-const char* const kFamilies[kStationCount] = {
-    "delimited", "delimited", "link extractor", "link extractor", "date-driven", "date-driven", "delimited",
-    "date-driven", "link extractor", "link extractor", "link extractor", "fixed prefix", "fixed prefix", "fixed prefix"};
+const char* familyName(ScraperFamily family)
+{
+    switch (family) {
+    case ScraperFamily::LinkExtractor:
+        return "link extractor";
+    case ScraperFamily::DelimitedLink:
+        return "delimited";
+    case ScraperFamily::FixedPrefix:
+        return "fixed prefix";
+    case ScraperFamily::DateDriven:
+        return "date-driven";
+    }
+    return "";
+}
 
 // With `repeats`, every line names the same few broadcasts, so that no list
 // ever fills and every link goes through the duplicate tests.
@@ -122,7 +133,7 @@ double scraperMs(int station, const QString& page, const QString& folder, const 
     ScrapeContext context{lists[station], pages, net, folder};
     QElapsedTimer timer;
     timer.start();
-    stationScraper(station).run(context);
+    stationRow(station).scrape(context);
     const double ms = timer.nsecsElapsed() / 1e6;
     entries = lists[station].count();
     return ms;
@@ -179,7 +190,7 @@ int main(int argc, char* argv[])
         int entries = 0;
         const double scan = best([&] { return scanMs(page, links); });
         const double scraper = best([&] { return scraperMs(station, page, folder.path(), net, entries); });
-        std::printf("%-8d %-15s %9d %8d %11.1f %11.1f %7.2f\n", station, kFamilies[station], links, entries, scan,
+        std::printf("%-8d %-15s %9d %8d %11.1f %11.1f %7.2f\n", station, familyName(stationRow(station).family), links, entries, scan,
                     scraper, scraper / scan);
     }
     return 0;

@@ -3,13 +3,13 @@
 
 #include "core/network_config.h"
 #include "core/paths.h"
-#include "core/station_table.h"
 #include "fuzz_check.h"
 #include "lists/date_list.h"
 #include "lists/list_report.h"
 #include "lists/page_source.h"
 #include "lists/saved_files.h"
 #include "lists/station_scraper.h"
+#include "lists/station_table.h"
 #include "lists/text_cuts.h"
 #include "playback/address_check.h"
 
@@ -105,7 +105,7 @@ void checkReportLine(const QString& field)
 }
 
 // Every rule a station's list keeps, whatever its pages held: within its
-// capacity, addresses and pages in step with the entries, saved files inside
+// capacity, addresses in step with the entries, saved files inside
 // the download folder, only allowed addresses handed on, one line each in
 // the list mode.
 void checkLists(const BroadcastLists& lists, int station, const QString& folder)
@@ -114,22 +114,17 @@ void checkLists(const BroadcastLists& lists, int station, const QString& folder)
         FUZZ_CHECK(other == station || lists[other].count() == 0);
     const DateList& list = lists[station];
     FUZZ_CHECK(list.count() <= stationCapacity(station));
-    FUZZ_CHECK(list.urls().size() == list.count());
-    FUZZ_CHECK(list.pageUrls().size() == list.count());
     const QString inside = withSeparator(folder);
     for (int i = 0; i < list.count(); ++i) {
         const QString text = list.text(i);
-        const SavedFile saved = savedFilePath(lists, folder, station, i, text);
-        FUZZ_CHECK(saved.url == (station == 5 ? list.url(i).trimmed() : list.url(i)));
-        FUZZ_CHECK(saved.path.startsWith(inside));
-        QString name = saved.path.mid(inside.size());
-        if (name.endsWith(QLatin1Char('#')))
-            name.chop(1);
+        FUZZ_CHECK(entryAddress(lists, station, i) == (station == 5 ? list.url(i).trimmed() : list.url(i)));
+        const QString path = savedFilePath(lists, folder, station, i);
+        FUZZ_CHECK(path.startsWith(inside));
+        const QString name = path.mid(inside.size());
         FUZZ_CHECK(name.endsWith(QLatin1String(".mp3")));
         FUZZ_CHECK(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')));
         FUZZ_CHECK(name != QLatin1String(".") && name != QLatin1String(".."));
-        FUZZ_CHECK(QDir::cleanPath(saved.path.endsWith(QLatin1Char('#')) ? saved.path.chopped(1) : saved.path)
-                       .startsWith(QDir::cleanPath(folder) + QLatin1Char('/')));
+        FUZZ_CHECK(QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/')));
         checkAddress(list.url(i), list.pageUrl(i));
         checkReportLine(text);
         checkReportLine(list.url(i));
@@ -148,6 +143,6 @@ void fuzzScrapers(const QList<int>& stations, const uint8_t* data, size_t size)
     BroadcastLists lists;
     const QString folder = downloadFolder();
     ScrapeContext context{lists[station], pages, fuzzHosts(), folder};
-    stationScraper(station).run(context);
+    stationRow(station).scrape(context);
     checkLists(lists, station, folder);
 }

@@ -4,13 +4,15 @@
 #include "app/command_line.h"
 #include "core/network_config.h"
 #include "core/curl_web_client.h"
+#include "core/preferences.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "lists/date_list.h"
+#include "lists/list_building_job.h"
 #include "lists/list_report.h"
-#include "lists/make_lists.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstdio>
 
@@ -24,6 +26,19 @@ void writeLine(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// Runs the list building run to its end; each page that failed is told on
+// standard error as it fails.
+void buildLists(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder)
+{
+    ListBuildingJob run(lists, web, net, downloadFolder);
+    QObject::connect(&run, &ListBuildingJob::pageFailed, [](const QString& reason) { writeLine(stderr, reason); });
+    QEventLoop loop;
+    QObject::connect(&run, &Job::finished, &loop, &QEventLoop::quit);
+    run.start();
+    if (!run.isFinished())
+        loop.exec();
+}
+
 }  // namespace
 
 int runListMode(const CommandLine& commandLine, int argc, char* argv[])
@@ -32,11 +47,11 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     Settings settings;
     settings.setUnreadableReport([](const QString& text) { writeLine(stderr, text); });
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
-    const QString downloadFolder = downloadFolderSetting(settings, programFolder());
+    const QString downloadFolder = Preferences::storedDownloadFolder(settings, programFolder());
 
     CurlWebClient web;
     BroadcastLists lists;
-    makeListsFromWeb(lists, web, net, downloadFolder, [](const QString& error) { writeLine(stderr, error); });
+    buildLists(lists, web, net, downloadFolder);
 
     const QByteArray report = listReport(lists);
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);

@@ -40,13 +40,21 @@ void speak(AppContext& context, const QString& text)
 
 void announce(AppContext& context, const QString& text)
 {
-    const double mode = context.state.mesNumber();
-    if (mode == 1)
+    switch (context.prefs.announcementMode()) {
+    case AnnouncementMode::Clipboard:
         copy(context, text);
-    else if (mode == 2 && context.svc.dialogs)
-        context.svc.dialogs->message(text);
-    else if (mode == 3)
+        break;
+    case AnnouncementMode::MessageBox:
+        if (context.svc.dialogs)
+            context.svc.dialogs->message(text);
+        break;
+    case AnnouncementMode::Speech:
         speak(context, text);
+        break;
+    case AnnouncementMode::None:
+    case AnnouncementMode::Other:
+        break;
+    }
 }
 
 }  // namespace tolvanir

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/network_config.h"
+#include "core/preferences.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 
@@ -41,6 +42,7 @@ struct AppContext {
 
     SharedState state;
     Settings settings;
+    Preferences prefs{settings};
     NetworkConfig net;
     Services svc;
 

@@ -3,7 +3,6 @@
 
 #include "core/app_context.h"
 #include "core/disk_space.h"
-#include "core/main_window_view.h"
 
 namespace tolvanir {
 
@@ -11,12 +10,12 @@ qint64 freeMegabytes(AppContext& context)
 {
     if (!context.svc.disk)
         return 0;
-    return freeMegabytes(context.svc.disk->clusters(context.state.hozon));
+    return freeMegabytes(context.svc.disk->clusters(context.prefs.downloadFolder()));
 }
 
-void showFreeSpace(AppContext& context, MainWindowView& mainWindow)
+QString freeSpaceText(AppContext& context)
 {
-    mainWindow.setFreeSpaceText(freeSpaceCaption(context.state.hozon, freeMegabytes(context)));
+    return freeSpaceCaption(context.prefs.downloadFolder(), freeMegabytes(context));
 }
 
 }  // namespace tolvanir

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace tolvanir {
 
 struct AppContext;
-class MainWindowView;
 
 // Free space of the download folder's volume in whole megabytes.
 qint64 freeMegabytes(AppContext& context);
 
-// Shows the download folder and its free space in the main window's label.
-void showFreeSpace(AppContext& context, MainWindowView& mainWindow);
+// The main window's label of the download folder and its free space.
+QString freeSpaceText(AppContext& context);
 
 }  // namespace tolvanir

@@ -134,15 +134,8 @@ private:
 class WebClient {
 public:
     virtual ~WebClient() = default;
+    // Starts a transfer; its end is told by the job, never waited for.
     virtual std::unique_ptr<FetchJob> start(const FetchRequest& request) = 0;
-
-    // Starts the transfer and waits for it (see waitFor).
-    FetchResult fetch(const FetchRequest& request);
 };
-
-// Waits for a job with a local event loop, so that the user can click, type
-// and ask to exit meanwhile. When the loop is told to quit (the program
-// ends), the job is cancelled. Returns the job's result.
-const FetchResult& waitFor(FetchJob& job);
 
 }  // namespace tolvanir

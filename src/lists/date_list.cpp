@@ -1,51 +1,121 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/date_list.h"
 
-#include "core/station_table.h"
+#include "lists/station_table.h"
 #include "lists/text_cuts.h"
 
 namespace tolvanir {
+namespace {
+
+QString markerText(Marker marker)
+{
+    switch (marker) {
+    case Marker::None:
+        return QString();
+    case Marker::Saved:
+        return QStringLiteral("*");
+    case Marker::Reserved:
+        return QStringLiteral("#");
+    case Marker::Downloading:
+        return QStringLiteral("@");
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString Entry::text() const
+{
+    return baseText + markerText(marker);
+}
 
 DateList::DateList(int station, int capacity, QObject* parent)
     : QAbstractListModel(parent), m_station(station), m_capacity(capacity)
 {
 }
 
-bool DateList::append(const QString& text, const QString& url, const QString& pageUrl)
+QString DateList::text(int index) const
+{
+    return has(index) ? m_entries[index].text() : QString();
+}
+
+QString DateList::baseText(int index) const
+{
+    return has(index) ? m_entries[index].baseText : QString();
+}
+
+Marker DateList::marker(int index) const
+{
+    return has(index) ? m_entries[index].marker : Marker::None;
+}
+
+QString DateList::url(int index) const
+{
+    return has(index) ? m_entries[index].url : QString();
+}
+
+QString DateList::pageUrl(int index) const
+{
+    return has(index) ? m_entries[index].pageUrl : QString();
+}
+
+QStringList DateList::texts() const
+{
+    QStringList out;
+    out.reserve(count());
+    for (const Entry& e : m_entries)
+        out.append(e.text());
+    return out;
+}
+
+bool DateList::append(const QString& baseText, const QString& url, const QString& pageUrl, Marker marker)
 {
     if (isFull())
         return false;
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
-    m_texts.append(text);
-    m_urls.append(url);
-    m_pageUrls.append(pageUrl);
+    m_entries.append(Entry{baseText, url, pageUrl, marker});
     endInsertRows();
     return true;
 }
 
-void DateList::setText(int index, const QString& text)
+void DateList::setMarker(int index, Marker marker)
 {
-    if (index < 0 || index >= count() || m_texts[index] == text)
+    if (!has(index) || m_entries[index].marker == marker)
         return;
-    m_texts[index] = text;
-    const QModelIndex i = createIndex(index, 0);
-    Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::AccessibleTextRole});
+    m_entries[index].marker = marker;
+    changed(index, {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+void DateList::trimBaseText(int index)
+{
+    if (!has(index))
+        return;
+    const QString trimmed = m_entries[index].baseText.trimmed();
+    if (trimmed == m_entries[index].baseText)
+        return;
+    m_entries[index].baseText = trimmed;
+    changed(index, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 void DateList::setUrl(int index, const QString& url, const QString& pageUrl)
 {
-    if (index < 0 || index >= count())
+    if (!has(index))
         return;
-    m_urls[index] = url;
-    m_pageUrls[index] = pageUrl;
+    m_entries[index].url = url;
+    m_entries[index].pageUrl = pageUrl;
+    changed(index, {UrlRole, PageUrlRole});
+}
+
+void DateList::changed(int index, const QList<int>& roles)
+{
     const QModelIndex i = createIndex(index, 0);
-    Q_EMIT dataChanged(i, i, {UrlRole, PageUrlRole});
+    Q_EMIT dataChanged(i, i, roles);
 }
 
 QString DateList::shownText(int index) const
 {
-    QString text = m_texts.value(index);
+    QString text = this->text(index);
     for (QChar& c : text) {
         if (isControlCharacter(c))
             c = u' ';
@@ -67,11 +137,11 @@ QVariant DateList::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         return shownText(index.row());
     case Qt::EditRole:
-        return m_texts[index.row()];
+        return text(index.row());
     case UrlRole:
-        return m_urls[index.row()];
+        return url(index.row());
     case PageUrlRole:
-        return m_pageUrls[index.row()];
+        return pageUrl(index.row());
     default:
         return {};
     }

@@ -2,14 +2,40 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
+#include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 namespace tolvanir {
 
-// One station's date list: its entries (the texts shown) and, at the same
-// positions, the broadcasts' addresses and the pages they were found on.
-// Entries are only appended, never removed or moved; their texts and
-// addresses may be rewritten in place. Holds at most `capacity` entries.
+// The state of an entry, shown as one character after its text.
+enum class Marker {
+    None,
+    Saved,        // "*": its saved file is in the download folder
+    Reserved,     // "#": reserved for the next batch of downloads
+    Downloading,  // "@": being downloaded
+};
+
+// One broadcast of a date list: the text a scraper found for it (a date, or a
+// name taken from its file), its address, the page it was found on, and its
+// marker.
+struct Entry {
+    QString baseText;
+    QString url;
+    QString pageUrl;
+    Marker marker = Marker::None;
+
+    // What the list shows and a screen reader hears: the base text followed
+    // by "*", "#" or "@".
+    QString text() const;
+};
+
+// One station's date list. Entries are only appended, never removed or
+// moved; their markers, and their addresses, may change in place. Holds at
+// most `capacity` entries.
 class DateList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -19,32 +45,39 @@ public:
 
     int station() const { return m_station; }
     int capacity() const { return m_capacity; }
-    int count() const { return int(m_texts.size()); }
+    int count() const { return int(m_entries.size()); }
     bool isFull() const { return count() >= m_capacity; }
 
-    QString text(int index) const { return m_texts.value(index); }
+    const Entry& entry(int index) const { return m_entries.at(index); }
+    QString text(int index) const;
     // The text as the windows show it: control characters as spaces.
     QString shownText(int index) const;
-    QString url(int index) const { return m_urls.value(index); }
-    QString pageUrl(int index) const { return m_pageUrls.value(index); }
-    const QStringList& texts() const { return m_texts; }
-    const QStringList& urls() const { return m_urls; }
-    const QStringList& pageUrls() const { return m_pageUrls; }
+    QString baseText(int index) const;
+    Marker marker(int index) const;
+    QString url(int index) const;
+    QString pageUrl(int index) const;
+    // Every entry's text, in order.
+    QStringList texts() const;
 
     // Appends an entry; false (and nothing changes) when the list is full.
-    bool append(const QString& text, const QString& url, const QString& pageUrl = QString());
-    void setText(int index, const QString& text);
+    bool append(const QString& baseText, const QString& url, const QString& pageUrl = QString(),
+                Marker marker = Marker::None);
+    void setMarker(int index, Marker marker);
+    // Drops the blanks around the base text (a download, and the reserve
+    // button, work on the trimmed text).
+    void trimBaseText(int index);
     void setUrl(int index, const QString& url, const QString& pageUrl);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    bool has(int index) const { return index >= 0 && index < count(); }
+    void changed(int index, const QList<int>& roles);
+
     int m_station;
     int m_capacity;
-    QStringList m_texts;
-    QStringList m_urls;
-    QStringList m_pageUrls;
+    QList<Entry> m_entries;
 };
 
 // The fourteen date lists.
@@ -59,8 +92,14 @@ public:
     // True when any list holds an entry.
     bool anyEntries() const;
 
+    // Set once a list building run has ended with at least one list; the
+    // lists are built once per run of the program.
+    bool isBuilt() const { return m_built; }
+    void setBuilt() { m_built = true; }
+
 private:
     std::vector<std::unique_ptr<DateList>> m_lists;
+    bool m_built = false;
 };
 
 }  // namespace tolvanir

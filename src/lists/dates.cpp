@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/dates.h"
 
-#include "core/station_table.h"
+#include <array>
 
 namespace tolvanir {
 namespace {
@@ -20,6 +20,12 @@ int readNumber(const QString& text, qsizetype& pos, int minDigits, int maxDigits
 }
 
 }  // namespace
+
+QString weekdayName(int weekday)
+{
+    static constexpr std::array<const char16_t*, 7> kWeekdays{u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    return weekday >= 1 && weekday <= 7 ? QString::fromUtf16(kWeekdays[weekday - 1]) : QString();
+}
 
 QDate parseDate(const QString& text)
 {

@@ -6,6 +6,10 @@
 
 namespace tolvanir {
 
+// Weekday names, 1 = Sunday ("日") to 7 = Saturday ("土"); empty text for
+// other numbers.
+QString weekdayName(int weekday);
+
 // A calendar date written year, month, day, separated by "-" or "/" (month
 // and day of one or two digits), with blanks around it allowed. Invalid
 // otherwise.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/list_report.h"
 
-#include "core/station_table.h"
 #include "lists/date_list.h"
+#include "lists/station_table.h"
 #include "lists/text_cuts.h"
 
 namespace tolvanir {

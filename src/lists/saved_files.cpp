@@ -2,25 +2,14 @@
 #include "lists/saved_files.h"
 
 #include "core/paths.h"
-#include "core/shared_state.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"
+#include "lists/station_table.h"
 
 #include <QDir>
 
 namespace tolvanir {
 namespace {
-
-bool namesByDate(int station)
-{
-    switch (station) {
-    case 0: case 1: case 2: case 4: case 5: case 7: case 8:
-        return true;
-    default:
-        return false;
-    }
-}
 
 qsizetype lastSeparator(const QString& text)
 {
@@ -37,83 +26,86 @@ QString bareName(const QString& fileText)
     return fileText.mid(lastSeparator(fileText) + 1);
 }
 
-// Sets or clears the saved mark "*" of one entry; a reserved entry keeps
-// its "#".
+// Two names of files in one folder name the same file as the file system
+// compares them.
+bool sameFileName(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+// Sets or clears the saved mark of one entry; an entry that is reserved or
+// being downloaded keeps its marker.
 void setSavedMark(DateList& list, int index, bool set)
 {
-    QString entry = list.text(index);
-    if (!set) {
-        if (!entry.endsWith(QLatin1Char('*')))
-            return;
-        entry.chop(1);
-    } else {
-        if (entry.endsWith(QLatin1Char('#')) || entry.endsWith(QLatin1Char('*')))
-            return;
-        entry += QLatin1Char('*');
-    }
-    list.setText(index, entry);
+    const Marker now = list.marker(index);
+    if (set && now == Marker::None)
+        list.setMarker(index, Marker::Saved);
+    else if (!set && now == Marker::Saved)
+        list.setMarker(index, Marker::None);
 }
 
 }  // namespace
 
 QString savedFilePrefix(int station)
 {
-    return station == 0 ? QStringLiteral("cxri-") : stationPrefix(station);
+    return isStation(station) ? QString::fromLatin1(stationRow(station).savedFilePrefix) : QString();
 }
 
-QString namePart(int station, const QString& entryText)
+QString namePart(int station, const QString& baseText)
 {
-    if (namesByDate(station))
-        return entryText.left(10);
-    if (entryText.endsWith(QLatin1Char('*')) || entryText.endsWith(QLatin1Char('#')))
-        return entryText.chopped(1);
-    return entryText;
+    if (isStation(station) && stationRow(station).namePart == NamePart::FirstTenCharacters)
+        return baseText.left(10);
+    return baseText;
 }
 
-QString savedFileName(int station, const QString& entryText)
+QString savedFileName(int station, const QString& baseText)
 {
-    return safeFileName(savedFilePrefix(station) + namePart(station, entryText)) + QStringLiteral(".mp3");
+    return safeFileName(savedFilePrefix(station) + namePart(station, baseText)) + QStringLiteral(".mp3");
 }
 
-SavedFile savedFilePath(const BroadcastLists& lists, const QString& downloadFolder, int station, int index,
-                        const QString& entryText)
+QString entryAddress(const BroadcastLists& lists, int station, int index)
 {
-    SavedFile out;
     if (!isStation(station))
-        return out;
-    out.url = lists[station].url(index);
-    if (station == 5)
-        out.url = out.url.trimmed();
-    out.path = withSeparator(downloadFolder) + savedFileName(station, entryText);
-    if (entryText.endsWith(QLatin1Char('#')))
-        out.path += QLatin1Char('#');
-    return out;
+        return QString();
+    const QString url = lists[station].url(index);
+    return station == 5 ? url.trimmed() : url;
 }
 
-void markSaved(BroadcastLists& lists, const SharedState& state, const QString& fileText, bool set)
+QString savedFilePath(const BroadcastLists& lists, const QString& downloadFolder, int station, int index)
 {
-    if (state.listsMade == 0 || fileText.isEmpty())
+    if (!isStation(station))
+        return QString();
+    return withSeparator(downloadFolder) + savedFileName(station, lists[station].baseText(index));
+}
+
+void markSaved(BroadcastLists& lists, const QString& fileText, bool set)
+{
+    if (!lists.isBuilt() || fileText.isEmpty())
         return;
     const QString name = bareName(fileText);
     for (int station = 1; station < kStationCount; ++station) {
         DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            if (samePath(savedFileName(station, list.text(i)), name))
+            if (sameFileName(savedFileName(station, list.baseText(i)), name))
                 setSavedMark(list, i, set);
         }
     }
 }
 
-void remarkAll(BroadcastLists& lists, const SharedState& state)
+void remarkAll(BroadcastLists& lists, const QString& downloadFolder)
 {
-    if (state.listsMade == 0)
+    if (!lists.isBuilt())
         return;
-    const QString folder = withSeparator(state.hozon);
+    const QString folder = withSeparator(downloadFolder);
     for (int station = 1; station < kStationCount; ++station) {
         DateList& list = lists[station];
         for (int i = 0; i < list.count(); ++i) {
-            const QString name = savedFileName(station, list.text(i));
-            setSavedMark(list, i, fileFound(folder + name, state.hozon) != 0);
+            const QString name = savedFileName(station, list.baseText(i));
+            setSavedMark(list, i, fileFound(folder + name, downloadFolder) != 0);
         }
     }
 }

@@ -5,19 +5,12 @@
 #include "lists/page_source.h"
 #include "lists/safe_file_name.h"
 #include "lists/saved_file_index.h"
+#include "lists/station_table.h"
 
 namespace tolvanir {
-namespace {
 
-QString withoutOneStar(const QString& text)
-{
-    return text.endsWith(QLatin1Char('*')) ? text.chopped(1) : text;
-}
-
-}  // namespace
-
-StationFrame::StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount)
-    : m_context(context), m_prefix(filePrefix), m_first(resetCount ? context.list.count() : 0)
+StationFrame::StationFrame(ScrapeContext& context, bool resetCount)
+    : m_context(context), m_prefix(QString::fromLatin1(stationRow(context.list.station()).markPrefix)), m_first(resetCount ? context.list.count() : 0)
 {
     for (int i = 0; i < context.list.count(); ++i)
         remember(i);
@@ -33,7 +26,7 @@ void StationFrame::remember(int index)
         m_addresses.insert(list.url(index));
     m_dates.insert(text.left(10));
     m_texts.insert(text);
-    const QString key = withoutOneStar(text);
+    const QString key = list.marker(index) == Marker::Saved ? list.baseText(index) : text;
     if (!m_keys.contains(key))
         m_keys.insert(key, index);  // the first entry of a key is the one found
 }
@@ -65,9 +58,9 @@ bool StationFrame::hasDate(const QString& key) const
     return m_dates.contains(key);
 }
 
-bool StationFrame::hasEntryText(const QString& text) const
+bool StationFrame::hasEntry(const QString& key) const
 {
-    return m_texts.contains(text);
+    return m_texts.contains(Entry{key, QString(), QString(), isSaved(key) ? Marker::Saved : Marker::None}.text());
 }
 
 int StationFrame::indexOfKey(const QString& key) const
@@ -90,21 +83,21 @@ const SavedFileIndex& StationFrame::savedFiles() const
     return *m_ownIndex;
 }
 
-QString StationFrame::markFor(const QString& key) const
+bool StationFrame::isSaved(const QString& key) const
 {
     auto known = m_savedKeys.constFind(key);
     if (known == m_savedKeys.constEnd()) {
         const bool saved = savedFiles().contains(safeFileName(m_prefix + key) + QStringLiteral(".mp3"));
         known = m_savedKeys.insert(key, saved);
     }
-    return *known ? QStringLiteral("*") : QString();
+    return *known;
 }
 
 bool StationFrame::add(const QString& key, const QString& url, const QString& displayText)
 {
     if (m_context.list.isFull())
         return false;
-    if (!m_context.list.append(displayText + markFor(key), url, m_page))
+    if (!m_context.list.append(displayText, url, m_page, isSaved(key) ? Marker::Saved : Marker::None))
         return false;
     remember(m_context.list.count() - 1);
     return true;

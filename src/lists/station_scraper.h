@@ -26,17 +26,6 @@ struct ScrapeContext {
     const SavedFileIndex* savedFiles = nullptr;
 };
 
-// A station's scraper: the addresses of its pages, declared up front, and the
-// scan that fills its list from them.
-struct StationScraper {
-    int station;
-    QStringList (*pageUrls)(const NetworkConfig& net);
-    void (*run)(ScrapeContext& context);
-};
-
-// The fourteen scrapers, by station.
-const StationScraper& stationScraper(int station);
-
 // The frame every scraper shares: appending entries with their saved marks,
 // the duplicate tests, the capacity. Keeps sets of what the list holds so
 // that every test costs the same however long the list is.
@@ -44,7 +33,8 @@ class StationFrame {
 public:
     // `resetCount`: the station's count starts again from 0 for this call,
     // so the address test and the count look only at this call's entries.
-    StationFrame(ScrapeContext& context, const QString& filePrefix, bool resetCount);
+    // The saved marks are looked up under the station's mark prefix.
+    StationFrame(ScrapeContext& context, bool resetCount);
     ~StationFrame();
 
     // Entries stored, counted from the start of this call when the count was
@@ -61,15 +51,15 @@ public:
     // Duplicate rules.
     bool hasAddress(const QString& url) const;         // same address
     bool hasDate(const QString& key) const;            // same date among entries
-    bool hasEntryText(const QString& text) const;      // same entry text
-    int indexOfKey(const QString& key) const;          // first entry equal to the key (one "*" dropped)
+    bool hasEntry(const QString& key) const;           // same entry text: the key with its saved mark
+    int indexOfKey(const QString& key) const;          // first entry equal to the key (its saved mark aside)
     void replaceAddress(int index, const QString& url);
 
-    // "*" when the download folder holds prefix + key + ".mp3".
-    QString markFor(const QString& key) const;
+    // Whether the download folder holds prefix + key + ".mp3".
+    bool isSaved(const QString& key) const;
 
-    // Appends the entry (display text + mark) with its address; false when
-    // the list is full (and then nothing is looked up).
+    // Appends the entry (its display text, saved or not) with its address;
+    // false when the list is full (and then nothing is looked up).
     bool add(const QString& key, const QString& url, const QString& displayText);
     bool add(const QString& key, const QString& url) { return add(key, url, key); }
 

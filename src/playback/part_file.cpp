@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/part_file.h"
 
-#include "core/station_table.h"
+#include "lists/station_table.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -86,10 +86,11 @@ bool ReceivingFile::keepForResume(const FetchResult& result)
 {
     m_size = m_file.size();
     m_file.close();
+    const bool cancelled = result.outcome == FetchOutcome::Cancelled;
     std::optional<ResumeNote> note;
-    if (result.cutShort() && m_size > 0) {
-        if (m_note && m_head.status == 206)
-            note = m_note;  // the same file, still being resumed
+    if ((result.cutShort() || cancelled) && m_size > 0) {
+        if (m_note && (m_head.status == 206 || (cancelled && m_head.status == 0)))
+            note = m_note;  // the same file, still being resumed (or not yet answered)
         else if (m_head.status == 200)
             note = ResumeNote::forAnswer(m_url, m_station, m_head, m_head.length);
     }

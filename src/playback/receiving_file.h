@@ -44,9 +44,11 @@ public:
     // The full length the file must have; -1 when unknown.
     qint64 expectedLength() const { return m_expected; }
 
-    // After a failed transfer: keeps the part with its note when the
-    // failure was a cut-off and the server allowed resuming; true then.
-    // Otherwise the part and any note are removed.
+    // After a failed or cancelled transfer: keeps the part with its note
+    // when the transfer was cut off or cancelled and the server allowed
+    // resuming (a part being resumed keeps its note when the cancel came
+    // before the answer); true then. Otherwise the part and any note are
+    // removed.
     bool keepForResume(const FetchResult& result);
     // Puts the finished part in place of the destination in one step; the
     // note goes. False (and the part removed) when that failed.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/stale_parts.h"
 
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/saved_files.h"
+#include "lists/station_table.h"
 #include "playback/address_check.h"
 #include "playback/part_file.h"
 #include "playback/resume_note.h"
@@ -23,8 +23,7 @@ bool stationHasAddress(const BroadcastLists& lists, int station, const QString& 
 {
     const DateList& list = lists[station];
     for (int i = 0; i < list.count(); ++i) {
-        const SavedFile saved = savedFilePath(lists, QString(), station, i, list.text(i));
-        if (checkedAddress(saved.url, list.pageUrl(i), AddressUse::Download) == address)
+        if (checkedAddress(entryAddress(lists, station, i), list.pageUrl(i), AddressUse::Download) == address)
             return true;
     }
     return false;

@@ -5,7 +5,6 @@
 #include "core/dialogs.h"
 #include "core/program_info.h"
 #include "core/single_instance.h"
-#include "core/startup.h"
 #include "lists/date_list.h"
 #include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
@@ -35,7 +34,7 @@ bool Application::start()
     m_splash->setWindowTitle(programTitle());
     QCoreApplication::processEvents();
 
-    readStartupModes(m_context);
+    m_context.prefs.readModes();
     m_main = std::make_unique<MainWindow>(m_context, *m_lists, m_programFolder);
     m_main->setFilesScreenOpener([this] { openFilesScreen(); });
     m_main->load();

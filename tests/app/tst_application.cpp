@@ -43,9 +43,9 @@ void TestApplication::startsIntoMainWindow()
     QCOMPARE(app.mainWindow()->objectName(), QString("tolvanirJ"));
     QCOMPARE(app.mainWindow()->windowTitle(), QString("Tolvanir 7.42"));
     QVERIFY(app.mainWindow()->isVisible());
-    QCOMPARE(env.context.state.mp3, 1);
-    QCOMPARE(env.context.state.mes, QString("1"));
-    QCOMPARE(env.context.state.hozon, dir.path());
+    QCOMPARE(env.context.prefs.downloadMode(), DownloadMode::TempFile);
+    QCOMPARE(env.context.prefs.announcementMode(), AnnouncementMode::Clipboard);
+    QCOMPARE(env.context.prefs.downloadFolder(), dir.path());
     auto* label = app.mainWindow()->findChild<QLabel*>("LabelSV");
     QVERIFY(label);
     QCOMPARE(label->text(), dir.path() + "　(空き=2,048MB)");
@@ -96,8 +96,8 @@ void TestApplication::unreadableSettingsKept()
     Application app(env.context, instance, dir.path());
     QVERIFY(app.start());
     QCOMPARE(env.dialogs.messages, QStringList{"設定ファイルを読めません。設定は保存されません。"});
-    QCOMPARE(env.context.state.mp3, 0);
-    QCOMPARE(env.context.state.mes, QString("1"));
+    QCOMPARE(env.context.prefs.downloadMode(), DownloadMode::Open);
+    QCOMPARE(env.context.prefs.announcementMode(), AnnouncementMode::Clipboard);
     QVERIFY(QFileInfo(dir.filePath("tolvanir.ini")).isDir());
     QVERIFY(QDir(dir.path()).rmdir("tolvanir.ini"));
     env.context.settings.iniWrite("mes", " 2");  // readable again: still not written in this run
@@ -134,7 +134,7 @@ void TestApplication::missingDownloadFolderToldAtStart()
     Application app(env.context, instance, dir.path());
     QVERIFY(app.start());
     QCOMPARE(env.dialogs.messages, QStringList{told});
-    QCOMPARE(env.context.state.hozon, folder);
+    QCOMPARE(env.context.prefs.downloadFolder(), folder);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(app.mainWindow()->findChild<QLabel*>("LabelSV")->text().startsWith(folder + "　(空き="));

@@ -40,7 +40,8 @@ void TestAnnounce::channel()
     QFETCH(bool, spoken);
     QTemporaryDir dir;
     test::FakeEnvironment env(dir.path());
-    env.context.state.mes = mes;
+    env.context.settings.iniWrite("mes", mes);
+    env.context.prefs.readModes();
     announce(env.context, "リスト作成開始");
     QCOMPARE(env.clipboard.texts, clipboard ? QStringList{"リスト作成開始"} : QStringList{});
     QCOMPARE(env.dialogs.messages, box ? QStringList{"リスト作成開始"} : QStringList{});
@@ -51,7 +52,7 @@ void TestAnnounce::speechUnreachableFallsBackToClipboard()
 {
     QTemporaryDir dir;
     test::FakeEnvironment env(dir.path());
-    env.context.state.mes = "3";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     env.speech.reachable = false;
     announce(env.context, "リスト作成開始");
     announce(env.context, "リスト作成完了");
@@ -75,7 +76,7 @@ void TestAnnounce::clipboardHoldsLastText()
 {
     QTemporaryDir dir;
     test::FakeEnvironment env(dir.path());
-    env.context.state.mes = "1";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Clipboard);
     announce(env.context, "ダウンロード開始");
     announce(env.context, "保存終了");
     QCOMPARE(env.clipboard.last(), QString("保存終了"));

@@ -65,11 +65,9 @@ void TestDiskSpace::labelShowsFolderAndSpace()
 {
     QTemporaryDir dir;
     test::FakeEnvironment env(dir.path());
-    env.context.state.hozon = "/srv/radio";
+    env.context.prefs.setDownloadFolder("/srv/radio");
     env.disk.info = ClusterInfo{2, 512, 12345LL * 1024};
-    test::RecordingMainWindow window;
-    showFreeSpace(env.context, window);
-    QCOMPARE(window.freeSpaceText, QString("/srv/radio　(空き=12,345MB)"));
+    QCOMPARE(freeSpaceText(env.context), QString("/srv/radio　(空き=12,345MB)"));
     QCOMPARE(env.disk.asked, QStringList{"/srv/radio"});
 }
 
@@ -93,10 +91,8 @@ void TestDiskSpace::missingFolderMeasuresNothing()
     test::FakeEnvironment env(dir.path());
     StorageDiskSpace disk;
     env.context.svc.disk = &disk;
-    env.context.state.hozon = dir.filePath("gone");
-    test::RecordingMainWindow window;
-    showFreeSpace(env.context, window);
-    QCOMPARE(window.freeSpaceText, dir.filePath("gone") + "　(空き=0MB)");
+    env.context.prefs.setDownloadFolder(dir.filePath("gone"));
+    QCOMPARE(freeSpaceText(env.context), dir.filePath("gone") + "　(空き=0MB)");
 }
 
 QTEST_GUILESS_MAIN(TestDiskSpace)

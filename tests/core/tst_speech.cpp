@@ -135,7 +135,7 @@ void TestSpeech::serviceNotThereGivesClipboardAndOneBox()
     test::FakeEnvironment env(dir.path());
     SpeechDispatcher speech;
     env.context.svc.speech = &speech;
-    env.context.state.mes = "3";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     announce(env.context, "リスト作成開始");
     announce(env.context, "リスト作成完了");
     QTRY_COMPARE_WITH_TIMEOUT(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}), 10000);
@@ -150,7 +150,7 @@ void TestSpeech::serviceThatNeverAnswersIsNotWaitedFor()
     test::FakeEnvironment env(dir.path());
     SpeechDispatcher speech(300);
     env.context.svc.speech = &speech;
-    env.context.state.mes = "3";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     QElapsedTimer both;
     both.start();
     announce(env.context, "リスト作成開始");

@@ -2,6 +2,7 @@
 #include "core/curl_web_client.h"
 #include "support/loopback_server.h"
 #include "support/test_certificates.h"
+#include "support/wait_for_fetch.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -320,10 +321,10 @@ void TestWebClient::serverBehaviours()
     m_server.setReply("web", "/behaviour", reply);
     const QString url = m_server.url("web", "/behaviour");
 
-    const FetchResult held = m_client.fetch({url, 10, BodyMode::Bytes});
+    const FetchResult held = test::fetch(m_client, {url, 10, BodyMode::Bytes});
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult streamed = m_client.fetch({url, 10, BodyMode::Bytes, &sink});
+    const FetchResult streamed = test::fetch(m_client, {url, 10, BodyMode::Bytes, &sink});
     for (const FetchResult* result : {&held, &streamed}) {
         QCOMPARE(result->failure, failure);
         if (failure == FetchFailure::None) {
@@ -360,7 +361,7 @@ void TestWebClient::textDecoding()
     QFETCH(QByteArray, contentType);
     QFETCH(QString, text);
     m_server.setReply("web", "/page", page(body, contentType));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/page"), 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/page"), 5, BodyMode::Text});
     QVERIFY(r.ok());
     QCOMPARE(r.text, text);
 }
@@ -371,7 +372,7 @@ void TestWebClient::bytesUnchanged()
     for (int i = 0; i < 70000; ++i)
         bytes.append(char(i * 7));
     m_server.setReply("web", "/a.mp3", page(bytes, "audio/mpeg"));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/a.mp3"), 5, BodyMode::Bytes});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/a.mp3"), 5, BodyMode::Bytes});
     QVERIFY(r.ok());
     QCOMPARE(r.body, bytes);
 }
@@ -398,7 +399,7 @@ void TestWebClient::httpErrorStatusIsFailure()
     r.reason = reason;
     m_server.setReply("web", "/err", r);
     for (BodyMode mode : {BodyMode::Text, BodyMode::Bytes}) {
-        const FetchResult result = m_client.fetch({m_server.url("web", "/err"), 5, mode});
+        const FetchResult result = test::fetch(m_client, {m_server.url("web", "/err"), 5, mode});
         QCOMPARE(result.failure, FetchFailure::HttpStatus);
         QCOMPARE(result.code, status);
         QCOMPARE(result.head.status, status);
@@ -414,7 +415,7 @@ void TestWebClient::notModifiedIsSuccess()
     m_server.setReply("web", "/feed", raw("HTTP/1.1 304 Not Modified\r\nETag: \"v7\"\r\n\r\n"));
     FetchRequest request{m_server.url("web", "/feed"), 5, BodyMode::Text};
     request.extraFields = "If-None-Match: \"v7\"\r\n";
-    const FetchResult r = m_client.fetch(request);
+    const FetchResult r = test::fetch(m_client, request);
     QVERIFY(r.ok());
     QCOMPARE(r.head.status, 304);
     QCOMPARE(r.head.etag, QByteArray("\"v7\""));
@@ -424,7 +425,7 @@ void TestWebClient::notModifiedIsSuccess()
 void TestWebClient::refusedConnection()
 {
     const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(LoopbackServer::closedPort());
-    const FetchResult r = m_client.fetch({url, 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {url, 5, BodyMode::Text});
     QCOMPARE(r.failure, FetchFailure::ConnectionRefused);
     QCOMPARE(r.errorText, QString("接続が拒否されました"));
     QVERIFY(r.text.isEmpty());
@@ -449,7 +450,7 @@ void TestWebClient::badAddresses()
 {
     QFETCH(QString, url);
     QFETCH(QString, text);
-    const FetchResult r = m_client.fetch({url, 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {url, 5, BodyMode::Text});
     QCOMPARE(r.failure, FetchFailure::BadAddress);
     QVERIFY2(r.errorText.startsWith(text), qPrintable(r.errorText));
     QVERIFY(!r.errorText.contains('\n'));
@@ -462,7 +463,7 @@ void TestWebClient::stalledServerTimesOut()
     m_server.setReply("web", "/stall", r);
     QElapsedTimer t;
     t.start();
-    const FetchResult result = m_client.fetch({m_server.url("web", "/stall"), 1, BodyMode::Text});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/stall"), 1, BodyMode::Text});
     QCOMPARE(result.failure, FetchFailure::TimedOut);
     QCOMPARE(result.errorText, QString("タイムアウトしました（1 秒以内に終わりませんでした）"));
     QVERIFY2(t.elapsed() >= 1000, "the time-out fired early");
@@ -494,7 +495,7 @@ void TestWebClient::redirectFollowed()
     moved.location = m_server.url("web", "/new").toUtf8();
     m_server.setReply("web", "/old", moved);
     m_server.setReply("web", "/new", page("arrived"));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/old"), 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/old"), 5, BodyMode::Text});
     QVERIFY(r.ok());
     QCOMPARE(r.text, QString("arrived"));
 }
@@ -507,7 +508,7 @@ void TestWebClient::tooManyRedirects()
     loop.location = "/loop";
     m_server.setReply("web", "/loop", loop);
     const int before = m_server.requests().count("web /loop");
-    const FetchResult r = m_client.fetch({m_server.url("web", "/loop"), 10, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/loop"), 10, BodyMode::Text});
     QCOMPARE(r.failure, FetchFailure::BadRedirect);
     QCOMPARE(r.errorText, QString("転送が多すぎます"));
     QCOMPARE(m_server.requests().count("web /loop") - before, 21);
@@ -526,7 +527,7 @@ void TestWebClient::eventsHandledWhileWaiting()
         timerRan = true;
         finishedWhenTimerRan = job->isFinished();
     });
-    const FetchResult r = waitFor(*job);
+    const FetchResult r = test::waitFor(*job);
     QVERIFY(r.ok());
     QVERIFY(timerRan);
     QVERIFY(!finishedWhenTimerRan);
@@ -541,8 +542,8 @@ void TestWebClient::parallelFetches()
     m_server.setReply("web", "/p2", page("second"));
     auto a = m_client.start({m_server.url("web", "/p1"), 5, BodyMode::Text});
     auto b = m_client.start({m_server.url("web", "/p2"), 5, BodyMode::Text});
-    QCOMPARE(waitFor(*b).text, QString("second"));
-    QCOMPARE(waitFor(*a).text, QString("first"));
+    QCOMPARE(test::waitFor(*b).text, QString("second"));
+    QCOMPARE(test::waitFor(*a).text, QString("first"));
 }
 
 // finished() comes exactly once, from the event loop, also for an address
@@ -601,7 +602,7 @@ void TestWebClient::streamingWritesAsItArrives()
         seen.append(received);
         QCOMPARE(total, 300000);
     });
-    const FetchResult result = waitFor(*job);
+    const FetchResult result = test::waitFor(*job);
     QVERIFY(result.ok());
     QCOMPARE(result.received, 300000);
     QVERIFY(result.body.isEmpty());
@@ -620,7 +621,7 @@ void TestWebClient::streamingTimeoutCountsFromLastData()
     m_server.setReply("web", "/long.mp3", r);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/long.mp3"), 1, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/long.mp3"), 1, BodyMode::Bytes, &sink});
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     QCOMPARE(sink.data(), QByteArray(6, 'd'));
 }
@@ -633,7 +634,7 @@ void TestWebClient::streamingStallTimesOut()
     m_server.setReply("web", "/stuck.mp3", r);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/stuck.mp3"), 1, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/stuck.mp3"), 1, BodyMode::Bytes, &sink});
     QCOMPARE(result.failure, FetchFailure::TimedOut);
     QVERIFY(result.cutShort());
     QVERIFY2(result.errorText.startsWith("タイムアウトしました（1 秒のあいだ"), qPrintable(result.errorText));
@@ -643,7 +644,7 @@ void TestWebClient::streamingWriteFailure()
 {
     m_server.setReply("web", "/w.mp3", page(QByteArray(1000, 'w'), "audio/mpeg"));
     RefusingDevice sink;
-    const FetchResult result = m_client.fetch({m_server.url("web", "/w.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/w.mp3"), 5, BodyMode::Bytes, &sink});
     QCOMPARE(result.failure, FetchFailure::WriteError);
     QCOMPARE(result.errorText, QString("disk full"));
 }
@@ -652,7 +653,7 @@ void TestWebClient::streamingErrorPageNotWritten()
 {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/missing.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/missing.mp3"), 5, BodyMode::Bytes, &sink});
     QCOMPARE(result.code, 404);
     QVERIFY(sink.data().isEmpty());
 }
@@ -662,11 +663,11 @@ void TestWebClient::droppedConnectionIsFailure()
     Reply r = page(QByteArray(100000, 'z'), "audio/mpeg");
     r.dropAfterBytes = 30000;
     m_server.setReply("web", "/drop.mp3", r);
-    const FetchResult text = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes});
+    const FetchResult text = test::fetch(m_client, {m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes});
     QVERIFY(!text.ok());
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult streamed = m_client.fetch({m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult streamed = test::fetch(m_client, {m_server.url("web", "/drop.mp3"), 5, BodyMode::Bytes, &sink});
     QVERIFY(!streamed.ok());
     QVERIFY(streamed.cutShort());
 }
@@ -705,7 +706,7 @@ void TestWebClient::truncatedBodyIsFailure()
     // The outcome depended on timing: try each mode several times.
     for (int round = 0; round < 5; ++round) {
         for (BodyMode mode : {BodyMode::Text, BodyMode::Bytes}) {
-            const FetchResult held = m_client.fetch({m_server.url("web", "/cut.mp3"), 5, mode});
+            const FetchResult held = test::fetch(m_client, {m_server.url("web", "/cut.mp3"), 5, mode});
             QVERIFY2(!held.ok(), "a cut-off body held in memory counted as complete");
             QCOMPARE(held.failure, FetchFailure::CutOff);
             QVERIFY(held.body.isEmpty() && held.text.isEmpty());
@@ -713,7 +714,7 @@ void TestWebClient::truncatedBodyIsFailure()
         }
         QBuffer sink;
         sink.open(QIODevice::WriteOnly);
-        const FetchResult streamed = m_client.fetch({m_server.url("web", "/cut.mp3"), 5, BodyMode::Bytes, &sink});
+        const FetchResult streamed = test::fetch(m_client, {m_server.url("web", "/cut.mp3"), 5, BodyMode::Bytes, &sink});
         QVERIFY2(!streamed.ok(), "a cut-off body written to a sink counted as complete");
         QCOMPARE(streamed.failure, FetchFailure::CutOff);
         QVERIFY(!streamed.errorText.isEmpty());
@@ -743,12 +744,12 @@ void TestWebClient::completeBodies()
     r.chunkSize = int(bytes.size()) / pieces;
     r.chunkDelayMs = pieces > 1 ? 10 : 0;
     m_server.setReply("web", "/whole.mp3", r);
-    const FetchResult held = m_client.fetch({m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes});
+    const FetchResult held = test::fetch(m_client, {m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes});
     QVERIFY(held.ok());
     QCOMPARE(held.body, bytes);
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult streamed = m_client.fetch({m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes, &sink});
+    const FetchResult streamed = test::fetch(m_client, {m_server.url("web", "/whole.mp3"), 5, BodyMode::Bytes, &sink});
     QVERIFY(streamed.ok());
     QCOMPARE(sink.data(), bytes);
 }
@@ -782,7 +783,7 @@ void TestWebClient::pageSizeLimit()
     r.omitLength = omitLength;
     r.chunkSize = 1024 * 1024;
     m_server.setReply("web", "/big", r);
-    const FetchResult result = m_client.fetch({m_server.url("web", "/big"), 20, BodyMode::Text});
+    const FetchResult result = test::fetch(m_client, {m_server.url("web", "/big"), 20, BodyMode::Text});
     if (refused) {
         QCOMPARE(result.failure, FetchFailure::TooLarge);
         QCOMPARE(result.errorText, QString("ページが大きすぎます"));
@@ -798,9 +799,9 @@ void TestWebClient::heldBodyCapPerRequest()
     m_server.setReply("web", "/feed.xml", page(QByteArray(5000, 'f'), "application/rss+xml"));
     FetchRequest request{m_server.url("web", "/feed.xml"), 5, BodyMode::Text};
     request.maxHeldBody = 4999;
-    QCOMPARE(m_client.fetch(request).failure, FetchFailure::TooLarge);
+    QCOMPARE(test::fetch(m_client, request).failure, FetchFailure::TooLarge);
     request.maxHeldBody = 5000;
-    QVERIFY(m_client.fetch(request).ok());
+    QVERIFY(test::fetch(m_client, request).ok());
 }
 
 // A page takes every coding libcurl decodes; a broadcast is asked for as
@@ -808,12 +809,12 @@ void TestWebClient::heldBodyCapPerRequest()
 void TestWebClient::codingsAskedFor()
 {
     m_server.setReply("web", "/codings", page("x"));
-    QVERIFY(m_client.fetch({m_server.url("web", "/codings"), 5, BodyMode::Text}).ok());
+    QVERIFY(test::fetch(m_client, {m_server.url("web", "/codings"), 5, BodyMode::Text}).ok());
     const QByteArray pageCodings = m_server.requestDetails().last().headers.value("accept-encoding");
     QVERIFY2(pageCodings.contains("gzip") && pageCodings.contains("deflate"), pageCodings.constData());
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    QVERIFY(m_client.fetch({m_server.url("web", "/codings"), 5, BodyMode::Bytes, &sink}).ok());
+    QVERIFY(test::fetch(m_client, {m_server.url("web", "/codings"), 5, BodyMode::Bytes, &sink}).ok());
     QCOMPARE(m_server.requestDetails().last().headers.value("accept-encoding"), QByteArray("identity"));
 }
 
@@ -822,7 +823,7 @@ void TestWebClient::extraFieldsSent()
     m_server.setReply("web", "/fields", page("x"));
     FetchRequest request{m_server.url("web", "/fields"), 5, BodyMode::Text};
     request.extraFields = "If-Modified-Since: Fri, 01 Mar 2013 10:00:00 GMT\r\nRange: bytes=5-\nX-Split: a\rb\r\n";
-    QVERIFY(m_client.fetch(request).ok());
+    QVERIFY(test::fetch(m_client, request).ok());
     const auto headers = m_server.requestDetails().last().headers;
     QCOMPARE(headers.value("if-modified-since"), QByteArray("Fri, 01 Mar 2013 10:00:00 GMT"));
     QCOMPARE(headers.value("range"), QByteArray("bytes=5-"));
@@ -852,7 +853,7 @@ void TestWebClient::headCheckedBeforeTheBody()
         sinkSizeAtCheck = sink.size();
         return QString("違います");
     };
-    const FetchResult r = m_client.fetch(request);
+    const FetchResult r = test::fetch(m_client, request);
     QCOMPARE(r.failure, FetchFailure::Refused);
     QCOMPARE(r.errorText, QString("違います"));
     QCOMPARE(seen.size(), 1);
@@ -872,17 +873,17 @@ void TestWebClient::finalAddressAfterRedirect()
     moved.location = m_server.url("web", "/dir/new/page.html").toUtf8();
     m_server.setReply("web", "/old/page.html", moved);
     m_server.setReply("web", "/dir/new/page.html", page("here"));
-    const FetchResult r = m_client.fetch({m_server.url("web", "/old/page.html"), 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {m_server.url("web", "/old/page.html"), 5, BodyMode::Text});
     QVERIFY(r.ok());
     QCOMPARE(r.url, m_server.url("web", "/dir/new/page.html"));
-    const FetchResult direct = m_client.fetch({m_server.url("web", "/dir/new/page.html"), 5, BodyMode::Text});
+    const FetchResult direct = test::fetch(m_client, {m_server.url("web", "/dir/new/page.html"), 5, BodyMode::Text});
     QCOMPARE(direct.url, m_server.url("web", "/dir/new/page.html"));
 
     // Raw 8-bit bytes in a Location are sent percent-encoded, and the final
     // address says so: no byte becomes U+FFFD.
     m_server.setReply("web", "/latin", raw("HTTP/1.1 302 Found\r\nLocation: /caf\xe9/k\xc4\x89o\r\nContent-Length: 0\r\n\r\n"));
     m_server.setReply("web", "/caf%e9/k%c4%89o", page("trovita"));
-    const FetchResult latin = m_client.fetch({m_server.url("web", "/latin"), 5, BodyMode::Text});
+    const FetchResult latin = test::fetch(m_client, {m_server.url("web", "/latin"), 5, BodyMode::Text});
     QVERIFY2(latin.ok(), qPrintable(latin.errorText));
     QCOMPARE(latin.text, QString("trovita"));
     QCOMPARE(latin.url, m_server.url("web", "/caf%e9/k%c4%89o"));
@@ -914,7 +915,7 @@ void TestWebClient::dualStack()
     settings.resolve = {"du.test:" + QByteArray::number(port) + ":[::1],127.0.0.1"};
     CurlWebClient client(settings);
     for (int round = 0; round < 3; ++round) {
-        const FetchResult r = client.fetch({QString("http://du.test:%1/").arg(port), 5, BodyMode::Text});
+        const FetchResult r = test::fetch(client, {QString("http://du.test:%1/").arg(port), 5, BodyMode::Text});
         QVERIFY2(r.ok(), qPrintable(r.errorText));
         QCOMPARE(r.text, QString("du adresoj"));
     }
@@ -961,10 +962,10 @@ void TestWebClient::tls()
                                         : trust == "other" ? others.caFile().toLocal8Bit() : QByteArray());
     ScopedEnv folder("SSL_CERT_DIR", trust == "folder" ? ours.caFolder().toLocal8Bit() : QByteArray());
     ScopedEnv bundle("CURL_CA_BUNDLE", trust == "bundle" ? ours.caFile().toLocal8Bit() : QByteArray());
-    const FetchResult held = m_client.fetch({m_server.url("tls", "/sekura.html"), 10, BodyMode::Text});
+    const FetchResult held = test::fetch(m_client, {m_server.url("tls", "/sekura.html"), 10, BodyMode::Text});
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
-    const FetchResult streamed = m_client.fetch({m_server.url("tls", "/elsendo.mp3"), 10, BodyMode::Bytes, &sink});
+    const FetchResult streamed = test::fetch(m_client, {m_server.url("tls", "/elsendo.mp3"), 10, BodyMode::Bytes, &sink});
     if (trusted) {
         QVERIFY2(held.ok(), qPrintable(held.errorText));
         QCOMPARE(held.text.toLatin1(), letters(200000));
@@ -972,8 +973,8 @@ void TestWebClient::tls()
         QCOMPARE(sink.data(), letters(200000));
         // Redirects between http and https are followed both ways, as
         // podcast hosts' tracking redirects need.
-        QVERIFY(m_client.fetch({m_server.url("web", "/up"), 10, BodyMode::Bytes}).ok());
-        const FetchResult down = m_client.fetch({m_server.url("tls", "/down"), 10, BodyMode::Text});
+        QVERIFY(test::fetch(m_client, {m_server.url("web", "/up"), 10, BodyMode::Bytes}).ok());
+        const FetchResult down = test::fetch(m_client, {m_server.url("tls", "/down"), 10, BodyMode::Text});
         QVERIFY2(down.ok(), qPrintable(down.errorText));
         QCOMPARE(down.text, QString("malsekura"));
     } else {
@@ -993,7 +994,7 @@ void TestWebClient::proxyFromTheEnvironment()
     ScopedEnv proxy("http_proxy", m_server.url("proxy", "").toLatin1());
     ScopedEnv noProxy("no_proxy", QByteArray());
     ScopedEnv noProxyUpper("NO_PROXY", QByteArray());
-    const FetchResult r = m_client.fetch({"http://elsendoj.invalid/listo.html", 5, BodyMode::Text});
+    const FetchResult r = test::fetch(m_client, {"http://elsendoj.invalid/listo.html", 5, BodyMode::Text});
     QVERIFY2(r.ok(), qPrintable(r.errorText));
     QCOMPARE(r.text, QString("via the proxy"));
     QCOMPARE(m_server.requestDetails().last().headers.value("host"), QByteArray("elsendoj.invalid"));
@@ -1037,7 +1038,7 @@ void TestWebClient::proxyRulesAsCurls()
                            {"ALL_PROXY", QByteArray()},  {"no_proxy", QByteArray()},   {"NO_PROXY", QByteArray()}};
     ScopedEnv proxy(variable.constData(), m_server.url("rules-proxy", "").toLatin1());
     ScopedEnv exceptions("no_proxy", noProxy.isEmpty() ? QByteArray() : noProxy);
-    const FetchResult r = client.fetch({url, 5, BodyMode::Text});
+    const FetchResult r = test::fetch(client, {url, 5, BodyMode::Text});
     QVERIFY2(r.ok(), qPrintable(r.errorText));
     QCOMPARE(r.text, QString(viaProxy ? "proxy" : "direct"));
 }

@@ -481,9 +481,10 @@ def describe(acc):
 class Session:
     """What a test of the real program stands on: its own display, session
     bus and accessibility bus, the fixture web, a hosts file, the settings
-    file, saved broadcasts with distinct times, and the speech stand-in."""
+    file, saved broadcasts with distinct times, and the speech stand-in.
+    `download_mode` and `page_timeout` go into the settings and hosts files."""
 
-    def __init__(self, args, folder, processes, mes):
+    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10):
         self.fixtures = os.path.abspath(args.fixtures)
         self.binary = os.path.abspath(args.binary)
         self.folder = folder
@@ -508,10 +509,10 @@ class Session:
         self.speech = StandIn(os.path.join(folder, "speechd.sock"))
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + self.speech.path
         self.web = None
-        self._fixture_web()
+        self._fixture_web(page_timeout)
         self.radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[TOLVANIR]\nmp3=0\nmes={mes}\nhozon={self.radio}\n")
+            f.write(f"[TOLVANIR]\nmp3={download_mode}\nmes={mes}\nhozon={self.radio}\n")
         saved = os.path.join(self.fixtures, "list-mode", "saved.txt")
         self.saved_names = fixture_lines(saved) if os.path.exists(saved) else []
         newest = time.time() - 60
@@ -547,7 +548,7 @@ class Session:
         })
         return env
 
-    def _fixture_web(self):
+    def _fixture_web(self, page_timeout):
         keys, whole_address_keys = host_keys(self.fixtures)
         self.web = FixtureWeb(keys)
         for line in fixture_lines(os.path.join(self.fixtures, "list-mode", "routes.txt")):
@@ -560,7 +561,7 @@ class Session:
         for key in keys:
             site = self.web.site(key)
             hosts.append(f"{key}=http://{site}/x" if key in whole_address_keys else f"{key}={site}")
-        hosts += ["[network]", "page_timeout=10", ""]
+        hosts += ["[network]", f"page_timeout={page_timeout}", ""]
         self.hosts_file = os.path.join(self.folder, "hosts.ini")
         with open(self.hosts_file, "w", encoding="utf-8") as f:
             f.write("\n".join(hosts))

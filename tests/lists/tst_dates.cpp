@@ -8,11 +8,20 @@ using namespace tolvanir;
 class TestDates : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void weekdayNames();
     void weekday_data();
     void weekday();
     void moved_data();
     void moved();
 };
+
+void TestDates::weekdayNames()
+{
+    QCOMPARE(weekdayName(1), QString("日"));
+    QCOMPARE(weekdayName(7), QString("土"));
+    QCOMPARE(weekdayName(0), QString());
+    QCOMPARE(weekdayName(8), QString());
+}
 
 void TestDates::weekday_data()
 {

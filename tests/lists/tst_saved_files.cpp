@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/shared_state.h"
 #include "lists/date_list.h"
 #include "lists/safe_file_name.h"
 #include "lists/saved_files.h"
+#include "support/entries.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tolvanir;
+using tolvanir::test::appendShown;
 
 namespace {
 
@@ -18,6 +19,11 @@ void touch(const QString& path)
     f.open(QIODevice::WriteOnly);
 }
 
+// Built lists, as after a list building run.
+struct BuiltLists : BroadcastLists {
+    BuiltLists() { setBuilt(); }
+};
+
 }  // namespace
 
 class TestSavedFiles : public QObject {
@@ -25,11 +31,11 @@ class TestSavedFiles : public QObject {
 private Q_SLOTS:
     void path_data();
     void path();
-    void pathTakesAddress();
+    void address();
     void safeNames_data();
     void safeNames();
     void markSavedSetsAndClears();
-    void markSavedLeavesReserved();
+    void markSavedLeavesReservedAndDownloading();
     void markSavedNeedsLists();
     void markSavedMatchesSafeName();
     void markSavedWholeName_data();
@@ -45,12 +51,12 @@ void TestSavedFiles::path_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
     QTest::newRow("polish with weekday and mark") << 1 << "2011-03-01(火)*" << "/srv/radio/pola-2011-03-01.mp3";
-    QTest::newRow("reserved name entry") << 9 << "la-ondo-12#" << "/srv/radio/esp-la-ondo-12.mp3#";
+    QTest::newRow("reserved name entry") << 9 << "la-ondo-12#" << "/srv/radio/esp-la-ondo-12.mp3";
     QTest::newRow("boa nova saved") << 3 << "2011-03-01*" << "/srv/radio/boanova-2011-03-01.mp3";
     QTest::newRow("3zzz saved") << 2 << "2011-03-01*" << "/srv/radio/3zzz-2011-03-01.mp3";
     QTest::newRow("station 0 prefix") << 0 << "elsendo_0301" << "/srv/radio/cxri-elsendo_03.mp3";
-    QTest::newRow("vatican reserved") << 4 << "2013-02-27(水)#" << "/srv/radio/vatikana-2013-02-27.mp3#";
-    QTest::newRow("only one mark dropped") << 12 << "ab**" << "/srv/radio/cxerizo-ab_.mp3";
+    QTest::newRow("vatican reserved") << 4 << "2013-02-27(水)#" << "/srv/radio/vatikana-2013-02-27.mp3";
+    QTest::newRow("a star of the name stays") << 12 << "ab**" << "/srv/radio/cxerizo-ab_.mp3";
     QTest::newRow("slash in key stays in folder") << 12 << "ab/c" << "/srv/radio/cxerizo-ab_c.mp3";
     QTest::newRow("parent folder key") << 13 << "../../x" << "/srv/radio/eduka-.._.._x.mp3";
     QTest::newRow("empty entry") << 7 << "" << "/srv/radio/verda-.mp3";
@@ -63,17 +69,20 @@ void TestSavedFiles::path()
     QFETCH(QString, entry);
     QFETCH(QString, expected);
     BroadcastLists lists;
-    QCOMPARE(savedFilePath(lists, "/srv/radio", station, 0, entry).path, expected);
-    QCOMPARE(savedFilePath(lists, "/srv/radio/", station, 0, entry).path, expected);
+    if (station < 14)
+        appendShown(lists[station], entry, "u");
+    QCOMPARE(savedFilePath(lists, "/srv/radio", station, 0), expected);
+    QCOMPARE(savedFilePath(lists, "/srv/radio/", station, 0), expected);
 }
 
-void TestSavedFiles::pathTakesAddress()
+void TestSavedFiles::address()
 {
     BroadcastLists lists;
     lists[5].append("2013-02-10", "  http://kubo.example/Esperanto-10-02-13.mp3 ");
     lists[9].append("ondo", " http://esp.example/ondo.mp3");
-    QCOMPARE(savedFilePath(lists, "/r", 5, 0, "2013-02-10").url, QString("http://kubo.example/Esperanto-10-02-13.mp3"));
-    QCOMPARE(savedFilePath(lists, "/r", 9, 0, "ondo").url, QString(" http://esp.example/ondo.mp3"));
+    QCOMPARE(entryAddress(lists, 5, 0), QString("http://kubo.example/Esperanto-10-02-13.mp3"));
+    QCOMPARE(entryAddress(lists, 9, 0), QString(" http://esp.example/ondo.mp3"));
+    QCOMPARE(entryAddress(lists, 14, 0), QString());
 }
 
 void TestSavedFiles::safeNames_data()
@@ -95,84 +104,49 @@ void TestSavedFiles::safeNames()
 
 void TestSavedFiles::markSavedSetsAndClears()
 {
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
+    BuiltLists lists;
     lists[1].append("2011-02-28(月)", "u0");
     lists[1].append("2011-03-01(火)", "u1");
-    markSaved(lists, state, "/srv/radio/pola-2011-03-01.mp3", true);
+    markSaved(lists, "/srv/radio/pola-2011-03-01.mp3", true);
     QCOMPARE(lists[1].text(1), QString("2011-03-01(火)*"));
-    markSaved(lists, state, "/srv/radio/pola-2011-03-01.mp3", true);
+    markSaved(lists, "/srv/radio/pola-2011-03-01.mp3", true);
     QCOMPARE(lists[1].text(1), QString("2011-03-01(火)*"));
-    markSaved(lists, state, "pola-2011-03-01.mp3", false);
+    markSaved(lists, "pola-2011-03-01.mp3", false);
     QCOMPARE(lists[1].text(1), QString("2011-03-01(火)"));
     QCOMPARE(lists[1].text(0), QString("2011-02-28(月)"));
 }
 
-void TestSavedFiles::markSavedLeavesReserved()
+void TestSavedFiles::markSavedLeavesReservedAndDownloading()
 {
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
-    lists[1].append("x", "u");
-    lists[9].append("la-ondo-12#", "u");
-    markSaved(lists, state, "esp-la-ondo-12.mp3", true);
-    QCOMPARE(lists[9].text(0), QString("la-ondo-12#"));
-    markSaved(lists, state, "esp-la-ondo-12.mp3", false);
-    QCOMPARE(lists[9].text(0), QString("la-ondo-12#"));
+    BuiltLists lists;
+    appendShown(lists[9], "la-ondo-12#", "u");
+    appendShown(lists[9], "la-ondo-12@", "u");
+    for (bool set : {true, false}) {
+        markSaved(lists, "esp-la-ondo-12.mp3", set);
+        QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12#", "la-ondo-12@"}));
+    }
 }
 
 void TestSavedFiles::markSavedNeedsLists()
 {
     BroadcastLists lists;
-    SharedState state;
     lists[9].append("la-ondo-12", "u");
-    markSaved(lists, state, "esp-la-ondo-12.mp3", true);  // no lists built yet
+    markSaved(lists, "esp-la-ondo-12.mp3", true);  // no lists built yet
     QCOMPARE(lists[9].text(0), QString("la-ondo-12"));
-    state.listsMade = 1;
-    markSaved(lists, state, "nodash.mp3", true);
-    markSaved(lists, state, "", true);
+    lists.setBuilt();
+    markSaved(lists, "nodash.mp3", true);
+    markSaved(lists, "", true);
     QCOMPARE(lists[9].text(0), QString("la-ondo-12"));
-    markSaved(lists, state, "esp-la-ondo-12.mp3", true);
+    markSaved(lists, "esp-la-ondo-12.mp3", true);
     QCOMPARE(lists[9].text(0), QString("la-ondo-12*"));
 }
 
 void TestSavedFiles::markSavedMatchesSafeName()
 {
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
-    lists[1].append("x", "u");
+    BuiltLists lists;
     lists[12].append("ab/c", "u");
-    markSaved(lists, state, "cxerizo-ab_c.mp3", true);
+    markSaved(lists, "cxerizo-ab_c.mp3", true);
     QCOMPARE(lists[12].text(0), QString("ab/c*"));
-}
-
-void TestSavedFiles::remarkAllFollowsFolder()
-{
-    QTemporaryDir full;
-    QTemporaryDir empty;
-    touch(full.filePath("pola-2011-03-01.mp3"));
-    touch(full.filePath("esp-la-ondo-12.mp3"));
-    touch(full.filePath("cxri-elsendo_03.mp3"));
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
-    state.hozon = full.path();
-    lists[0].append("elsendo_0301", "u");
-    lists[1].append("2011-03-01(火)", "u");
-    lists[1].append("2011-03-02(水)*", "u");
-    lists[9].append("la-ondo-12", "u");
-    lists[9].append("alia#", "u");
-    remarkAll(lists, state);
-    QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)*", "2011-03-02(水)"}));
-    QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12*", "alia#"}));
-    QCOMPARE(lists[0].text(0), QString("elsendo_0301"));  // station 0 is never marked
-
-    state.hozon = empty.path();
-    remarkAll(lists, state);
-    QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)", "2011-03-02(水)"}));
-    QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12", "alia#"}));
 }
 
 // A saved file marks the entries whose whole saved-file name it is, and no
@@ -222,13 +196,34 @@ void TestSavedFiles::markSavedWholeName()
     QFETCH(QString, file);
     QFETCH(bool, set);
     QFETCH(QStringList, expected);
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
+    BuiltLists lists;
     for (const QString& entry : entries)
-        lists[station].append(entry, "u");
-    markSaved(lists, state, file, set);
+        appendShown(lists[station], entry, "u");
+    markSaved(lists, file, set);
     QCOMPARE(lists[station].texts(), expected);
+}
+
+void TestSavedFiles::remarkAllFollowsFolder()
+{
+    QTemporaryDir full;
+    QTemporaryDir empty;
+    touch(full.filePath("pola-2011-03-01.mp3"));
+    touch(full.filePath("esp-la-ondo-12.mp3"));
+    touch(full.filePath("cxri-elsendo_03.mp3"));
+    BuiltLists lists;
+    lists[0].append("elsendo_0301", "u");
+    appendShown(lists[1], "2011-03-01(火)", "u");
+    appendShown(lists[1], "2011-03-02(水)*", "u");
+    appendShown(lists[9], "la-ondo-12", "u");
+    appendShown(lists[9], "alia#", "u");
+    remarkAll(lists, full.path());
+    QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)*", "2011-03-02(水)"}));
+    QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12*", "alia#"}));
+    QCOMPARE(lists[0].text(0), QString("elsendo_0301"));  // station 0 is never marked
+
+    remarkAll(lists, empty.path());
+    QCOMPARE(lists[1].texts(), (QStringList{"2011-03-01(火)", "2011-03-02(水)"}));
+    QCOMPARE(lists[9].texts(), (QStringList{"la-ondo-12", "alia#"}));
 }
 
 // After a folder change each entry is marked by whether its own saved file
@@ -250,6 +245,9 @@ void TestSavedFiles::remarkAllEachEntryItself_data()
     QTest::newRow("reserved entries keep their mark") << 9 << QStringList{"la-ondo-1#", "la-ondo-12*"}
                                                       << QStringList{"esp-la-ondo-1.mp3"}
                                                       << QStringList{"la-ondo-1#", "la-ondo-12"};
+    QTest::newRow("an entry being downloaded keeps its mark") << 9 << QStringList{"la-ondo-1@"}
+                                                              << QStringList{"esp-la-ondo-1.mp3"}
+                                                              << QStringList{"la-ondo-1@"};
     QTest::newRow("station 1 with entries") << 1 << QStringList{"2011-03-01(火)*", "2011-03-08(火)"}
                                             << QStringList{"pola-2011-03-08.mp3"}
                                             << QStringList{"2011-03-01(火)", "2011-03-08(火)*"};
@@ -264,13 +262,10 @@ void TestSavedFiles::remarkAllEachEntryItself()
     QTemporaryDir folder;
     for (const QString& file : files)
         touch(folder.filePath(file));
-    BroadcastLists lists;
-    SharedState state;
-    state.listsMade = 1;
-    state.hozon = folder.path();
+    BuiltLists lists;
     for (const QString& entry : entries)
-        lists[station].append(entry, "u");
-    remarkAll(lists, state);
+        appendShown(lists[station], entry, "u");
+    remarkAll(lists, folder.path());
     QCOMPARE(lists[station].texts(), expected);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/station_table.h"
 #include "lists/date_list.h"
 #include "lists/make_lists.h"
 #include "lists/station_scraper.h"
+#include "lists/station_table.h"
 #include "support/fixture_pages.h"
 
 #include <QFile>
@@ -22,7 +22,7 @@ struct Scene {
     Scene(int station, const QStringList& fixtures, const QStringList& savedFiles)
         : net(test::unreachableHosts())
     {
-        const QStringList urls = stationScraper(station).pageUrls(net);
+        const QStringList urls = stationRow(station).pageUrls(net);
         for (qsizetype i = 0; i < urls.size() && i < fixtures.size(); ++i) {
             if (!fixtures[i].isEmpty())
                 pages.set(urls[i], withHosts(fixtureText("pages/" + fixtures[i]), net));
@@ -36,7 +36,7 @@ struct Scene {
     void run(int station)
     {
         ScrapeContext context{lists[station], pages, net, folder.path()};
-        stationScraper(station).run(context);
+        stationRow(station).scrape(context);
     }
 
     QStringList entries(int station) const
@@ -181,7 +181,7 @@ void TestScrapers::station()
     Scene scene(station, fixtures, saved);
     scene.run(station);
     QCOMPARE(scene.entries(station), withHosts(expected, scene.net));
-    QCOMPARE(scene.pages.asked, stationScraper(station).pageUrls(scene.net));
+    QCOMPARE(scene.pages.asked, stationRow(station).pageUrls(scene.net));
     for (int other = 0; other < kStationCount; ++other) {
         if (other != station)
             QCOMPARE(scene.lists[other].count(), 0);
@@ -276,7 +276,7 @@ void TestScrapers::capacityNeverExceeded()
             + QLatin1Char('\n');
     }
     page += QStringLiteral("</body></html>\n");
-    scene.pages.set(stationScraper(station).pageUrls(scene.net).first(), withHosts(page, scene.net));
+    scene.pages.set(stationRow(station).pageUrls(scene.net).first(), withHosts(page, scene.net));
     scene.run(station);
     QCOMPARE(scene.lists[station].count(), expectedCount);
     QVERIFY(scene.lists[station].count() <= stationCapacity(station));
@@ -289,7 +289,7 @@ void TestScrapers::capacityNeverExceeded()
 void TestScrapers::criMmsAtStartOfRemainingText()
 {
     Scene scene(0, {}, {});
-    const QStringList urls = stationScraper(0).pageUrls(scene.net);
+    const QStringList urls = stationRow(0).pageUrls(scene.net);
     scene.pages.set(urls[0], "mms://media.example/a.mp3\" <a href=\"mms://media.example/b.mp3\">b</a>\n"
                              "<a href=\"mms://media.example/c.mp3\"mms://media.example/d.mp3\">c</a>\n");
     scene.run(0);
@@ -303,7 +303,7 @@ void TestScrapers::vejAddressFoundByBothScans()
 {
     Scene scene(11, {}, {});
     scene.net.setHost("blog_main", scene.net.host("blog_files1"));
-    scene.pages.set(stationScraper(11).pageUrls(scene.net).first(),
+    scene.pages.set(stationRow(11).pageUrls(scene.net).first(),
                     withHosts("<a href=\"http://{host:blog_main}/getfile/{host:blog_store}/elsendo.mp3\">x</a>\n"
                               "<a href=\"http://{host:blog_main}/getfile/{host:blog_store}/alia.mp3\">y</a>\n",
                               scene.net));
@@ -315,27 +315,27 @@ void TestScrapers::vejAddressFoundByBothScans()
 void TestScrapers::pagesDeclaredUpFront()
 {
     const NetworkConfig net = test::unreachableHosts();
-    QCOMPARE(stationScraper(2).pageUrls(net),
+    QCOMPARE(stationRow(2).pageUrls(net),
              (QStringList{net.http("zzz_pages") + "/3ZZZradio/", net.http("zzz_pages") + "/3ZZZradio/page/2/",
                           net.http("zzz_pages") + "/3ZZZradio/page/3/"}));
-    QCOMPARE(stationScraper(3).pageUrls(net), QStringList{net.http("boanova") + "/"});
-    QCOMPARE(stationScraper(8).pageUrls(net), QStringList{net.http("feeds") + "/VarsoviaVentoPodkasto"});
-    QCOMPARE(stationScraper(9).pageUrls(net), QStringList{net.http("esp") + "/"});
-    QCOMPARE(stationScraper(10).pageUrls(net), QStringList{net.http("aktiva_partner") + "/eo/radioaktiva"});
-    QCOMPARE(stationScraper(0).pageUrls(net),
+    QCOMPARE(stationRow(3).pageUrls(net), QStringList{net.http("boanova") + "/"});
+    QCOMPARE(stationRow(8).pageUrls(net), QStringList{net.http("feeds") + "/VarsoviaVentoPodkasto"});
+    QCOMPARE(stationRow(9).pageUrls(net), QStringList{net.http("esp") + "/"});
+    QCOMPARE(stationRow(10).pageUrls(net), QStringList{net.http("aktiva_partner") + "/eo/radioaktiva"});
+    QCOMPARE(stationRow(0).pageUrls(net),
              (QStringList{net.http("cri") + "/radio/info.htm", net.http("cri") + "/radio/music.htm"}));
-    QCOMPARE(stationScraper(1).pageUrls(net), QStringList{net.http("feeds") + "/retradio"});
-    QCOMPARE(stationScraper(4).pageUrls(net), QStringList{net.http("vatican") + "/index.php"});
-    QCOMPARE(stationScraper(5).pageUrls(net), QStringList{net.http("kubo") + "/eo/sono.html"});
-    QCOMPARE(stationScraper(6).pageUrls(net), QStringList{net.http("esret") + "/"});
-    QCOMPARE(stationScraper(7).pageUrls(net),
+    QCOMPARE(stationRow(1).pageUrls(net), QStringList{net.http("feeds") + "/retradio"});
+    QCOMPARE(stationRow(4).pageUrls(net), QStringList{net.http("vatican") + "/index.php"});
+    QCOMPARE(stationRow(5).pageUrls(net), QStringList{net.http("kubo") + "/eo/sono.html"});
+    QCOMPARE(stationRow(6).pageUrls(net), QStringList{net.http("esret") + "/"});
+    QCOMPARE(stationRow(7).pageUrls(net),
              (QStringList{net.http("verda") + "/", net.http("verda") + "/programoj/?currentPage=2",
                           net.http("verda") + "/programoj/?currentPage=3"}));
-    QCOMPARE(stationScraper(11).pageUrls(net), QStringList{net.http("vej") + "/"});
-    QCOMPARE(stationScraper(12).pageUrls(net), QStringList{net.http("cxerizo") + "/podkasto/radiocxerizo.htm"});
-    QCOMPARE(stationScraper(13).pageUrls(net), QStringList{net.http("cxerizo") + "/podkasto2/radiocxerizoeduka.htm"});
+    QCOMPARE(stationRow(11).pageUrls(net), QStringList{net.http("vej") + "/"});
+    QCOMPARE(stationRow(12).pageUrls(net), QStringList{net.http("cxerizo") + "/podkasto/radiocxerizo.htm"});
+    QCOMPARE(stationRow(13).pageUrls(net), QStringList{net.http("cxerizo") + "/podkasto2/radiocxerizoeduka.htm"});
     for (int s = 0; s < kStationCount; ++s)
-        QVERIFY(!stationScraper(s).pageUrls(net).isEmpty());
+        QVERIFY(!stationRow(s).pageUrls(net).isEmpty());
 }
 
 // A page that was redirected: its entries remember the address it came from,
@@ -343,7 +343,7 @@ void TestScrapers::pagesDeclaredUpFront()
 void TestScrapers::entriesRememberTheFinalAddress()
 {
     Scene scene(9, {"esp.html"}, {});
-    const QString asked = stationScraper(9).pageUrls(scene.net).first();
+    const QString asked = stationRow(9).pageUrls(scene.net).first();
     scene.pages.redirect(asked, "http://esp.example/eo/nova/");
     scene.run(9);
     QVERIFY(scene.lists[9].count() > 0);

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback/download_entry.h"
 #include "playback/part_file.h"
-#include "playback/play_entry.h"
 #include "playback/resume_note.h"
 #include "playback/stale_parts.h"
-#include "playback_harness.h"
+#include "support/playback_harness.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -46,6 +44,7 @@ struct Scene {
         url = h.url("/elsendo.mp3");
         path = h.saved("esp-elsendo.mp3");
         index = h.add(9, "elsendo", url);
+        h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     }
 
     // Chooses the entry (a reservation when `reserved`) and downloads it.
@@ -54,7 +53,8 @@ struct Scene {
         h.env.dialogs.messages.clear();
         h.env.clipboard.texts.clear();
         h.window.progress.clear();
-        downloadEntry(h.env.context, h.lists, h.window, url, reserved ? path + "#" : path, 9, index);
+        h.lists[9].setMarker(index, reserved ? Marker::Reserved : Marker::None);
+        h.choose(9, index);
     }
 
     QString part() const { return partFilePath(path); }
@@ -301,21 +301,23 @@ void TestResume::batchResumesReservedEntry()
     Scene s;
     const QByteArray original = broadcast(8);
     s.h.server.setReply("audio", "/elsendo.mp3", audio(original, kEtag, true, kHalf));
-    s.h.lists[9].setText(s.index, "elsendo#");
     s.choose(true);
     QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo"));
     QVERIFY(QFile::exists(s.note()));
 
+    // Another broadcast is chosen; the batch that follows it takes the
+    // reserved entry.
     s.h.server.setReply("audio", "/elsendo.mp3", audio(original, kEtag, true));
-    s.h.lists[9].setText(s.index, "elsendo#");
+    s.h.lists[9].setMarker(s.index, Marker::Reserved);
+    const int chosen = s.h.add(2, "2013-03-01", s.h.serve("/3zzz.mp3", 60000));
     s.h.env.clipboard.texts.clear();
-    downloadReserved(s.h.env.context, s.h.lists, s.h.window);
-    QCOMPARE(s.h.env.clipboard.texts, (QStringList{"ダウンロード再開", "保存終了"}));
+    s.h.choose(2, chosen);
+    QCOMPARE(s.h.env.clipboard.texts.mid(2), (QStringList{"ダウンロード再開", "保存終了"}));
     QCOMPARE(s.lastRequest().headers.value("range"), QByteArray("bytes=150000-"));
     QCOMPARE(s.lastRequest().answeredStatus, 206);
     QCOMPARE(PlaybackHarness::contents(s.path), original);
     QCOMPARE(s.h.lists[9].text(s.index), QString("elsendo*"));
-    QVERIFY(s.h.env.opener.opened.isEmpty());
+    QCOMPARE(s.h.env.opener.opened, QStringList{s.h.saved("3zzz-2013-03-01.mp3")});  // the reserved one is not played
 }
 
 void TestResume::noteReadBack_data()

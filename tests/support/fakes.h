@@ -5,7 +5,7 @@
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
 #include "core/disk_space.h"
-#include "core/main_window_view.h"
+#include "control/main_window_view.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -137,6 +137,8 @@ public:
     {
         statusText = text;
         statusTexts.append(text);
+        if (onStatus)
+            onStatus(text);
     }
     void setProgress(qint64 received, qint64 total) override
     {
@@ -147,22 +149,28 @@ public:
     int selectedEntry(int station) const override { return selected.value(station, -1); }
     void selectEntry(int station, int index) override { selected[station] = index; }
     void focusDateList(int station) override { focused.append(station); }
-    bool isBuildButtonEnabled() const override { return buildEnabled; }
     void setBuildButtonEnabled(bool enabled) override { buildEnabled = enabled; }
-    void showBuiltLists(const QList<int>& stations) override { builtLists = stations; }
+    void enableDateList(int station) override
+    {
+        if (!enabledLists.contains(station))
+            enabledLists.append(station);
+    }
+    void showListsBuilt() override { listsBuilt = true; }
 
     QString freeSpaceText;
     QString urlText;
     QStringList urlTexts;
     QString statusText;
     QStringList statusTexts;
+    std::function<void(const QString&)> onStatus;  // called as each status text is shown
     qint64 progressReceived = 0;
     qint64 progressTotal = 0;
     QList<std::pair<qint64, qint64>> progress;  // every update, in order
     QHash<int, int> selected;
     QList<int> focused;
     bool buildEnabled = true;
-    QList<int> builtLists;
+    QList<int> enabledLists;  // in the order they were enabled
+    bool listsBuilt = false;
 };
 
 // A context over recording fakes, a settings file in the given folder and

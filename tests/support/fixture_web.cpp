@@ -55,4 +55,23 @@ QStringList fixtureLines(const QString& relativePath)
     return out;
 }
 
+QHash<QString, QString> fixtureRoutes(const NetworkConfig& net)
+{
+    QHash<QString, QString> out;
+    for (const QString& line : fixtureLines(QStringLiteral("list-mode/routes.txt"))) {
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 3)
+            out.insert(net.http(parts[0]) + parts[1], withHosts(fixtureText(QStringLiteral("pages/") + parts[2]), net));
+    }
+    return out;
+}
+
+QHash<int, int> expectedEntryCounts()
+{
+    QHash<int, int> out;
+    for (const QString& line : fixtureLines(QStringLiteral("list-mode/expected.tsv")))
+        ++out[line.section(QLatin1Char('\t'), 0, 0).toInt()];
+    return out;
+}
+
 }  // namespace tolvanir::test

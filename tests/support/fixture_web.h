@@ -4,6 +4,7 @@
 #include "core/network_config.h"
 #include "support/loopback_server.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace tolvanir::test {
@@ -37,5 +38,13 @@ private:
 
 // The non-empty, non-comment lines of a fixture file.
 QStringList fixtureLines(const QString& relativePath);
+
+// The pages of tests/fixtures/list-mode/routes.txt by their addresses on
+// these hosts, with "{host:KEY}" in them naming the hosts.
+QHash<QString, QString> fixtureRoutes(const NetworkConfig& net);
+
+// How many entries tests/fixtures/list-mode/expected.tsv holds for each
+// station.
+QHash<int, int> expectedEntryCounts();
 
 }  // namespace tolvanir::test

@@ -23,7 +23,7 @@ void makeListVatikana(ScrapeContext& context)
 {
     if (context.list.count() > 0)
         return;
-    StationFrame frame(context, QStringLiteral("vatikana-"), true);
+    StationFrame frame(context, true);
     const QString text = frame.fetch(pagesVatikana(context.net).first());
     const QString marker = QStringLiteral("href=\"elsendo.php?d=");
     const QString audioRoot =
@@ -55,7 +55,7 @@ void makeListKubo(ScrapeContext& context)
 {
     if (context.list.count() != 0)
         return;
-    StationFrame frame(context, QStringLiteral("kubo-"), false);
+    StationFrame frame(context, false);
     const QString text = frame.fetch(pagesKubo(context.net).first());
     const QString marker = QStringLiteral("http://") + context.net.host(QStringLiteral("kubo"))
         + QStringLiteral("/eo/audio/mp3/Esperanto-");
@@ -148,7 +148,7 @@ void collectDates(const QString& text, VerdaDates& dates)
 
 void makeListVerda(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("verda-"), false);
+    StationFrame frame(context, false);
     VerdaDates dates;
     for (const QString& url : pagesVerda(context.net)) {
         const QString text = frame.fetch(url);

@@ -64,7 +64,7 @@ void makeListCri(ScrapeContext& context)
 {
     if (context.list.count() > 0)
         return;
-    StationFrame frame(context, QStringLiteral("china-"), true);
+    StationFrame frame(context, true);
     const QString scheme = QStringLiteral("mms");
     for (const QString& url : pagesCri(context.net)) {
         const QString text = frame.fetch(url);
@@ -101,7 +101,7 @@ QStringList pagesPola(const NetworkConfig& net)
 
 void makeListPola(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("pola-"), false);
+    StationFrame frame(context, false);
     const QString text = frame.fetch(pagesPola(context.net).first());
     const QString linkStart =
         QStringLiteral("http://") + context.net.host(QStringLiteral("feed_proxy")) + QStringLiteral("/~r/retradio/");
@@ -134,7 +134,7 @@ QStringList pagesEsret(const NetworkConfig& net)
 void makeListEsret(ScrapeContext& context)
 {
     constexpr int kMostEntries = 500;
-    StationFrame frame(context, QStringLiteral("esret-"), true);
+    StationFrame frame(context, true);
     QString text = frame.fetch(pagesEsret(context.net).first());
     text.replace(QLatin1Char('\''), QLatin1Char('"'));
     const QString linkStart = QStringLiteral("http://");

@@ -83,7 +83,7 @@ QStringList pagesVej(const NetworkConfig& net)
 
 void makeListVej(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("vej-"), true);
+    StationFrame frame(context, true);
     const QString text = frame.fetch(pagesVej(context.net).first());
     const QString fileServer = marker(context.net, "blog_files1", QStringLiteral("/getfile/"));
     const QString fileStore = marker(context.net, "blog_main", QStringLiteral("/getfile/"))
@@ -103,7 +103,7 @@ QStringList pagesCxerizo(const NetworkConfig& net)
 
 void makeListCxerizo(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("cxerizo-"), true);
+    StationFrame frame(context, true);
     const QString text = frame.fetch(pagesCxerizo(context.net).first());
     scanLinks(frame, text,
               {marker(context.net, "cxerizo", QStringLiteral("/podkasto/")), QStringLiteral("/"), 5,
@@ -120,7 +120,7 @@ QStringList pagesEduka(const NetworkConfig& net)
 
 void makeListEduka(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("eduka-"), true);
+    StationFrame frame(context, true);
     const QString text = frame.fetch(pagesEduka(context.net).first());
     scanLinks(frame, text,
               {marker(context.net, "cxerizo", QStringLiteral("/podkasto2/")), QStringLiteral("_/"), 5, {}});

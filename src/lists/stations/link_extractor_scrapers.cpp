@@ -21,7 +21,7 @@ QStringList pages3zzz(const NetworkConfig& net)
 
 void makeList3zzz(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("3zzz-"), false);
+    StationFrame frame(context, false);
     for (const QString& url : pages3zzz(context.net)) {
         forEachMp3Link(frame.fetch(url), [&](const Mp3Link& found) {
             if (!frame.isFull() && !found.link.isEmpty() && !frame.hasAddress(found.link))
@@ -39,7 +39,7 @@ QStringList pagesBoanova(const NetworkConfig& net)
 
 void makeListBoanova(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("boanova-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesBoanova(context.net).first()), [&](const Mp3Link& found) {
         if (frame.isFull() || found.link.isEmpty() || !found.name.startsWith(QLatin1String("falamundo-")))
             return;
@@ -61,7 +61,7 @@ QStringList pagesVento(const NetworkConfig& net)
 
 void makeListVento(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("vento-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesVento(context.net).first()), [&](const Mp3Link& found) {
         if (frame.isFull() || found.link.isEmpty())
             return;
@@ -83,7 +83,7 @@ QStringList pagesEsp(const NetworkConfig& net)
 
 void makeListEsp(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("esp-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesEsp(context.net).first()), [&](const Mp3Link& found) {
         if (frame.isFull())
             return;
@@ -92,7 +92,7 @@ void makeListEsp(ScrapeContext& context)
         if (name.isEmpty())
             return;
         const QString key = name.chopped(std::min<qsizetype>(4, name.size())).toString();
-        if (!frame.hasEntryText(key + frame.markFor(key)))
+        if (!frame.hasEntry(key))
             frame.add(key, found.link);
     });
 }
@@ -107,7 +107,7 @@ QStringList pagesAktiva(const NetworkConfig& net)
 
 void makeListAktiva(ScrapeContext& context)
 {
-    StationFrame frame(context, QStringLiteral("aktiva-"), false);
+    StationFrame frame(context, false);
     forEachMp3Link(frame.fetch(pagesAktiva(context.net).first()), [&](const Mp3Link& found) {
         if (found.link.isEmpty() || found.name.isEmpty())
             return;

@@ -3,6 +3,7 @@
 // download folder, make a folder, and the guide.
 #include "ui/files/files_screen.h"
 
+#include "control/main_window_view.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
@@ -47,14 +48,14 @@ void FilesScreen::deleteSelected()
         m_context.svc.dialogs->message(QStringLiteral("削除できません"));
         return;
     }
-    showFreeSpace(m_context, m_mainWindow);
+    m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     mklist();
     if (m_files.count() > 1 && row >= 1)
         m_view.selectFile(std::min(row - 1, m_files.count() - 1));
     // A file of the same name may still be saved in the download folder
     // (the one deleted was elsewhere): its entry keeps its mark then.
-    if (fileFound(name, m_context.state.hozon) == 0)
-        markSaved(m_lists, m_context.state, name, false);
+    if (fileFound(name, m_context.prefs.downloadFolder()) == 0)
+        markSaved(m_lists, name, false);
 }
 
 
@@ -76,16 +77,15 @@ void FilesScreen::changeDownloadFolder()
         m_context.svc.dialogs->message(line + QStringLiteral("空き容量が不足のため変更できません。"));
         return;
     }
-    if (samePath(folder, m_context.state.hozon)) {
+    if (samePath(folder, m_context.prefs.downloadFolder())) {
         m_context.svc.dialogs->message(QStringLiteral("変更先は現在と同じです "));
         return;
     }
     if (!m_context.svc.dialogs->askYesNo(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ先を ") + folder + QStringLiteral(" に変更しますか？")))
         return;
-    m_context.state.hozon = folder;
-    m_context.settings.iniWrite(QStringLiteral("hozon"), folder);
-    remarkAll(m_lists, m_context.state);
-    showFreeSpace(m_context, m_mainWindow);
+    m_context.prefs.setDownloadFolder(folder);
+    remarkAll(m_lists, folder);
+    m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
 }
 
 void FilesScreen::makeFolder()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/files_screen.h"
 
+#include "control/main_window_view.h"
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/dialogs.h"
@@ -56,19 +57,19 @@ void FilesScreen::open()
 {
     m_drives.reset(m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>());
     m_view.setSortOption(0);
-    m_currentFolder = m_context.state.hozon;
-    const int drive = m_drives.indexOfPath(m_context.state.hozon);
+    m_currentFolder = m_context.prefs.downloadFolder();
+    const int drive = m_drives.indexOfPath(m_currentFolder);
     if (drive >= 0)
         m_view.setSelectedDrive(drive);
-    if (!openFolder(withSeparator(m_context.state.hozon))) {
-        if (downloadFolderState(m_context.state.hozon, m_drives.volumes()) == DownloadFolderState::VolumeAbsent) {
+    if (!openFolder(withSeparator(m_currentFolder))) {
+        if (downloadFolderState(m_currentFolder, m_drives.volumes()) == DownloadFolderState::VolumeAbsent) {
             keepUnavailableDownloadFolder();
             return;
         }
         replaceMissingDownloadFolder();
     }
 
-    const QString hozon = m_context.state.hozon;
+    const QString hozon = m_context.prefs.downloadFolder();
     QString parent = parentFolder(hozon);
     if (parent.isEmpty())
         parent = withSeparator(m_drives.rootPath(m_view.selectedDrive()));
@@ -88,16 +89,15 @@ void FilesScreen::open()
 // settings file too, the main window shows it, and the user is told.
 void FilesScreen::replaceMissingDownloadFolder()
 {
-    const QString missing = m_context.state.hozon;
+    const QString missing = m_context.prefs.downloadFolder();
     const QString folder = defaultDownloadFolder(m_programFolder);
     m_currentFolder = folder;
-    m_context.state.hozon = withSeparator(folder);
-    m_context.settings.iniWrite(QStringLiteral("hozon"), m_context.state.hozon);
-    remarkAll(m_lists, m_context.state);
-    showFreeSpace(m_context, m_mainWindow);
+    m_context.prefs.setDownloadFolder(withSeparator(folder));
+    remarkAll(m_lists, m_context.prefs.downloadFolder());
+    m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     openFolder(withSeparator(folder));
     m_context.svc.dialogs->message(downloadFolderProblemText(DownloadFolderState::Missing, missing) + cr
-                                   + QStringLiteral("保存先を ") + m_context.state.hozon
+                                   + QStringLiteral("保存先を ") + m_context.prefs.downloadFolder()
                                    + QStringLiteral(" に変更しました。"));
 }
 
@@ -106,9 +106,9 @@ void FilesScreen::replaceMissingDownloadFolder()
 // and the user is told.
 void FilesScreen::keepUnavailableDownloadFolder()
 {
-    setCurrentFolder(m_context.state.hozon);
+    setCurrentFolder(m_context.prefs.downloadFolder());
     m_context.svc.dialogs->message(
-        downloadFolderProblemText(DownloadFolderState::VolumeAbsent, m_context.state.hozon));
+        downloadFolderProblemText(DownloadFolderState::VolumeAbsent, m_context.prefs.downloadFolder()));
 }
 
 void FilesScreen::mklist()

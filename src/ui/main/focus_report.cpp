@@ -2,18 +2,11 @@
 #include "ui/main/focus_report.h"
 
 #include "core/program_info.h"
-#include "core/station_table.h"
 #include "core/text_numbers.h"
-
-#include <array>
+#include "lists/station_table.h"
 
 namespace tolvanir {
 namespace {
-
-constexpr std::array<const char*, 14> kFocusNames{
-    "China Radio Internacia", "Pola radio", "Radio 3ZZZ", "Radio Nova Boa", "Radio Vatikana",
-    "Radio Habana Kubo", "Esp Retradio", "Rodio Verda", "Varsovia Vento", "Radio Esperanto",
-    "Radio Aktiva", "Vocxoj el Japanio", "Radio Cxerizo", "Radio Cxerizo Eduka"};
 
 QString arrayTag(const char* name, int index)
 {
@@ -39,8 +32,7 @@ QString reserveButtonTag()
 
 QString dateListFocusText(int station)
 {
-    const QString name = isStation(station) ? QString::fromLatin1(kFocusNames[station]) : QString();
-    return QStringLiteral("ﾌｫｰｶｽは") + name;
+    return QStringLiteral("ﾌｫｰｶｽは") + stationFocusName(station);
 }
 
 FocusReport focusReport(const QString& focusName, const std::function<std::optional<QString>(int)>& selectedEntry)

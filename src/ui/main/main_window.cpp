@@ -1,31 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_window.h"
 
+#include "control/app_controller.h"
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
 #include "core/disk_space.h"
 #include "core/download_folder.h"
-#include "core/exit_procedure.h"
 #include "core/free_space.h"
 #include "core/program_info.h"
-#include "core/startup.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
-#include "lists/list_building_run.h"
+#include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
-#include "playback/play_entry.h"
-#include "playback/reservations.h"
-#include "playback/stale_parts.h"
 #include "playback/web_pages.h"
+#include "ui/enter_presses_buttons.h"
+#include "ui/focus_tracker.h"
+#include "ui/fonts.h"
+#include "ui/main/date_list_keys.h"
 #include "ui/main/date_list_view.h"
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
-#include "ui/enter_presses_buttons.h"
-#include "ui/focus_tracker.h"
-#include "ui/fonts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -42,16 +38,6 @@
 
 namespace tolvanir {
 namespace {
-
-const char16_t* const kStationCaptions[kStationCount] = {
-    u"中国国際放送", u"ﾎﾟｰﾗﾝﾄﾞ", u"３ZZZ", u"Boa Nova ", u"ﾊﾞﾁｶﾝ", u"ｷｭｰﾊﾞ", u"Esp Retradio",
-    u"Radio Verda", u"Varsovia Vento", u"Radio Esperanto", u"Radio Aktiva", u"Vocxoj el Japanio",
-    u"Radio Cxerizo", u"さくら教育"};
-
-const char16_t* const kStationMenuCaptions[kStationCount] = {
-    u"中国国際放送(&C)", u"Pola Retradio(&P)", u"Radio 3ZZZ(&Z)", u"Radio Boa Nova(&BV)", u"ﾊﾞﾁｶﾝ放送(&V)",
-    u"ｷｭｰﾊﾞ放送(&K)", u"Esp, Retradio(&R)", u"Radio Verda(&V)", u"Varsovia Vento(&T)", u"Radio Esperanto($E)",
-    u"Radio Aktiva(&A)", u"Vocxoj el Jaoanio(&J)", u"Radio Cxerizo(&O)", u"Radio Cxerizo Eduka(&S)"};
 
 const char16_t* const kHomePageCaptions[10] = {
     u"中国国際放送(&C)", u"Pola Retradio", u"Pola Radio", u"Radio 3ZZZ (英語)", u"ﾊﾞﾁｶﾝ放送",
@@ -77,7 +63,7 @@ MainWindow::MainWindow(AppContext& context, BroadcastLists& lists, QString progr
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
       m_context(context), m_lists(lists), m_programFolder(std::move(programFolder)),
-      m_focusTracker(new FocusTracker(this))
+      m_focusTracker(new FocusTracker(this)), m_controller(new AppController(context, lists, *this, this))
 {
     setObjectName(QStringLiteral("tolvanirJ"));
     setWindowTitle(QStringLiteral("Tolvanir "));
@@ -103,11 +89,7 @@ QWidget* MainWindow::buildTopBand()
 
     m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
     m_buildButton->setObjectName(QStringLiteral("CommandL"));
-    connect(m_buildButton, &QPushButton::clicked, this, [this] {
-        runListBuilding(m_context, m_lists, *this);
-        if (m_context.state.listsMade && !m_context.state.ended)
-            removeStaleParts(m_lists, m_context.state.hozon, m_context.svc.clock->now());
-    });
+    connect(m_buildButton, &QPushButton::clicked, m_controller, &AppController::buildLists);
     trackFocus(m_buildButton, buildButtonTag, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
@@ -115,8 +97,7 @@ QWidget* MainWindow::buildTopBand()
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
     trackFocus(m_reserveButton, reserveButtonTag);
-    connect(m_reserveButton, &QPushButton::clicked, this,
-            [this] { reserveFromButton(m_context, m_lists, *this, m_lastListStation); });
+    connect(m_reserveButton, &QPushButton::clicked, this, [this] { m_controller->reserveFromButton(m_lastListStation); });
     row->addWidget(m_reserveButton);
 
     m_modeFrame = new QGroupBox(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ"), band);
@@ -126,7 +107,8 @@ QWidget* MainWindow::buildTopBand()
     for (int i = 0; i < 3; ++i) {
         m_modeOptions[i] = new QRadioButton(captions[i], m_modeFrame);
         m_modeOptions[i]->setObjectName(indexed("Option1", i));
-        connect(m_modeOptions[i], &QRadioButton::clicked, this, [this, i] { chooseDownloadMode(m_context, i); });
+        connect(m_modeOptions[i], &QRadioButton::clicked, this,
+                [this, i] { m_context.prefs.setDownloadMode(DownloadMode(i)); });
         options->addWidget(m_modeOptions[i]);
     }
     row->addWidget(m_modeFrame);
@@ -138,7 +120,7 @@ QWidget* MainWindow::buildTopBand()
 
     m_exitButton = new QPushButton(QStringLiteral("終了(&X)"), band);
     m_exitButton->setObjectName(QStringLiteral("Commandx"));
-    connect(m_exitButton, &QPushButton::clicked, this, [this] { owarisb(m_context); });
+    connect(m_exitButton, &QPushButton::clicked, m_controller, &AppController::requestExit);
     row->addWidget(m_exitButton);
     return band;
 }
@@ -151,25 +133,26 @@ QWidget* MainWindow::buildStationArea()
     for (int s = 0; s < kStationCount; ++s) {
         const int column = s % 7;
         const int row = s < 7 ? 0 : 2;
-        auto* button = new QPushButton(text(kStationCaptions[s]), area);
-        button->setObjectName(indexed("Commandc", s));
+        const StationRow& station = stationRow(s);
+        auto* button = new QPushButton(text(station.buttonCaption), area);
+        button->setObjectName(stationObjectName("Commandc", s));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
-                [this, s] { sendURL(m_context, *this, stationPageUrl(m_context.net, s)); });
+                [this, s] { m_controller->openAddress(stationPageUrl(m_context.net, s)); });
         trackFocus(button, [s] { return stationButtonTag(s); });
         m_stationButtons[s] = button;
         grid->addWidget(button, row, column);
 
         auto* list = new DateListView(s, area);
-        list->setObjectName(indexed("list1", s));
+        list->setObjectName(stationObjectName("list1", s));
         list->setModel(&m_lists[s]);
         list->setAccessibleName(stationName(s));
         list->setEnabled(false);
         connect(list, &DateListView::specialKey, this,
                 [this](int station, int key, Qt::KeyboardModifiers modifiers, bool* handled) {
-                    *handled = handleDateListKey(m_context, m_lists, *this, station, key, modifiers, m_lastListStation);
+                    *handled = dateListKeyPressed(station, key, modifiers);
                 });
-        connect(list, &QListView::doubleClicked, this, [this, s] { chooseEntry(m_context, m_lists, *this, s); });
+        connect(list, &QListView::doubleClicked, this, [this, s] { chooseSelectedEntry(s); });
         trackFocus(list, [s] { return dateListTag(s); }, [this, s] { dateListFocused(s); });
         m_dateLists[s] = list;
         grid->addWidget(list, row + 1, column);
@@ -177,9 +160,15 @@ QWidget* MainWindow::buildStationArea()
     }
     grid->setRowStretch(1, 1);
     grid->setRowStretch(3, 1);
-    // Esc anywhere in the window works as station 12's button.
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, m_stationButtons[12], &QPushButton::click);
+    // Esc anywhere in the window cancels the download that runs; with none
+    // running it works as station 12's button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_controller->isDownloadRunning())
+            m_controller->cancel();
+        else
+            m_stationButtons[12]->click();
+    });
     return area;
 }
 
@@ -197,7 +186,11 @@ QWidget* MainWindow::buildBottomBand()
     m_urlBox->setObjectName(QStringLiteral("Text1"));
     m_urlBox->setAccessibleName(QStringLiteral("URL"));
     m_urlLabel->setBuddy(m_urlBox);
-    connect(m_urlBox, &QLineEdit::returnPressed, this, [this] { openTypedUrl(m_context, *this, m_urlBox->text()); });
+    connect(m_urlBox, &QLineEdit::returnPressed, this, [this] {
+        const QString url = typedUrl(m_urlBox->text());
+        if (!url.isEmpty())
+            m_controller->openAddress(url);
+    });
     m_urlBox->installEventFilter(this);
     trackFocus(m_urlBox, urlBoxTag);
     row->addWidget(m_urlBox, 3);
@@ -230,8 +223,8 @@ void MainWindow::buildMenus()
     QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
     focusMenu->setObjectName(QStringLiteral("listMB"));
     for (int s = 0; s < kStationCount; ++s) {
-        m_stationItems[s] = focusMenu->addAction(text(kStationMenuCaptions[s]));
-        m_stationItems[s]->setObjectName(indexed("stacioMB", s));
+        m_stationItems[s] = focusMenu->addAction(text(stationRow(s).menuCaption));
+        m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
         m_stationItems[s]->setEnabled(false);
         connect(m_stationItems[s], &QAction::triggered, this, [this, s] { focusDateList(s); });
     }
@@ -258,13 +251,14 @@ void MainWindow::buildMenus()
     for (int i = 0; i < 4; ++i) {
         QAction* item = messages->addAction(mesCaptions[i]);
         item->setObjectName(indexed("mesMP", i));
-        connect(item, &QAction::triggered, this, [this, i] { chooseAnnouncementMode(m_context, i); });
+        connect(item, &QAction::triggered, this,
+                [this, i] { m_context.prefs.setAnnouncementMode(AnnouncementMode(i)); });
     }
     settings->addSeparator();
     QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
     space->setObjectName(QStringLiteral("akiMP"));
     connect(space, &QAction::triggered, this, [this] {
-        m_context.svc.dialogs->message(freeSpaceReport(m_context.state.hozon, freeMegabytes(m_context)));
+        m_context.svc.dialogs->message(freeSpaceReport(m_context.prefs.downloadFolder(), freeMegabytes(m_context)));
     });
 
     QMenu* homePages = bar->addMenu(QStringLiteral("HP(&H)"));
@@ -275,7 +269,7 @@ void MainWindow::buildMenus()
         connect(item, &QAction::triggered, this, [this, i] {
             const QString url = homePageUrl(m_context.net, i);
             if (!url.isEmpty())
-                sendURL(m_context, *this, url);
+                m_controller->openAddress(url);
         });
     }
 
@@ -285,6 +279,14 @@ void MainWindow::buildMenus()
         if (m_openFilesScreen)
             m_openFilesScreen();
     });
+
+    // Stops the download that runs (as Esc does); there only while one runs.
+    m_cancelItem = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
+    m_cancelItem->setObjectName(QStringLiteral("chushiMB"));
+    m_cancelItem->setEnabled(false);
+    connect(m_cancelItem, &QAction::triggered, m_controller, &AppController::cancel);
+    connect(m_controller, &AppController::workStateChanged, this,
+            [this] { m_cancelItem->setEnabled(m_controller->isDownloadRunning()); });
 
     QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
     guide->setObjectName(QStringLiteral("helpMB"));
@@ -342,8 +344,11 @@ void MainWindow::recordReturningFocus()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox)
-        openClickedUrl(m_context, *this, m_urlBox->text());
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
+        const QString url = clickedUrl(m_urlBox->text());
+        if (!url.isEmpty())
+            m_controller->openAddress(url);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -351,19 +356,18 @@ void MainWindow::load()
 {
     m_urlBox->clear();
     setWindowTitle(programTitle());
-    readDownloadFolder(m_context, m_programFolder);
-    showFreeSpace(m_context, *this);
+    m_context.prefs.readDownloadFolder(m_programFolder);
+    setFreeSpaceText(freeSpaceText(m_context));
     const QStringList captions = latestBroadcastCaptions(m_context.svc.clock->now());
     for (int k = 1; k <= 7; ++k)
         m_latest[k]->setText(captions[k - 1]);
-    const int mode = std::clamp(m_context.state.mp3, 0, 2);
-    m_modeOptions[mode]->click();
+    m_modeOptions[int(m_context.prefs.downloadMode())]->click();
 }
 
 void MainWindow::tellDownloadFolderProblem()
 {
     const QList<Volume> volumes = m_context.svc.disk ? m_context.svc.disk->volumes() : QList<Volume>();
-    const QString& folder = m_context.state.hozon;
+    const QString& folder = m_context.prefs.downloadFolder();
     const QString problem = downloadFolderProblemText(downloadFolderState(folder, volumes), folder);
     if (!problem.isEmpty())
         m_context.svc.dialogs->message(problem);
@@ -378,7 +382,7 @@ void MainWindow::dateListFocused(int station)
 
 void MainWindow::buildButtonFocused()
 {
-    if (m_context.state.mesNumber() == 1 && !m_focusMovedByReport)
+    if (m_context.prefs.announcementMode() == AnnouncementMode::Clipboard && !m_focusMovedByReport)
         announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
 }
 
@@ -425,7 +429,7 @@ void MainWindow::latestBroadcastChosen(int index)
 {
     const QString url = latestBroadcastAddress(m_context.net, index, m_latest[index]->text());
     if (!url.isEmpty())
-        sendURL(m_context, *this, url);
+        m_controller->openAddress(url);
 }
 
 void MainWindow::setFreeSpaceText(const QString& text)
@@ -476,11 +480,6 @@ void MainWindow::focusDateList(int station)
         m_dateLists[station]->setFocus(Qt::OtherFocusReason);
 }
 
-bool MainWindow::isBuildButtonEnabled() const
-{
-    return m_buildButton->isEnabled();
-}
-
 void MainWindow::setBuildButtonEnabled(bool enabled)
 {
     if (!enabled) {
@@ -494,12 +493,16 @@ void MainWindow::setBuildButtonEnabled(bool enabled)
         m_buildButton->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::showBuiltLists(const QList<int>& stations)
+void MainWindow::enableDateList(int station)
 {
-    for (int s : stations) {
-        m_dateLists[s]->setEnabled(true);
-        m_stationItems[s]->setEnabled(true);
-    }
+    if (!isStation(station))
+        return;
+    m_dateLists[station]->setEnabled(true);
+    m_stationItems[station]->setEnabled(true);
+}
+
+void MainWindow::showListsBuilt()
+{
     m_buildItem->setEnabled(false);
     m_reserveButton->show();
     // The reserve button takes the build button's place, and its focus.
@@ -508,9 +511,37 @@ void MainWindow::showBuiltLists(const QList<int>& stations)
     m_buildButton->hide();
 }
 
+bool MainWindow::dateListKeyPressed(int station, int key, Qt::KeyboardModifiers modifiers)
+{
+    const DateListKey asked = dateListKey(key, modifiers);
+    if (asked == DateListKey::Other)
+        return false;
+    if (asked == DateListKey::ReserveButton) {
+        m_controller->reserveFromButton(m_lastListStation);
+        return true;
+    }
+    const int index = selectedEntry(station);
+    if (index < 0)
+        return true;
+    if (asked == DateListKey::Choose)
+        m_controller->chooseEntry(station, index);
+    else if (asked == DateListKey::Reserve)
+        m_controller->reserve(station, index);
+    else
+        m_controller->unreserve(station, index);
+    return true;
+}
+
+void MainWindow::chooseSelectedEntry(int station)
+{
+    const int index = selectedEntry(station);
+    if (index >= 0)
+        m_controller->chooseEntry(station, index);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    owarisb(m_context);
+    m_controller->requestExit();
     if (m_context.state.ended)
         event->accept();
     else

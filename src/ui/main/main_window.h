@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/main_window_view.h"
+#include "control/main_window_view.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -21,6 +21,7 @@ class QRadioButton;
 namespace tolvanir {
 
 struct AppContext;
+class AppController;
 class BroadcastLists;
 class DateListView;
 class FocusTracker;
@@ -28,8 +29,8 @@ class FocusTracker;
 // The working window `tolvanirJ`: fourteen station buttons with their date
 // lists, the build and reserve buttons, the download-mode option buttons,
 // the download folder with its free space, the URL box, the status label and
-// the menus. It shows the models and hands the user's actions to the
-// procedures that carry them out.
+// the menus. It shows the date lists and what its controller reports, and
+// turns the user's keys and clicks into the controller's intents.
 class MainWindow : public QMainWindow, public MainWindowView {
     Q_OBJECT
 public:
@@ -48,6 +49,7 @@ public:
     void setFilesScreenOpener(std::function<void()> open) { m_openFilesScreen = std::move(open); }
 
     int lastListStation() const { return m_lastListStation; }
+    AppController& controller() { return *m_controller; }
 
     // Back from the saved-file screen, whose tags name none of this window's
     // controls: records the tag of the control that has the focus again (an
@@ -62,9 +64,9 @@ public:
     int selectedEntry(int station) const override;
     void selectEntry(int station, int index) override;
     void focusDateList(int station) override;
-    bool isBuildButtonEnabled() const override;
     void setBuildButtonEnabled(bool enabled) override;
-    void showBuiltLists(const QList<int>& stations) override;
+    void enableDateList(int station) override;
+    void showListsBuilt() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +81,9 @@ private:
     void trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus = {});
 
     void dateListFocused(int station);
+    // A key of a date list that means something there; true when it did.
+    bool dateListKeyPressed(int station, int key, Qt::KeyboardModifiers modifiers);
+    void chooseSelectedEntry(int station);
     void buildButtonFocused();
     void reportFocus();
     void latestBroadcastChosen(int index);
@@ -91,6 +96,7 @@ private:
     FocusTracker* m_focusTracker;
     QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls
     QString m_ownFocusName;  // the tag this window recorded last
+    AppController* m_controller;
 
     QPushButton* m_buildButton = nullptr;    // CommandL
     QPushButton* m_reserveButton = nullptr;  // CommandDL(0)
@@ -108,6 +114,7 @@ private:
     std::array<QAction*, 10> m_latest{};     // saishin
     std::array<QAction*, 14> m_stationItems{};  // stacioMB
     QAction* m_buildItem = nullptr;          // hizukeMP
+    QAction* m_cancelItem = nullptr;         // chushiMB
     bool m_focusMovedByReport = false;     // F1 is moving the focus back to what it reported
     bool m_buildHadFocus = false;          // the build button had the focus when its run started
     QWidget* m_focusAfterDisable = nullptr;  // where the focus went then

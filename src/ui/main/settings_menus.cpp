@@ -1,25 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/settings_menus.h"
 
-#include "core/app_context.h"
 #include "core/program_info.h"
-#include "core/text_numbers.h"
 
 namespace tolvanir {
-
-void chooseDownloadMode(AppContext& context, int mode)
-{
-    context.state.mp3 = mode;
-    context.settings.iniWrite(QStringLiteral("mp3"), numberText(mode));
-}
-
-void chooseAnnouncementMode(AppContext& context, int mode)
-{
-    if (context.state.mesNumber() == mode)
-        return;
-    context.state.mes = QString::number(mode);
-    context.settings.iniWrite(QStringLiteral("mes"), numberText(mode));
-}
 
 QString freeSpaceReport(const QString& downloadFolder, qint64 megabytes)
 {

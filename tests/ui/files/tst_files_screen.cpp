@@ -58,8 +58,8 @@ struct Harness {
         top.mkpath("program");
         top.mkpath("radio");
         top.mkpath("other");
-        env.context.state.mes = "1";
-        env.context.state.hozon = path("radio");
+        env.context.prefs.readModes();  // no settings file: the clipboard
+        env.context.prefs.readDownloadFolder(path("radio"));  // as the default
         env.disk.info = ClusterInfo{1, 4096, 256 * 1024};  // 1024 MB free
         screen = std::make_unique<FilesScreen>(env.context, lists, mainWindow, view, path("program"));
     }
@@ -172,7 +172,7 @@ void TestFilesScreen::opensOnDownloadFolder()
 {
     QFETCH(QString, suffix);
     Harness h;
-    h.env.context.state.hozon = h.path("radio") + suffix;
+    h.env.context.prefs.setDownloadFolder(h.path("radio") + suffix);
     h.env.context.state.sortOrder = 1;
     h.view.sortOption = 1;
     h.makeFile("radio/old.mp3", day(1));
@@ -196,7 +196,7 @@ void TestFilesScreen::opensOnDownloadFolder()
 void TestFilesScreen::opensOnRootFolder()
 {
     Harness h;
-    h.env.context.state.hozon = "/";
+    h.env.context.prefs.setDownloadFolder("/");
     h.screen->open();
     QCOMPARE(h.screen->folders().path(), QStringLiteral("/"));
     QCOMPARE(h.screen->currentFolder(), QStringLiteral("/"));
@@ -206,12 +206,12 @@ void TestFilesScreen::opensOnRootFolder()
 void TestFilesScreen::missingDownloadFolderIsReplaced()
 {
     Harness h;
-    h.env.context.state.hozon = h.path("gone");
+    h.env.context.prefs.setDownloadFolder(h.path("gone"));
     h.makeFile("program/kept.mp3");
     h.screen->open();
 
     const QString fallback = h.path("program") + "/";
-    QCOMPARE(h.env.context.state.hozon, fallback);
+    QCOMPARE(h.env.context.prefs.downloadFolder(), fallback);
     QVERIFY2(h.settingsText().contains("hozon=" + fallback), qPrintable(h.settingsText()));
     QVERIFY(h.mainWindow.freeSpaceText.startsWith(fallback));
     QCOMPARE(h.view.folder, h.rowOf(h.path("program")));
@@ -229,14 +229,14 @@ void TestFilesScreen::unmountedDownloadFolderIsKept()
     Harness h;
     const QString usb = "/media/nobody/USB-TOLVANIR/radio";
     h.env.context.settings.iniWrite("hozon", usb);
-    h.env.context.state.hozon = usb;
-    h.env.context.state.listsMade = 1;
-    h.lists[9].append("ondo*", "http://esp/ondo.mp3");
+    h.env.context.prefs.readDownloadFolder(h.path("program"));
+    h.lists.setBuilt();
+    h.lists[9].append("ondo", "http://esp/ondo.mp3", QString(), Marker::Saved);
     h.makeFile("program/elsewhere.mp3");
     const QByteArray settings = h.settingsBytes();
     h.screen->open();
 
-    QCOMPARE(h.env.context.state.hozon, usb);
+    QCOMPARE(h.env.context.prefs.downloadFolder(), usb);
     QCOMPARE(h.settingsBytes(), settings);
     QCOMPARE(h.lists[9].text(0), QStringLiteral("ondo*"));
     QCOMPARE(h.screen->files().count(), 0);
@@ -493,7 +493,7 @@ void TestFilesScreen::focusReport()
     QFETCH(QString, expected);
     QFETCH(int, focus);
     Harness h;
-    h.env.context.state.mes = "0";
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     if (withFiles) {
         h.makeFile("radio/a.mp3", day(1));
         h.makeFile("radio/b.mp3", day(2));
@@ -566,18 +566,18 @@ void TestFilesScreen::deleteKeepsPlace()
 void TestFilesScreen::deleteOnlyLineClearsMark()
 {
     Harness h;
-    h.env.context.state.listsMade = 1;
-    h.lists[1].append("2011-03-01(火)*", "http://pola/1.mp3");
-    h.lists[1].append("2011-03-08(火)*", "http://pola/2.mp3");
+    h.lists.setBuilt();
+    h.lists[1].append("2011-03-01(火)", "http://pola/1.mp3", QString(), Marker::Saved);
+    h.lists[1].append("2011-03-08(火)", "http://pola/2.mp3", QString(), Marker::Saved);
     h.makeFile("radio/pola-2011-03-01.mp3");
     QFile::copy(h.dir.filePath("radio/pola-2011-03-01.mp3"), h.dir.filePath("radio/pola-2011-03-08.mp3"));
     QVERIFY(QDir(h.dir.path()).mkpath("backup"));
     h.makeFile("backup/pola-2011-03-08.mp3");
 
     // The same name deleted elsewhere leaves the saved broadcast's mark.
-    h.env.context.state.hozon = h.path("backup");
+    h.env.context.prefs.setDownloadFolder(h.path("backup"));
     h.screen->open();
-    h.env.context.state.hozon = h.path("radio");
+    h.env.context.prefs.setDownloadFolder(h.path("radio"));
     h.view.file = 0;
     h.screen->deleteSelected();
     QCOMPARE(h.screen->files().count(), 0);
@@ -645,14 +645,14 @@ void TestFilesScreen::changeFolderRefused()
     h.screen->changeDownloadFolder();
     QCOMPARE(h.env.dialogs.messages, QStringList{expected});
     QVERIFY(h.env.dialogs.questions.isEmpty());
-    QCOMPARE(h.env.context.state.hozon, h.path("radio"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
     QVERIFY(!h.settingsText().contains("hozon"));
 }
 
 void TestFilesScreen::changeFolderAccepted()
 {
     Harness h;
-    h.env.context.state.listsMade = 1;
+    h.lists.setBuilt();
     h.lists[1].append("2011-03-01(火)", "http://pola/1.mp3");
     h.makeFile("other/pola-2011-03-01.mp3");
     h.env.disk.info = ClusterInfo{1, 1024, 100 * 1024};  // exactly 100 MB
@@ -661,7 +661,7 @@ void TestFilesScreen::changeFolderAccepted()
     h.screen->changeDownloadFolder();
     QCOMPARE(h.env.dialogs.questions, QStringList{"ﾀﾞｳﾝﾛｰﾄﾞ先を " + h.path("other") + " に変更しますか？"});
     QVERIFY(h.env.dialogs.messages.isEmpty());
-    QCOMPARE(h.env.context.state.hozon, h.path("other"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("other"));
     QVERIFY(h.settingsText().contains("hozon=" + h.path("other") + "\n"));
     QCOMPARE(h.lists[1].text(0), QStringLiteral("2011-03-01(火)*"));
     QCOMPARE(h.mainWindow.freeSpaceText, h.path("other") + "　(空き=100MB)");
@@ -674,7 +674,7 @@ void TestFilesScreen::changeFolderAnsweredNo()
     h.screen->folderPressed(h.rowOf(h.path("other")));
     h.env.dialogs.answers = {false};
     h.screen->changeDownloadFolder();
-    QCOMPARE(h.env.context.state.hozon, h.path("radio"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
     QVERIFY(h.mainWindow.freeSpaceText.isEmpty());
 }
 
@@ -713,7 +713,7 @@ void TestFilesScreen::changeFolderThatIsNotThere()
     QCOMPARE(h.env.dialogs.messages,
              QStringList{"フォルダがありません。保存先は変更できません。\r\n" + h.screen->currentFolder()});
     QVERIFY(h.env.dialogs.questions.isEmpty());
-    QCOMPARE(h.env.context.state.hozon, h.path("radio"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("radio"));
     QCOMPARE(h.settingsBytes(), settings);
     QVERIFY(h.mainWindow.freeSpaceText.isEmpty());
 }
@@ -797,7 +797,7 @@ void TestFilesScreen::guideChaining()
     QFETCH(QStringList, headings);
     QFETCH(bool, endsWithMessage);
     Harness h;
-    h.env.context.state.mes = "0";
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     h.env.dialogs.answers = answers;
     h.screen->showGuide(first);
     QStringList shown = h.env.dialogs.questions;

@@ -2,8 +2,8 @@
 // The saved-file screen as the user reaches it: from the main window's MP3
 // menu, offscreen, worked with the keyboard against recording fakes.
 #include "core/single_instance.h"
-#include "core/station_table.h"
 #include "lists/date_list.h"
+#include "lists/station_table.h"
 #include "support/fakes.h"
 #include "ui/application.h"
 #include "ui/files/files_window.h"
@@ -284,7 +284,7 @@ void TestFilesWindow::f1Report()
     Harness h;
     QVERIFY(h.openScreen());
     QTRY_VERIFY(h.find<QListView>("list1")->hasFocus());
-    h.env.context.state.mes = "0";
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
     QTest::keyClick(h.app.filesWindow(), Qt::Key_F1);
     QCOMPARE(h.env.dialogs.messages,
              QStringList{"フォーカスはファイルリスト\r\n\r\nMP３ファイルの数は  2。\r\n\r\n選択されているファイルは \r\nb.mp3\r\n"});
@@ -328,7 +328,9 @@ void TestFilesWindow::f1AfterReturnReportsMainWindowFocus()
     h.app.lists()[0].append("2013-03-11", "mms://cri/a.mp3");
     h.app.lists()[5].append("2013-02-10", "http://kubo/a.mp3");
     h.app.lists()[5].append("2013-02-17", "http://kubo/b.mp3");
-    main->showBuiltLists({0, 5});
+    main->enableDateList(0);
+    main->enableDateList(5);
+    main->showListsBuilt();
     main->selectEntry(5, 1);
     for (const QString& name : focused) {
         auto* widget = main->findChild<QWidget*>(name);
@@ -445,7 +447,7 @@ void TestFilesWindow::otherLetterCaseIsAnotherFolder()
     QTest::keyClick(h.app.filesWindow(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(h.env.dialogs.messages, QStringList());
     QCOMPARE(h.env.dialogs.questions, QStringList{"ﾀﾞｳﾝﾛｰﾄﾞ先を " + h.path("RADIO") + " に変更しますか？"});
-    QCOMPARE(h.env.context.state.hozon, h.path("RADIO"));
+    QCOMPARE(h.env.context.prefs.downloadFolder(), h.path("RADIO"));
 }
 
 // The drives are announced by their volume names where they have one, by

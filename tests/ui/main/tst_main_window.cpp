@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, offscreen, against a loopback fixture web and recording
 // fakes of dialogs, clipboard and opening.
+#include "control/app_controller.h"
 #include "core/curl_web_client.h"
-#include "core/startup.h"
 #include "lists/date_list.h"
 #include "playback/web_pages.h"
 #include "support/fakes.h"
@@ -51,8 +51,8 @@ struct Harness {
             QFile saved(dir.filePath(name));
             saved.open(QIODevice::WriteOnly);
         }
-        readStartupModes(env.context);
-        env.context.state.mes = mes;
+        env.context.prefs.readModes();
+        env.context.prefs.setAnnouncementMode(announcementModeFromText(mes));
         env.clock.time = QDateTime(QDate(2011, 3, 1), QTime(21, 0, 0));
         window = std::make_unique<MainWindow>(env.context, lists, dir.path());
         window->show();
@@ -73,6 +73,24 @@ struct Harness {
     }
     QListView* list(int s) const { return find<QListView>(QStringLiteral("list1_%1").arg(s)); }
     QAction* action(const QString& name) const { return find<QAction>(name); }
+    AppController& controller() const { return window->controller(); }
+
+    // Lets the work that runs go on until nothing runs any more.
+    bool settle(int timeoutMs = 30000) const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const WorkState state = controller().workState();
+                return state == WorkState::Idle || state == WorkState::Ended;
+            },
+            timeoutMs);
+    }
+    // Presses the build button and lets the run end.
+    void build() const
+    {
+        find<QPushButton>("CommandL")->click();
+        settle();
+    }
 
     QTemporaryDir dir;
     test::FixtureWeb web;
@@ -113,9 +131,12 @@ private Q_SLOTS:
     void f1MovesFocusBack();
     void f1WithoutAnnouncements();
     void dateListKeys();
+    void keysWithoutSelection();
+    void doubleClick();
     void reserveButton();
     void downloadThroughWindow();
     void cutOffDownloadResumedThroughWindow();
+    void escCancelsDownload();
 };
 
 void TestMainWindow::controlsAndNames()
@@ -147,10 +168,10 @@ void TestMainWindow::successfulRun()
 {
     Harness h;
     h.web.serveFixtureRoutes();
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
 
-    QCOMPARE(h.env.context.state.busy, 0);
-    QCOMPARE(h.env.context.state.listsMade, 1);
+    QCOMPARE(h.controller().workState(), WorkState::Idle);
+    QVERIFY(h.lists.isBuilt());
     QCOMPARE(h.env.clipboard.texts.first(), QString("リスト作成開始"));
     QCOMPARE(h.env.clipboard.last(), QString("リスト作成完了"));
     QCOMPARE(h.env.feedback.beeps, 3);
@@ -184,16 +205,16 @@ void TestMainWindow::runLeavesUsersPartFiles()
     const QStringList names{"notes.part", "notes.resume", "thesis.resume", "thesis.part", "esp-mia.mp3.resume",
                             "esp-mia.mp3.part", "temp.mp3.resume", "lone.part"};
     for (const QString& name : names) {
-        QFile f(QDir(h.env.context.state.hozon).filePath(name));
+        QFile f(QDir(h.env.context.prefs.downloadFolder()).filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("the user's own words");
         f.flush();
         QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
     }
-    h.find<QPushButton>("CommandL")->click();
-    QCOMPARE(h.env.context.state.listsMade, 1);
+    h.build();
+    QVERIFY(h.lists.isBuilt());
     for (const QString& name : names)
-        QVERIFY2(QFile::exists(QDir(h.env.context.state.hozon).filePath(name)), qPrintable(name));
+        QVERIFY2(QFile::exists(QDir(h.env.context.prefs.downloadFolder()).filePath(name)), qPrintable(name));
 }
 
 void TestMainWindow::onlyStation13FindsEntries()
@@ -202,7 +223,7 @@ void TestMainWindow::onlyStation13FindsEntries()
     const QString marker = "http://" + h.web.network().host("cxerizo") + "/podkasto2/";
     h.web.serve("cxerizo", "/podkasto2/radiocxerizoeduka.htm",
                 ("<a href=\"" + marker + "eduka_2013_0301.mp3\">1</a>").toUtf8());
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     QCOMPARE(h.lists[13].count(), 1);
     for (int s = 0; s < 14; ++s) {
         QCOMPARE(h.list(s)->isEnabled(), s == 0 || s == 13);
@@ -215,18 +236,18 @@ void TestMainWindow::runThatFindsNothingCanBeRepeated()
 {
     Harness h;
     QPushButton* build = h.find<QPushButton>("CommandL");
-    build->click();
+    h.build();
     QCOMPARE(h.env.dialogs.messages.last(), QString("リストが作成できません"));
     QVERIFY(build->isEnabled());
     QVERIFY(build->isVisible());
     QVERIFY(h.find<QPushButton>("CommandDL_0")->isHidden());
     QVERIFY(!h.list(0)->isEnabled());
-    QCOMPARE(h.env.context.state.busy, 0);
-    QCOMPARE(h.env.context.state.listsMade, 0);
+    QCOMPARE(h.controller().workState(), WorkState::Idle);
+    QVERIFY(!h.lists.isBuilt());
     QCOMPARE(h.env.feedback.beeps, 0);
     const int requests = h.web.server().requests().size();
     QVERIFY(requests > 14);
-    build->click();
+    h.build();
     QCOMPARE(h.web.server().requests().size(), 2 * requests);
 }
 
@@ -245,7 +266,8 @@ void TestMainWindow::exitDuringRun()
         visibleAfterClose = h.window->isVisible();
         h.find<QPushButton>("Commandx")->click();  // asked again: same answer
     });
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
+    QVERIFY(h.settle());
     QVERIFY(visibleAfterClose);
     QCOMPARE(h.env.dialogs.messages.count("ネットからのデータ受信後に終了します。"), 2);
     QCOMPARE(h.env.dialogs.messages.last(), QString("終了します"));
@@ -260,12 +282,6 @@ void TestMainWindow::exitWhenIdle()
     h.window->close();
     QCOMPARE(h.env.dialogs.messages, QStringList{"終了します"});
     QCOMPARE(h.env.program.ends, 1);
-
-    Harness saving;
-    saving.env.context.state.saving = 1;
-    saving.find<QPushButton>("Commandx")->click();
-    QCOMPARE(saving.env.dialogs.messages, QStringList{"保存中"});
-    QCOMPARE(saving.env.program.ends, 0);
 }
 
 void TestMainWindow::stationButtonsAndEsc()
@@ -325,12 +341,12 @@ void TestMainWindow::optionButtons()
 {
     Harness h;
     QTest::mouseClick(h.find<QRadioButton>("Option1_1"), Qt::LeftButton);
-    QCOMPARE(h.env.context.state.mp3, 1);
+    QCOMPARE(h.env.context.prefs.downloadMode(), DownloadMode::TempFile);
     QVERIFY(fileText(h.env.context.settings.path()).contains("mp3= 1\n"));
     h.action("mp3setteiMP_2")->trigger();
     QVERIFY(h.find<QRadioButton>("Option1_2")->isChecked());
     QVERIFY(!h.find<QRadioButton>("Option1_1")->isChecked());
-    QCOMPARE(h.env.context.state.mp3, 2);
+    QCOMPARE(h.env.context.prefs.downloadMode(), DownloadMode::IndividualNames);
     QVERIFY(fileText(h.env.context.settings.path()).contains("mp3= 2\n"));
 }
 
@@ -356,7 +372,7 @@ void TestMainWindow::announcementMenu()
     QCOMPARE(h.action("mesMP_3")->text(), QString("音声読み上げ(&3)"));
     h.action("mesMP_3")->trigger();
     QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nmes= 3\n"));
-    QCOMPARE(h.env.context.state.mesNumber(), 3.0);
+    QCOMPARE(h.env.context.prefs.announcementMode(), AnnouncementMode::Speech);
     h.action("stacioMB_0")->setEnabled(true);
     h.list(0)->setEnabled(true);
     h.action("stacioMB_0")->trigger();
@@ -381,7 +397,7 @@ void TestMainWindow::enterPressesFocusedButton()
     Harness h;
     h.web.serveFixtureRoutes();
     if (button == "CommandDL_0") {
-        h.find<QPushButton>("CommandL")->click();
+        h.build();
         h.action("stacioMB_9")->trigger();
         h.window->selectEntry(9, 0);
     }
@@ -391,8 +407,9 @@ void TestMainWindow::enterPressesFocusedButton()
     const int requests = h.web.server().requests().size();
     QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     if (button == "CommandL") {
+        h.settle();
         QVERIFY(h.web.server().requests().size() > requests);
-        QCOMPARE(h.env.context.state.listsMade, 1);
+        QVERIFY(h.lists.isBuilt());
     } else if (button == "Commandc_9") {
         QCOMPARE(h.env.opener.opened.size(), 1);
     } else if (button == "CommandDL_0") {
@@ -415,7 +432,7 @@ void TestMainWindow::f1ReportStaysAnnounced()
     QFETCH(QString, mes);
     Harness h("", mes);
     h.web.serveFixtureRoutes();
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     h.action("stacioMB_9")->trigger();
     QTest::keyClick(h.list(9), Qt::Key_Down);
     h.find<QRadioButton>("Option1_0")->setFocus(Qt::TabFocusReason);  // no tag of its own
@@ -432,7 +449,7 @@ void TestMainWindow::reserveButtonIsReported()
     Harness h;
     h.web.serveFixtureRoutes();
     h.find<QPushButton>("CommandL")->setFocus(Qt::TabFocusReason);
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     QPushButton* reserve = h.find<QPushButton>("CommandDL_0");
     QVERIFY(reserve->hasFocus());
     QCOMPARE(h.env.context.state.focusName, QString("commandDL  0"));
@@ -470,7 +487,7 @@ void TestMainWindow::focusTagsAndAnnouncements()
 {
     Harness h;
     h.web.serveFixtureRoutes();
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     h.env.clipboard.texts.clear();
 
     h.action("stacioMB_6")->trigger();
@@ -530,7 +547,7 @@ void TestMainWindow::dateListKeys()
 {
     Harness h;
     h.web.serveFixtureRoutes();
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     QListView* esp = h.list(9);
     h.action("stacioMB_9")->trigger();
     QVERIFY(esp->hasFocus());
@@ -559,7 +576,7 @@ void TestMainWindow::reserveButton()
 {
     Harness h;
     h.web.serveFixtureRoutes();
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     QPushButton* reserve = h.find<QPushButton>("CommandDL_0");
     reserve->click();  // no list has had the focus: station 0's list gets it
     QVERIFY(h.list(0)->hasFocus());
@@ -588,11 +605,12 @@ void TestMainWindow::downloadThroughWindow()
     const QString mirror = "http://" + h.web.network().host("esp") + "/spegulo/elsendo-0412.mp3";
     h.web.serve("esp", "/", ("<a href=\"/podkasto/elsendo-0412.mp3\">rel</a><a href=\"" + mirror + "\">abs</a>").toUtf8());
     h.web.serve("esp", "/podkasto/elsendo-0412.mp3", QByteArray(60000, 'e'));
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     QCOMPARE(h.lists[9].count(), 1);  // the same file name offered twice gives one entry
     h.action("stacioMB_9")->trigger();
     QTest::keyClick(h.list(9), Qt::Key_Down);
     QTest::keyClick(h.list(9), Qt::Key_Return);
+    h.settle();
     // The relative link of the page was kept and is resolved against the page.
     const QString saved = h.dir.filePath("esp-elsendo-0412.mp3");
     QCOMPARE(QFileInfo(saved).size(), 60000);
@@ -632,7 +650,7 @@ void TestMainWindow::cutOffDownloadResumedThroughWindow()
     };
     keep("esp-malnova.mp3", "http://" + h.web.network().host("esp") + "/podkasto/malnova.mp3");
     keep("esp-alia.mp3", audio);
-    h.find<QPushButton>("CommandL")->click();
+    h.build();
     QVERIFY(!QFile::exists(h.dir.filePath("esp-malnova.mp3.part")));
     QVERIFY(!QFile::exists(h.dir.filePath("esp-malnova.mp3.resume")));
     QVERIFY(QFile::exists(h.dir.filePath("esp-alia.mp3.part")));
@@ -640,6 +658,7 @@ void TestMainWindow::cutOffDownloadResumedThroughWindow()
     h.action("stacioMB_9")->trigger();
     QTest::keyClick(h.list(9), Qt::Key_Down);
     QTest::keyClick(h.list(9), Qt::Key_Return);
+    h.settle();
     const QString saved = h.dir.filePath("esp-elsendo.mp3");
     QCOMPARE(h.env.dialogs.messages.last(), QString("受信が途中で切れました（100000 / 200000 バイト）"));
     QCOMPARE(h.find<QLabel>("LabelJokyo")->text(), QString("ダウンロードエラー．．．"));
@@ -652,6 +671,7 @@ void TestMainWindow::cutOffDownloadResumedThroughWindow()
     h.web.server().setReply("esp", "/podkasto/elsendo.mp3", cut);
     h.env.clipboard.texts.clear();
     QTest::keyClick(h.list(9), Qt::Key_Return);
+    h.settle();
     QCOMPARE(h.env.clipboard.texts, (QStringList{"ダウンロード再開", "保存終了。再生を行います。"}));
     QCOMPARE(fileText(saved), original);
     QCOMPARE(h.web.server().requestDetails().last().headers.value("range"), QByteArray("bytes=100000-"));
@@ -659,6 +679,87 @@ void TestMainWindow::cutOffDownloadResumedThroughWindow()
     QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo*"));
     QVERIFY(!QFile::exists(saved + ".part"));
     QVERIFY(!QFile::exists(saved + ".resume"));
+}
+
+void TestMainWindow::keysWithoutSelection()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    h.web.serveFixtureRoutes();
+    h.build();
+    h.action("stacioMB_9")->trigger();
+    const QStringList before = h.lists[9].texts();
+    h.env.clipboard.texts.clear();
+    const int requests = h.web.server().requests().size();
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(h.list(9), key);
+    QCOMPARE(h.lists[9].texts(), before);
+    QVERIFY(h.env.clipboard.texts.isEmpty());
+    QCOMPARE(h.controller().workState(), WorkState::Idle);
+    QCOMPARE(h.web.server().requests().size(), requests);
+}
+
+// A double click chooses the selected entry (station 0's by its address).
+void TestMainWindow::doubleClick()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    h.build();
+    QVERIFY(h.lists[0].count() > 0 && h.lists[3].count() > 0);
+    Q_EMIT h.list(0)->doubleClicked(h.list(0)->model()->index(0, 0));  // nothing selected
+    QVERIFY(h.env.opener.opened.isEmpty());
+    h.window->selectEntry(0, 0);
+    Q_EMIT h.list(0)->doubleClicked(h.list(0)->model()->index(0, 0));
+    h.window->selectEntry(3, 0);
+    Q_EMIT h.list(3)->doubleClicked(h.list(3)->model()->index(0, 0));
+    QCOMPARE(h.env.opener.opened, (QStringList{h.lists[0].url(0), h.lists[3].url(0)}));
+}
+
+// While a download runs, Esc (and the menu command, there only then) stops
+// it: "ダウンロード中止", no "@", nothing saved, no part kept; then Esc is
+// station 12's button again.
+void TestMainWindow::escCancelsDownload()
+{
+    Harness h("[TOLVANIR]\nmp3= 2\n");
+    const QString audio = "http://" + h.web.network().host("esp") + "/podkasto/elsendo.mp3";
+    h.web.serve("esp", "/", ("<a href=\"" + audio + "\">elsendo</a>").toUtf8());
+    test::Reply slow;
+    slow.contentType = "audio/mpeg";
+    slow.body = QByteArray(400000, 's');
+    slow.chunkSize = 20000;
+    slow.chunkDelayMs = 300;
+    h.web.server().setReply("esp", "/podkasto/elsendo.mp3", slow);
+    h.build();
+    QAction* cancel = h.action("chushiMB");
+    QCOMPARE(cancel->text(), QString("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
+    QVERIFY(!cancel->isEnabled());
+    h.action("stacioMB_9")->trigger();
+    QTest::keyClick(h.list(9), Qt::Key_Down);
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    QVERIFY(cancel->isEnabled());
+    QTRY_VERIFY(h.find<QProgressBar>("progressBar")->isVisible());
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo@"));
+    h.env.opener.opened.clear();
+    QTest::keyClick(h.window.get(), Qt::Key_Escape);
+    QVERIFY(h.settle());
+    QCOMPARE(h.env.clipboard.last(), QString("ダウンロード中止"));
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo"));
+    QVERIFY(!QFile::exists(h.dir.filePath("esp-elsendo.mp3")));
+    QVERIFY(!QFile::exists(h.dir.filePath("esp-elsendo.mp3.part")));
+    QVERIFY(h.env.opener.opened.isEmpty());  // the cancel opened no page
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(h.find<QProgressBar>("progressBar")->isHidden());
+
+    QTest::keyClick(h.window.get(), Qt::Key_Escape);
+    QCOMPARE(h.env.opener.opened,
+             QStringList{"http://" + h.web.network().host("cxerizo") + "/podkasto/radiocxerizo.htm"});
+
+    // The menu command does the same.
+    QTest::keyClick(h.list(9), Qt::Key_Return);
+    QVERIFY(cancel->isEnabled());
+    cancel->trigger();
+    QVERIFY(h.settle());
+    QCOMPARE(h.env.clipboard.last(), QString("ダウンロード中止"));
+    QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -8,29 +8,15 @@
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tolvanir;
-
-namespace {
-
-QByteArray fileText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
 
 class TestMainWindowParts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void freeSpaceReportTexts_data();
     void freeSpaceReportTexts();
-    void downloadModeWritten();
-    void announcementModeWrittenOnlyOnChange();
     void focusReports_data();
     void focusReports();
     void dateListTagsAndTexts();
@@ -58,30 +44,6 @@ void TestMainWindowParts::freeSpaceReportTexts()
     QFETCH(qlonglong, megabytes);
     QFETCH(QString, tail);
     QCOMPARE(freeSpaceReport("/srv/radio", megabytes), "保存先は/srv/radio\r\n" + tail);
-}
-
-void TestMainWindowParts::downloadModeWritten()
-{
-    QTemporaryDir dir;
-    test::FakeEnvironment env(dir.path());
-    chooseDownloadMode(env.context, 1);
-    QCOMPARE(env.context.state.mp3, 1);
-    QCOMPARE(fileText(env.context.settings.path()), QByteArray("[TOLVANIR]\nmp3= 1\n"));
-}
-
-void TestMainWindowParts::announcementModeWrittenOnlyOnChange()
-{
-    QTemporaryDir dir;
-    test::FakeEnvironment env(dir.path());
-    env.context.state.mes = "1";  // as read from the file at start-up
-    chooseAnnouncementMode(env.context, 1);
-    QVERIFY(!QFile::exists(env.context.settings.path()));
-    chooseAnnouncementMode(env.context, 2);
-    QCOMPARE(env.context.state.mesNumber(), 2.0);
-    QCOMPARE(fileText(env.context.settings.path()), QByteArray("[TOLVANIR]\nmes= 2\n"));
-    QVERIFY(QFile::remove(env.context.settings.path()));
-    chooseAnnouncementMode(env.context, 2);
-    QVERIFY(!QFile::exists(env.context.settings.path()));
 }
 
 void TestMainWindowParts::focusReports_data()

@@ -3,7 +3,6 @@
 // late: the list changes and the announcements are handed on at once; the
 // service then receives them all, in order.
 #include "core/speech_dispatcher.h"
-#include "core/startup.h"
 #include "lists/date_list.h"
 #include "support/fakes.h"
 #include "support/speech_standin.h"
@@ -31,14 +30,16 @@ void TestSpeechKeys::keysNeverWaitForSpeech()
     test::FakeEnvironment env(dir.path());
     SpeechDispatcher speech;
     env.context.svc.speech = &speech;
-    env.context.state.mes = "3";
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     BroadcastLists lists;
     lists[1].append("2013-03-12(火)", "http://127.0.0.1:1/pola-0312.mp3");
     MainWindow window(env.context, lists, dir.path());
     window.show();
     window.load();
-    window.showBuiltLists({0, 1});
-    env.context.state.listsMade = 1;
+    window.enableDateList(0);
+    window.enableDateList(1);
+    window.showListsBuilt();
+    lists.setBuilt();
     QApplication::setActiveWindow(&window);
     auto* polish = window.findChild<QListView*>("list1_1");
     polish->setFocus(Qt::TabFocusReason);

@@ -1,31 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A station's pages over a loopback server: fetched side by side, then
+// served to the scraper without waiting; each failure with its reason.
 #include "core/curl_web_client.h"
 #include "core/web_client.h"
-#include "lists/page_source.h"
+#include "lists/station_pages.h"
 #include "support/loopback_server.h"
 
-#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tolvanir;
 using tolvanir::test::LoopbackServer;
 using tolvanir::test::Reply;
 
-class TestPageSource : public QObject {
+class TestStationPages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void pages_data();
     void pages();
-    void prefetchStartsAllAtOnce();
-    void prefetchedPageServedOnce();
+    void allStartAtOnce();
+    void pageServedFromOneFetch();
 
 private:
     LoopbackServer m_server;
     CurlWebClient m_web;
 };
 
-void TestPageSource::initTestCase()
+void TestStationPages::initTestCase()
 {
     m_server.addSite("station");
     Reply ok;
@@ -51,7 +53,7 @@ void TestPageSource::initTestCase()
     m_server.setReply("station", "/stall2", stall);
 }
 
-void TestPageSource::pages_data()
+void TestStationPages::pages_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("text");
@@ -73,45 +75,58 @@ void TestPageSource::pages_data()
                                        << m_server.url("station", "/huge");
 }
 
-void TestPageSource::pages()
+void TestStationPages::pages()
 {
     QFETCH(QString, url);
     QFETCH(QString, text);
     QFETCH(QString, report);
     QFETCH(QString, address);
-    QStringList reports;
-    WebPageSource source(m_web, 1, [&](const QString& error) { reports.append(error); });
-    const FetchedPage fetched = source.page(url);
+    StationPages pages(m_web, {url}, 1);
+    QSignalSpy in(&pages, &StationPages::allIn);
+    pages.start();
+    QVERIFY(in.wait(10000));
+    QVERIFY(pages.isAllIn());
+    const FetchedPage fetched = pages.page(url);
     QCOMPARE(fetched.text, text);
     QCOMPARE(fetched.address, address);
+    const QStringList reports = pages.failures();
     QCOMPARE(reports.size(), report.isEmpty() ? 0 : 1);
     if (!report.isEmpty())
         QVERIFY2(reports.first().contains(report), qPrintable(reports.first()));
 }
 
-void TestPageSource::prefetchStartsAllAtOnce()
+void TestStationPages::allStartAtOnce()
 {
     const QStringList before = m_server.requests();
-    QStringList reports;
-    WebPageSource source(m_web, 2, [&](const QString& error) { reports.append(error); });
-    source.prefetch({m_server.url("station", "/stall"), m_server.url("station", "/stall2")});
-    // Both requests reach the server before anything waits for either.
+    StationPages pages(m_web, {m_server.url("station", "/stall"), m_server.url("station", "/stall2")}, 2);
+    QSignalSpy in(&pages, &StationPages::allIn);
+    pages.start();
+    // Both requests reach the server before either is answered.
     QTRY_VERIFY(m_server.requests().size() >= before.size() + 2);
     QVERIFY(m_server.requests().contains("station /stall2"));
-    QCOMPARE(source.page(m_server.url("station", "/stall")).text, QString());
-    QCOMPARE(source.page(m_server.url("station", "/stall2")).text, QString());
-    QCOMPARE(reports.size(), 2);
+    QVERIFY(!pages.isAllIn());
+    QVERIFY(in.wait(10000));
+    QCOMPARE(pages.page(m_server.url("station", "/stall")).text, QString());
+    QCOMPARE(pages.page(m_server.url("station", "/stall2")).text, QString());
+    QCOMPARE(pages.failures().size(), 2);
 }
 
-void TestPageSource::prefetchedPageServedOnce()
+// A page asked for twice is served twice from its one fetch; a page that was
+// not declared is empty and fetches nothing.
+void TestStationPages::pageServedFromOneFetch()
 {
-    WebPageSource source(m_web, 5, {});
     const int before = m_server.requests().count("station /ok");
-    source.prefetch({m_server.url("station", "/ok")});
-    QVERIFY(!source.page(m_server.url("station", "/ok")).text.isEmpty());
-    QVERIFY(!source.page(m_server.url("station", "/ok")).text.isEmpty());  // asked again: fetched again
-    QCOMPARE(m_server.requests().count("station /ok"), before + 2);
+    StationPages pages(m_web, {m_server.url("station", "/ok")}, 5);
+    QSignalSpy in(&pages, &StationPages::allIn);
+    pages.start();
+    QVERIFY(in.wait(10000));
+    QVERIFY(!pages.page(m_server.url("station", "/ok")).text.isEmpty());
+    QVERIFY(!pages.page(m_server.url("station", "/ok")).text.isEmpty());
+    QCOMPARE(pages.page(m_server.url("station", "/other")).text, QString());
+    QCOMPARE(m_server.requests().count("station /ok"), before + 1);
+    QCOMPARE(m_server.requests().count("station /other"), 0);
+    QVERIFY(pages.failures().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPageSource)
-#include "tst_page_source.moc"
+QTEST_GUILESS_MAIN(TestStationPages)
+#include "tst_station_pages.moc"

@@ -1,28 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "control/app_controller.h"
 #include "core/curl_web_client.h"
 #include "lists/date_list.h"
+#include "support/entries.h"
 #include "support/fakes.h"
 #include "support/loopback_server.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace tolvanir::test {
 
 // Date lists over a download folder, a loopback server named "audio" serving
-// bodies of chosen sizes, recording fakes and a recording main window.
+// bodies of chosen sizes, recording fakes, a recording main window and the
+// controller that works on them.
 struct PlaybackHarness {
     PlaybackHarness() : env(settingsDir.path())
     {
         server.addSite("audio");
         env.context.svc.web = &client;
         env.context.net.setDownloadTimeoutSeconds(10);
-        env.context.state.hozon = folder.path();
-        env.context.state.mes = "1";
-        env.context.state.listsMade = 1;
+        env.context.prefs.readModes();  // no settings file: the clipboard, mode 0
+        env.context.prefs.readDownloadFolder(folder.path());
+        lists.setBuilt();
     }
 
     // Serves `size` bytes of `fill` at the path; slowly when chunkDelayMs > 0.
@@ -41,11 +45,30 @@ struct PlaybackHarness {
 
     QString url(const QString& path) const { return server.url("audio", path); }
 
-    // Appends an entry with its address; returns its index.
+    // Appends an entry, written as the user sees it ("ondo#": reserved),
+    // with its address; returns its index.
     int add(int station, const QString& text, const QString& address, const QString& page = QString())
     {
-        lists[station].append(text, address, page);
-        return lists[station].count() - 1;
+        return appendShown(lists[station], text, address, page);
+    }
+
+    // Chooses an entry as Enter does, then lets the work that follows run to
+    // its end.
+    void choose(int station, int index)
+    {
+        controller.chooseEntry(station, index);
+        settle();
+    }
+
+    // Lets the work run until nothing runs any more.
+    bool settle(int timeoutMs = 30000)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const WorkState state = controller.workState();
+                return state == WorkState::Idle || state == WorkState::Ended;
+            },
+            timeoutMs);
     }
 
     QString saved(const QString& name) const { return QDir(folder.path()).filePath(name); }
@@ -78,6 +101,7 @@ struct PlaybackHarness {
     FakeEnvironment env;
     BroadcastLists lists;
     RecordingMainWindow window;
+    AppController controller{env.context, lists, window};
 };
 
 }  // namespace tolvanir::test

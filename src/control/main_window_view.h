@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <QString>
 
 namespace tolvanir {
 
-// What the shared procedures need of the main window's controls.
+// What the controller shows in the main window, and reads of its selection.
 class MainWindowView {
 public:
     virtual ~MainWindowView() = default;
@@ -26,13 +25,13 @@ public:
     // Moves the focus to a station's date list (its focus handling runs).
     virtual void focusDateList(int station) = 0;
 
-    // The build button and what a successful list building run switches on.
-    virtual bool isBuildButtonEnabled() const = 0;
+    // The build button, disabled while its run goes on.
     virtual void setBuildButtonEnabled(bool enabled) = 0;
-    // Enables the date lists and focus menu items of these stations, hides
-    // the build button for good, greys its menu item and shows the reserve
-    // button in its place.
-    virtual void showBuiltLists(const QList<int>& stations) = 0;
+    // Enables a station's date list and its focus menu item.
+    virtual void enableDateList(int station) = 0;
+    // The lists are built: the build button is hidden for good, its menu
+    // item greyed, and the reserve button shown in its place.
+    virtual void showListsBuilt() = 0;
 };
 
 }  // namespace tolvanir

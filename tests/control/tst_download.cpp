@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/exit_procedure.h"
-#include "playback/download_entry.h"
-#include "playback_harness.h"
+// Downloads of entries, as the controller runs them over a loopback server:
+// the markers, the window's status, the files and what the user is told.
+#include "playback/download_job.h"
+#include "support/playback_harness.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,10 +51,10 @@ void TestDownload::sizeCheck()
     const QString url = h.serve("/a.mp3", size);
     const int i = h.add(2, "2013-03-01", url);
     const QString path = h.saved("3zzz-2013-03-01.mp3");
-    downloadEntry(h.env.context, h.lists, h.window, url, path, 2, i);
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    h.choose(2, i);
 
-    QCOMPARE(h.env.context.state.busy, 0);
-    QCOMPARE(h.env.context.state.saving, 0);
+    QCOMPARE(h.controller.workState(), WorkState::Idle);
     QVERIFY(!QFile::exists(path + ".part"));
     QCOMPARE(h.window.statusTexts, (QStringList{"ダウンロード中．．．", " 保存中．．．", ""}));
     if (saved) {
@@ -79,7 +80,7 @@ void TestDownload::reservedSavedUnplayed()
     const QString url = h.serve("/r.mp3", 60000);
     const int i = h.add(1, "2013-03-12(火)#", url);
     const QString path = h.saved("pola-2013-03-12.mp3");
-    downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 1, i);
+    h.choose(1, i);
     QCOMPARE(h.lists[1].text(i), QString("2013-03-12(火)*"));
     QVERIFY(QFile::exists(path));
     QVERIFY(h.env.opener.opened.isEmpty());
@@ -95,7 +96,8 @@ void TestDownload::tempFileReplacesLongerOldFile()
     PlaybackHarness::write("temp.mp3", QByteArray(200000, 'o'));
     const QString url = h.serve("/t.mp3", 60000, 'n');
     const int i = h.add(9, "ondo", url);
-    downloadEntry(h.env.context, h.lists, h.window, url, "temp.mp3", 9, i);
+    h.env.context.prefs.setDownloadMode(DownloadMode::TempFile);
+    h.choose(9, i);
     const QByteArray now = PlaybackHarness::contents("temp.mp3");
     QDir::setCurrent(before);
     QCOMPARE(now, QByteArray(60000, 'n'));
@@ -110,18 +112,20 @@ void TestDownload::entryDuringTransfer()
     const int i = h.add(9, "  la ondo #", url);
     QString during;
     QString urlBoxDuring;
-    int busyDuring = -1;
+    WorkState stateDuring = WorkState::Idle;
     QTimer::singleShot(150, [&] {
         during = h.lists[9].text(i);
         urlBoxDuring = h.window.urlText;
-        busyDuring = h.env.context.state.busy;
-        h.lists[9].setText(i, "changed by the user");
+        stateDuring = h.controller.workState();
     });
-    downloadEntry(h.env.context, h.lists, h.window, url, h.saved("esp-la ondo.mp3"), 9, i);
-    QCOMPARE(during, QString("la ondo @"));
+    h.choose(9, i);
+    // The blanks around the text go when the download starts; the saved
+    // file is named after the text without them.
+    QCOMPARE(during, QString("la ondo@"));
     QCOMPARE(urlBoxDuring, url);
-    QCOMPARE(busyDuring, 2);
-    QCOMPARE(h.lists[9].text(i), QString("la ondo *"));  // the base text, marked
+    QCOMPARE(stateDuring, WorkState::Downloading);
+    QCOMPARE(h.lists[9].text(i), QString("la ondo*"));
+    QVERIFY(QFile::exists(h.saved("esp-la ondo.mp3")));
 }
 
 void TestDownload::failedTransferLeavesEarlierFile_data()
@@ -163,7 +167,7 @@ void TestDownload::failedTransferLeavesEarlierFile()
         const QString path = h.saved("esp-ondo.mp3");
         PlaybackHarness::write(path, QByteArray(70000, 'k'));  // saved earlier
         const int i = h.add(9, "ondo#", url);
-        downloadEntry(h.env.context, h.lists, h.window, url, path + "#", 9, i);
+        h.choose(9, i);
         QCOMPARE(h.lists[9].text(i), QString("ondo"));
         QCOMPARE(PlaybackHarness::contents(path), QByteArray(70000, 'k'));
         QVERIFY(!QFile::exists(path + ".part"));
@@ -171,7 +175,7 @@ void TestDownload::failedTransferLeavesEarlierFile()
         QCOMPARE(h.env.dialogs.messages.size(), 1);
         QVERIFY2(h.env.dialogs.messages.first().startsWith(message), qPrintable(h.env.dialogs.messages.first()));
         QCOMPARE(h.env.clipboard.texts, QStringList{"ダウンロード開始"});
-        QCOMPARE(h.env.context.state.busy, 0);
+        QCOMPARE(h.controller.workState(), WorkState::Idle);
         QVERIFY(h.env.opener.opened.isEmpty());
     }
 }
@@ -181,13 +185,13 @@ void TestDownload::unwritableFolder()
     PlaybackHarness h;
     const QString url = h.serve("/u.mp3", 60000);
     const int i = h.add(8, "2013-02-24#", url);
-    downloadEntry(h.env.context, h.lists, h.window, url, h.saved("no/such/folder/vento-2013-02-24.mp3#"), 8, i);
+    h.env.context.prefs.setDownloadFolder(h.saved("no/such/folder"));
+    h.choose(8, i);
     QCOMPARE(h.window.statusText, QString("保存エラー．．．"));
     QCOMPARE(h.env.clipboard.last(), QString("保存エラー"));  // heard, not only shown
     QVERIFY(h.env.dialogs.messages.isEmpty());
     QCOMPARE(h.lists[8].text(i), QString("2013-02-24"));
-    QCOMPARE(h.env.context.state.busy, 0);
-    QCOMPARE(h.env.context.state.saving, 0);
+    QCOMPARE(h.controller.workState(), WorkState::Idle);
 }
 
 void TestDownload::exitDuringTransfer()
@@ -195,9 +199,10 @@ void TestDownload::exitDuringTransfer()
     PlaybackHarness h;
     const QString url = h.serve("/x.mp3", 60000, 'x', 100);
     const int i = h.add(3, "2013-02-24", url);
-    QTimer::singleShot(120, [&] { owarisb(h.env.context); });
+    QTimer::singleShot(120, [&] { h.controller.requestExit(); });
     const QString path = h.saved("boanova-2013-02-24.mp3");
-    downloadEntry(h.env.context, h.lists, h.window, url, path, 3, i);
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    h.choose(3, i);
     QCOMPARE(h.env.dialogs.messages, (QStringList{"ネットからのデータ受信後に終了します。", "終了します"}));
     QCOMPARE(h.env.program.ends, 1);
     QVERIFY(h.env.context.state.ended);
@@ -215,7 +220,8 @@ void TestDownload::progressShown()
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] { seen.append(h.window.progressTotal); });
     poll.start(20);
-    downloadEntry(h.env.context, h.lists, h.window, url, h.saved("3zzz-2013-03-01.mp3"), 2, i);
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    h.choose(2, i);
     QVERIFY(seen.contains(300000));
     QCOMPARE(h.window.progressTotal, 0);  // hidden again at the end
 }
@@ -242,7 +248,8 @@ void TestDownload::partFileNeverFollowsALink()
     QVERIFY(QFile::link(victim, path + ".part"));
     const QString url = h.serve("/l.mp3", 60000, 'n');
     const int i = h.add(9, "ondo", url);
-    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    h.env.context.prefs.setDownloadMode(toTemp ? DownloadMode::TempFile : DownloadMode::IndividualNames);
+    h.choose(9, i);
     const QByteArray saved = PlaybackHarness::contents(path);
     const bool partLeft = QFileInfo(path + ".part").exists() || QFileInfo(path + ".part").isSymLink();
     QDir::setCurrent(before);
@@ -273,7 +280,8 @@ void TestDownload::longNameSaved()
     const QString key = name.mid(4).chopped(4);
     const int i = h.add(9, key, url);
     const QString path = h.saved(name);
-    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    h.choose(9, i);
     QVERIFY2(h.env.dialogs.messages.isEmpty(), qPrintable(h.env.dialogs.messages.join('|')));
     QCOMPARE(h.window.statusText, QString());
     QCOMPARE(PlaybackHarness::contents(path), QByteArray(60000, 'g'));
@@ -307,10 +315,13 @@ void TestDownload::onlyTheTemporaryFileLeavesNoMark()
     QVERIFY(QDir(h.folder.path()).mkpath(folder));
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(h.folder.path()));
-    const QString path = destination == "temp.mp3" ? destination : h.saved(folder + "/" + destination);
+    const bool toTemp = destination == "temp.mp3";
+    h.env.context.prefs.setDownloadMode(toTemp ? DownloadMode::TempFile : DownloadMode::IndividualNames);
+    h.env.context.prefs.setDownloadFolder(h.saved(folder));
+    const QString path = toTemp ? destination : h.saved(folder + "/" + destination);
     const QString url = h.serve("/t.mp3", 60000);
     const int i = h.add(9, entry, url);
-    downloadEntry(h.env.context, h.lists, h.window, url, path, 9, i);
+    h.choose(9, i);
     const qint64 size = QFileInfo(path.endsWith('#') ? path.chopped(1) : path).size();
     QDir::setCurrent(before);
     QCOMPARE(size, qint64(60000));

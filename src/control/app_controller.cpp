@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/app_controller.h"
+
+#include "control/entry_download.h"
+#include "control/main_window_view.h"
+#include "control/notices.h"
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/desktop_services.h"
+#include "core/dialogs.h"
+#include "lists/date_list.h"
+#include "lists/list_building_job.h"
+#include "lists/saved_files.h"
+#include "lists/station_table.h"
+#include "playback/address_check.h"
+#include "playback/choice.h"
+#include "playback/reservations.h"
+#include "playback/reserved_batch.h"
+#include "playback/stale_parts.h"
+#include "playback/temporary_file.h"
+
+namespace tolvanir {
+namespace {
+
+// A job is let go from the event loop: its end may still be on the stack.
+template <class T>
+void letGo(std::unique_ptr<T>& job)
+{
+    if (job)
+        job.release()->deleteLater();
+}
+
+}  // namespace
+
+AppController::AppController(AppContext& context, BroadcastLists& lists, MainWindowView& view, QObject* parent)
+    : QObject(parent), m_context(context), m_lists(lists), m_view(view),
+      m_notices(new Notices(context.svc.dialogs, this))
+{
+}
+
+AppController::~AppController() = default;
+
+WorkState AppController::workState() const
+{
+    if (m_context.state.ended)
+        return WorkState::Ended;
+    if (m_run)
+        return WorkState::BuildingLists;
+    if (m_download && m_download->job().stage() == DownloadJob::Stage::Saving)
+        return WorkState::Saving;
+    if (m_batch)
+        return WorkState::Batch;
+    if (m_download)
+        return WorkState::Downloading;
+    return WorkState::Idle;
+}
+
+bool AppController::isDownloadRunning() const
+{
+    return m_download && !m_download->job().isFinished();
+}
+
+void AppController::message(const QString& text)
+{
+    if (m_context.svc.dialogs)
+        m_context.svc.dialogs->message(text);
+}
+
+void AppController::openAddress(const QString& address)
+{
+    m_view.setUrlText(address);
+    m_context.svc.opener->open(address);
+}
+
+// ---- the list building run ----
+
+void AppController::buildLists()
+{
+    if (m_run || m_lists.isBuilt() || m_context.state.ended || !m_context.svc.web)
+        return;
+    m_view.setBuildButtonEnabled(false);
+    announce(m_context, QStringLiteral("リスト作成開始"));
+    m_context.svc.feedback->setBusyPointer(true);
+    m_run = std::make_unique<ListBuildingJob>(m_lists, *m_context.svc.web, m_context.net,
+                                              m_context.prefs.downloadFolder());
+    connect(m_run.get(), &ListBuildingJob::pageFailed, m_notices, &Notices::show);
+    connect(m_run.get(), &ListBuildingJob::stationListed, this, &AppController::stationListed);
+    connect(m_run.get(), &Job::finished, this, [this] {
+        // The end waits for the boxes of the pages that failed.
+        QMetaObject::invokeMethod(this, [this] { m_notices->afterShown([this] { runEnded(); }); },
+                                  Qt::QueuedConnection);
+    });
+    m_run->start();
+    Q_EMIT workStateChanged();
+}
+
+void AppController::stationListed(int station)
+{
+    if (m_lists[station].count() > 0)
+        m_view.enableDateList(station);
+}
+
+void AppController::runEnded()
+{
+    const bool found = m_run->outcome().succeeded();
+    m_context.svc.feedback->setBusyPointer(false);
+    if (!found) {
+        m_view.setBuildButtonEnabled(true);
+        message(QStringLiteral("リストが作成できません"));  // an exit asked for meanwhile waits for it
+        letGo(m_run);
+        Q_EMIT workStateChanged();
+        endIfRequested();
+        return;
+    }
+    m_view.enableDateList(0);  // station 0's list is switched on in any case
+    m_view.showListsBuilt();
+    letGo(m_run);
+    m_lists.setBuilt();
+    Q_EMIT workStateChanged();
+    if (m_exitRequested) {
+        endIfRequested();
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        m_context.svc.feedback->beep();
+    announce(m_context, QStringLiteral("リスト作成完了"));
+    if (m_context.svc.clock)
+        removeStaleParts(m_lists, m_context.prefs.downloadFolder(), m_context.svc.clock->now());
+}
+
+// ---- choosing and downloading ----
+
+void AppController::chooseEntry(int station, int index)
+{
+    if (!isStation(station) || index < 0 || index >= m_lists[station].count() || m_context.state.ended)
+        return;
+    const DateList& list = m_lists[station];
+    const Choice choice = tolvanir::chooseEntry(station, list.marker(index), m_context.prefs.downloadMode(),
+                                                workState() != WorkState::Idle);
+    switch (choice.action) {
+    case ChoiceAction::OpenAddress: {
+        const QString address = entryAddress(m_lists, station, index);
+        if (const auto url = checkedAddress(address, list.pageUrl(index), AddressUse::Open))
+            openAddress(*url);
+        else
+            message(refusedAddressText(address));
+        return;
+    }
+    case ChoiceAction::OpenSavedFile:
+        openAddress(savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index));
+        return;
+    case ChoiceAction::Refuse:
+        message(QStringLiteral("ダウンロード中"));
+        return;
+    case ChoiceAction::Download:
+        break;
+    }
+    m_batchAfterDownload = true;
+    // A refused address ends as a failed download: the batch runs on.
+    if (!startDownload(station, index, choice.toTemporaryFile, choice.play))
+        startBatch();
+}
+
+// Starts an entry's download when its address passes the check. A refused
+// address is told, and the entry loses its reservation as after a failed
+// download; false then.
+bool AppController::startDownload(int station, int index, bool toTemporaryFile, bool play)
+{
+    DateList& list = m_lists[station];
+    const QString address = entryAddress(m_lists, station, index);
+    const auto url = checkedAddress(address, list.pageUrl(index), AddressUse::Download);
+    if (!url) {
+        list.trimBaseText(index);
+        if (list.marker(index) == Marker::Reserved)
+            list.setMarker(index, Marker::None);
+        message(refusedAddressText(address));
+        return false;
+    }
+    list.trimBaseText(index);  // the saved file is named after the text without blanks around it
+    const QString destination =
+        toTemporaryFile ? temporaryFile() : savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index);
+    m_download = std::make_unique<EntryDownload>(
+        m_context, m_lists, m_view, station, index,
+        DownloadJob::Request{*url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
+    connect(m_download.get(), &EntryDownload::ended, this, &AppController::downloadEnded);
+    if (m_exitRequested)
+        m_download->job().dropWhenReceived();
+    m_download->start();
+    Q_EMIT workStateChanged();
+    return true;
+}
+
+void AppController::downloadEnded()
+{
+    const QString box = m_download->conclude();
+    const bool cancelled = m_download->job().outcome().cancelled();
+    if (!box.isEmpty())
+        message(box);  // the download still counts as running while it is open
+    letGo(m_download);
+    Q_EMIT workStateChanged();
+    if (m_exitRequested) {
+        m_batchAfterDownload = false;
+        if (m_batch)
+            m_batch->cancel();  // its end ends the program
+        else
+            endIfRequested();
+        return;
+    }
+    if (m_batch) {
+        m_batch->entryDone();
+        return;
+    }
+    const bool batchFollows = m_batchAfterDownload && !cancelled;
+    m_batchAfterDownload = false;
+    if (batchFollows)
+        startBatch();
+}
+
+void AppController::startBatch()
+{
+    m_batchAfterDownload = false;
+    m_batch = std::make_unique<ReservedBatch>(m_lists, [this](int station, int index) {
+        if (m_exitRequested) {
+            m_batch->cancel();
+            return false;
+        }
+        m_view.selectEntry(station, index);
+        return startDownload(station, index, false, false);
+    });
+    connect(m_batch.get(), &Job::finished, this,
+            [this] { QMetaObject::invokeMethod(this, &AppController::batchEnded, Qt::QueuedConnection); });
+    m_batch->start();
+    Q_EMIT workStateChanged();
+}
+
+void AppController::batchEnded()
+{
+    if (!m_batch || !m_batch->isFinished())
+        return;
+    letGo(m_batch);
+    Q_EMIT workStateChanged();
+    endIfRequested();
+}
+
+void AppController::cancel()
+{
+    if (!isDownloadRunning())
+        return;
+    if (m_batch)
+        m_batch->cancel();
+    m_download->job().cancel();
+}
+
+// ---- reservations ----
+
+void AppController::reserve(int station, int index)
+{
+    if (station != 0 && isStation(station) && reserveEntry(m_lists[station], index))
+        announce(m_context, QStringLiteral("#マークを付けました"));
+}
+
+void AppController::unreserve(int station, int index)
+{
+    if (station != 0 && isStation(station) && unreserveEntry(m_lists[station], index))
+        announce(m_context, QStringLiteral("#マークを消しました"));
+}
+
+void AppController::reserveFromButton(int lastListStation)
+{
+    const int s = lastListStation;
+    if (s > 0 && isStation(s)) {
+        const int index = m_view.selectedEntry(s);
+        if (index >= 0 && tolvanir::reserveFromButton(m_lists[s], index))
+            announce(m_context, QStringLiteral("予約しました"));
+    }
+    m_view.focusDateList(s >= 0 ? s : 0);
+}
+
+// ---- the exit procedure ----
+
+void AppController::requestExit()
+{
+    if (m_context.state.ended)
+        return;
+    const WorkState state = workState();
+    if (state == WorkState::Saving) {
+        message(QStringLiteral("保存中"));
+        return;
+    }
+    if (state != WorkState::Idle) {
+        message(QStringLiteral("ネットからのデータ受信後に終了します。"));
+        m_exitRequested = true;
+        if (m_download)
+            m_download->job().dropWhenReceived();
+        return;
+    }
+    message(QStringLiteral("終了します"));
+    endProgram();
+}
+
+// Ends the program when the user asked to exit and nothing runs any more.
+void AppController::endIfRequested()
+{
+    if (!m_exitRequested || m_run || m_download || m_batch || m_context.state.ended)
+        return;
+    message(QStringLiteral("終了します"));
+    endProgram();
+}
+
+void AppController::endProgram()
+{
+    m_context.endProgram();
+    Q_EMIT workStateChanged();
+}
+
+}  // namespace tolvanir

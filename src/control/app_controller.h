@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace tolvanir {
+
+struct AppContext;
+class BroadcastLists;
+class EntryDownload;
+class ListBuildingJob;
+class MainWindowView;
+class Notices;
+class ReservedBatch;
+
+// What the program is busy with.
+enum class WorkState {
+    Idle,
+    BuildingLists,  // the list building run
+    Downloading,    // a chosen entry's download
+    Saving,         // a downloaded file is being put in place
+    Batch,          // the batch of reserved entries
+    Ended,          // the program has ended
+};
+
+// Owns the program's work: the list building run, the downloads and the
+// batch of reserved entries, and the exit procedure. The windows turn the
+// user's keys into its intents and show what it reports through the main
+// window's view; nothing here waits, every piece of work is a job.
+class AppController : public QObject {
+    Q_OBJECT
+public:
+    AppController(AppContext& context, BroadcastLists& lists, MainWindowView& view, QObject* parent = nullptr);
+    ~AppController() override;
+
+    WorkState workState() const;
+    // The user asked to exit while work ran: the work ends the program.
+    bool isExitRequested() const { return m_exitRequested; }
+    // A download's transfer runs, so that there is something to cancel.
+    bool isDownloadRunning() const;
+
+    // The build button: every station's list, each as soon as its pages are in.
+    void buildLists();
+    // Enter or a double click on an entry: opens it, or downloads it first.
+    void chooseEntry(int station, int index);
+    // S and Space in a date list.
+    void reserve(int station, int index);
+    void unreserve(int station, int index);
+    // The reserve button: the selected entry of the date list that last had
+    // the focus (-1: none had it), then the focus goes back to that list.
+    void reserveFromButton(int lastListStation);
+    // Stops the download that runs, and the batch it belongs to.
+    void cancel();
+    // The exit procedure: refused while a file is being written ("保存中"),
+    // deferred while work runs (that work ends the program when it is
+    // over), otherwise "終了します" and the program ends.
+    void requestExit();
+    // Shows an address (or a saved file) in the URL box and hands it to the
+    // system to open.
+    void openAddress(const QString& address);
+
+Q_SIGNALS:
+    // The work state changed (so did whether a download can be cancelled).
+    void workStateChanged();
+
+private:
+    void stationListed(int station);
+    void runEnded();
+    bool startDownload(int station, int index, bool toTemporaryFile, bool play);
+    void downloadEnded();
+    void startBatch();
+    void batchEnded();
+    void endIfRequested();
+    void endProgram();
+    void message(const QString& text);
+
+    AppContext& m_context;
+    BroadcastLists& m_lists;
+    MainWindowView& m_view;
+    Notices* m_notices;
+    std::unique_ptr<ListBuildingJob> m_run;
+    std::unique_ptr<EntryDownload> m_download;
+    std::unique_ptr<ReservedBatch> m_batch;
+    bool m_batchAfterDownload = false;  // the download that runs was chosen: the batch follows it
+    bool m_exitRequested = false;
+};
+
+}  // namespace tolvanir

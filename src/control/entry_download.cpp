@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/entry_download.h"
+
+#include "control/main_window_view.h"
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/desktop_services.h"
+#include "core/free_space.h"
+#include "lists/date_list.h"
+#include "playback/temporary_file.h"
+
+namespace tolvanir {
+
+EntryDownload::EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
+                             DownloadJob::Request request, bool play)
+    : m_context(context), m_lists(lists), m_view(view), m_station(station), m_index(index), m_play(play),
+      m_before(lists[station].marker(index)), m_job(*context.svc.web, std::move(request))
+{
+    connect(&m_job, &DownloadJob::receiving, this, &EntryDownload::receiving);
+    connect(&m_job, &DownloadJob::saving, this,
+            [this] { m_view.setStatusText(QStringLiteral(" 保存中．．．")); });
+    connect(&m_job, &DownloadJob::progress, this, &EntryDownload::showProgress);
+    connect(&m_job, &Job::finished, this,
+            [this] { QMetaObject::invokeMethod(this, &EntryDownload::ended, Qt::QueuedConnection); });
+}
+
+EntryDownload::~EntryDownload() = default;
+
+void EntryDownload::start()
+{
+    DateList& list = m_lists[m_station];
+    m_view.setUrlText(m_job.request().address);
+    list.setMarker(m_index, Marker::Downloading);
+    announce(m_context, m_job.resumes() ? QStringLiteral("ダウンロード再開") : QStringLiteral("ダウンロード開始"));
+    m_job.start();
+}
+
+void EntryDownload::receiving()
+{
+    m_context.svc.feedback->setBusyPointer(true);
+    m_view.setStatusText(QStringLiteral("ダウンロード中．．．"));
+}
+
+// At most a few updates a second reach the window, however fast the data
+// comes; the first and the last always do.
+void EntryDownload::showProgress(qint64 received, qint64 total)
+{
+    constexpr qint64 kProgressIntervalMs = 250;
+    if (m_progressClock.isValid() && m_progressClock.elapsed() < kProgressIntervalMs && received != total)
+        return;
+    m_progressClock.start();
+    m_view.setProgress(received, total);
+}
+
+QString EntryDownload::conclude()
+{
+    DateList& list = m_lists[m_station];
+    m_context.svc.feedback->setBusyPointer(false);
+    m_view.setProgress(0, 0);
+    const JobOutcome& outcome = m_job.outcome();
+    if (outcome.succeeded()) {
+        saved();
+        return QString();
+    }
+    if (outcome.cancelled()) {
+        list.setMarker(m_index, m_before);  // as it was before
+        if (m_job.wasDropped())
+            return QString();  // the program ends: nothing more to tell
+        m_view.setStatusText(QStringLiteral("ダウンロード中止．．．"));
+        announce(m_context, QStringLiteral("ダウンロード中止"));
+        return QString();
+    }
+    list.setMarker(m_index, Marker::None);
+    switch (m_job.failure()) {
+    case DownloadJob::Failure::Save:
+        // The label tells a sighted user; the announcement tells everyone else.
+        m_view.setStatusText(QStringLiteral("保存エラー．．．"));
+        announce(m_context, QStringLiteral("保存エラー"));
+        return QString();
+    case DownloadJob::Failure::TooSmall:
+        m_view.setStatusText(QString());
+        m_view.setFreeSpaceText(freeSpaceText(m_context));
+        return outcome.reason;
+    case DownloadJob::Failure::Transfer:
+    case DownloadJob::Failure::None:
+        break;
+    }
+    m_view.setStatusText(QStringLiteral("ダウンロードエラー．．．"));
+    return outcome.reason;
+}
+
+void EntryDownload::saved()
+{
+    const QString path = m_job.request().destination;
+    m_view.setStatusText(QString());
+    m_view.setFreeSpaceText(freeSpaceText(m_context));
+    m_lists[m_station].setMarker(m_index, isTemporaryFile(path) ? Marker::None : Marker::Saved);
+    if (!m_play) {
+        announce(m_context, QStringLiteral("保存終了"));
+        return;
+    }
+    announce(m_context, QStringLiteral("保存終了。再生を行います。"));
+    m_view.setUrlText(path);
+    m_context.svc.opener->open(path);
+}
+
+}  // namespace tolvanir

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "playback/download_job.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+namespace tolvanir {
+
+struct AppContext;
+class BroadcastLists;
+class MainWindowView;
+enum class Marker;
+
+// The download of one entry of a date list, as the user sees it: the entry
+// shows "@" while it runs, the window its progress and status, and when it
+// is over the entry gets its new marker and the user is told.
+class EntryDownload : public QObject {
+    Q_OBJECT
+public:
+    // `play`: open the saved file when done (a reserved entry is only saved).
+    EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
+                  DownloadJob::Request request, bool play);
+    ~EntryDownload() override;
+
+    int station() const { return m_station; }
+    int index() const { return m_index; }
+    DownloadJob& job() { return m_job; }
+    const DownloadJob& job() const { return m_job; }
+
+    // Marks the entry "@", announces the start and starts the transfer.
+    void start();
+
+    // After ended(): gives the entry its marker and tells the window and the
+    // user how it went. Returns the text of the box still to be shown, empty
+    // when there is none.
+    QString conclude();
+
+Q_SIGNALS:
+    // The download is over; told from the event loop, after the job's end.
+    void ended();
+
+private:
+    void receiving();
+    void showProgress(qint64 received, qint64 total);
+    void saved();
+
+    AppContext& m_context;
+    BroadcastLists& m_lists;
+    MainWindowView& m_view;
+    int m_station;
+    int m_index;
+    bool m_play;
+    Marker m_before;  // the entry's marker when the download started
+    DownloadJob m_job;
+    QElapsedTimer m_progressClock;
+};
+
+}  // namespace tolvanir

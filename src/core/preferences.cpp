@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/preferences.h"
+
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/text_numbers.h"
+
+namespace tolvanir {
+namespace {
+
+const QString kDownloadModeKey = QStringLiteral("mp3");
+const QString kAnnouncementModeKey = QStringLiteral("mes");
+const QString kDownloadFolderKey = QStringLiteral("hozon");
+
+}  // namespace
+
+DownloadMode downloadModeFromText(const QString& text)
+{
+    const double value = leadingNumber(text);
+    if (value > 2)
+        return DownloadMode::TempFile;
+    if (value < 1)
+        return DownloadMode::Open;
+    return value < 2 ? DownloadMode::TempFile : DownloadMode::IndividualNames;
+}
+
+AnnouncementMode announcementModeFromText(const QString& text)
+{
+    const double value = leadingNumber(text);
+    if (value == 0)
+        return AnnouncementMode::None;
+    if (value == 1)
+        return AnnouncementMode::Clipboard;
+    if (value == 2)
+        return AnnouncementMode::MessageBox;
+    if (value == 3)
+        return AnnouncementMode::Speech;
+    return AnnouncementMode::Other;
+}
+
+void Preferences::readModes()
+{
+    m_downloadMode = downloadModeFromText(m_file->iniRead(kDownloadModeKey, QStringLiteral("0")));
+    m_announcementMode = announcementModeFromText(m_file->iniRead(kAnnouncementModeKey, QStringLiteral("1")));
+}
+
+void Preferences::readDownloadFolder(const QString& programFolder)
+{
+    m_downloadFolder = storedDownloadFolder(*m_file, programFolder);
+}
+
+QString Preferences::storedDownloadFolder(const Settings& file, const QString& programFolder)
+{
+    return file.iniRead(kDownloadFolderKey, defaultDownloadFolder(programFolder));
+}
+
+void Preferences::setDownloadMode(DownloadMode mode)
+{
+    m_downloadMode = mode;
+    m_file->iniWrite(kDownloadModeKey, numberText(int(mode)));
+}
+
+void Preferences::setAnnouncementMode(AnnouncementMode mode)
+{
+    if (mode == m_announcementMode || mode == AnnouncementMode::Other)
+        return;
+    m_announcementMode = mode;
+    m_file->iniWrite(kAnnouncementModeKey, numberText(int(mode)));
+}
+
+void Preferences::setDownloadFolder(const QString& folder)
+{
+    m_downloadFolder = folder;
+    m_file->iniWrite(kDownloadFolderKey, folder);
+}
+
+}  // namespace tolvanir

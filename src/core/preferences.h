@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace tolvanir {
+
+class Settings;
+
+// What choosing a broadcast does (key "mp3").
+enum class DownloadMode {
+    Open = 0,             // hand its address to the system
+    TempFile = 1,         // download it to temp.mp3, then play it
+    IndividualNames = 2,  // download it under its own name, keep it, play it
+};
+
+// Where announcements for screen-reader users go (key "mes").
+enum class AnnouncementMode {
+    None = 0,
+    Clipboard = 1,
+    MessageBox = 2,
+    Speech = 3,
+    Other,  // a stored value that is none of these: announces nothing
+};
+
+// The stored download mode: the number the text starts with; above 2 is 1,
+// below 0 is 0, a text that is no number 0.
+DownloadMode downloadModeFromText(const QString& text);
+
+// The stored announcement mode, compared as a number: 1.0 and " 1" are the
+// clipboard, a word is 0 (none), 5 or 2.5 announce nothing.
+AnnouncementMode announcementModeFromText(const QString& text);
+
+// The user's three preferences, typed, over the settings file. Each key is
+// read by one function and written by one, which keep the file's format
+// (numbers with their leading blank: "mp3= 2") and handle a value out of
+// range. An unreadable file is never written (see Settings).
+class Preferences {
+public:
+    explicit Preferences(Settings& file) : m_file(&file) {}
+
+    // Start-up: the two modes; the download mode normalised.
+    void readModes();
+    // The main window's load: the download folder, by default the program's
+    // folder (or, where that cannot be written, the user's music or home
+    // folder).
+    void readDownloadFolder(const QString& programFolder);
+
+    DownloadMode downloadMode() const { return m_downloadMode; }
+    AnnouncementMode announcementMode() const { return m_announcementMode; }
+    const QString& downloadFolder() const { return m_downloadFolder; }
+
+    // Stores the mode and writes it, also when it is the same (the
+    // normalised mode is written back at every start).
+    void setDownloadMode(DownloadMode mode);
+    // Stores the mode and writes it, only when it differs from the current one.
+    void setAnnouncementMode(AnnouncementMode mode);
+    // Stores the folder and writes it.
+    void setDownloadFolder(const QString& folder);
+
+    // The download folder the settings file names, without storing it.
+    static QString storedDownloadFolder(const Settings& file, const QString& programFolder);
+
+private:
+    Settings* m_file;
+    DownloadMode m_downloadMode = DownloadMode::Open;
+    AnnouncementMode m_announcementMode = AnnouncementMode::None;
+    QString m_downloadFolder;
+};
+
+}  // namespace tolvanir

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/preferences.h"
+
+namespace tolvanir {
+
+enum class Marker;
+
+// What choosing an entry (Enter or a double click) does.
+enum class ChoiceAction {
+    OpenAddress,    // hand the broadcast's address to the system
+    OpenSavedFile,  // hand its saved file to the system
+    Download,       // download it (then the batch of reserved entries)
+    Refuse,         // "ダウンロード中": a download runs and this one would be another
+};
+
+struct Choice {
+    ChoiceAction action = ChoiceAction::Refuse;
+    bool toTemporaryFile = false;  // download to temp.mp3 rather than its own name
+    bool play = true;              // play it once saved (a reserved entry is only saved)
+};
+
+// The choice for an entry of a station with this marker, in this download
+// mode, while other work runs or not. Station 0's entries are always opened
+// by address; a saved entry by its file; a reserved one is downloaded under
+// its own name and not played; the others as the mode says.
+Choice chooseEntry(int station, Marker marker, DownloadMode mode, bool workRunning);
+
+}  // namespace tolvanir
