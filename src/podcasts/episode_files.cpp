@@ -115,8 +115,25 @@ QString EpisodeFiles::episodeOf(const QString& folder, const QString& fileName) 
 
 bool EpisodeFiles::isSaved(const QString& folder, const QString& audioUrl) const
 {
-    const QString name = fileOf(folder, audioUrl);
-    return !name.isEmpty() && QFileInfo(QDir(folder).filePath(name)).isFile();
+    return savedCheck(folder).isSaved(audioUrl);
+}
+
+EpisodeFiles::SavedCheck EpisodeFiles::savedCheck(const QString& folder) const
+{
+    SavedCheck check;
+    check.m_folder = folder;
+    const auto f = m_files.constFind(keyOf(folder));
+    if (f != m_files.cend())
+        check.m_files = &f.value();
+    return check;
+}
+
+bool EpisodeFiles::SavedCheck::isSaved(const QString& audioUrl) const
+{
+    if (!m_files)
+        return false;
+    const auto name = m_files->constFind(audioUrl);
+    return name != m_files->cend() && QFileInfo(QDir(m_folder).filePath(name.value())).isFile();
 }
 
 void EpisodeFiles::record(const QString& folder, const QString& audioUrl, const QString& fileName)

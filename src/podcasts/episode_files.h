@@ -39,6 +39,17 @@ public:
     QString episodeOf(const QString& folder, const QString& fileName) const;
     // Whether the episode's recorded file is in the folder now.
     bool isSaved(const QString& folder, const QString& audioUrl) const;
+    // The same for many episodes: the folder's record looked up once.
+    class SavedCheck {
+    public:
+        bool isSaved(const QString& audioUrl) const;
+
+    private:
+        friend class EpisodeFiles;
+        QString m_folder;
+        const QHash<QString, QString>* m_files = nullptr;
+    };
+    SavedCheck savedCheck(const QString& folder) const;
 
     void record(const QString& folder, const QString& audioUrl, const QString& fileName);
     // Forgets the file of this name in the folder; returns the audio address

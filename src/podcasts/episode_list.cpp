@@ -19,9 +19,16 @@ bool newerThan(const Episode& a, const Episode& b)
 
 }  // namespace
 
+const QString& EpisodeItem::base() const
+{
+    if (baseText.isEmpty())
+        baseText = episodeBaseText(episode);
+    return baseText;
+}
+
 QString EpisodeItem::text() const
 {
-    return baseText + markerText(marker);
+    return base() + markerText(marker);
 }
 
 EpisodeList::EpisodeList(QObject* parent) : QAbstractListModel(parent) {}
@@ -33,7 +40,7 @@ QString EpisodeList::text(int row) const
 
 QString EpisodeList::baseText(int row) const
 {
-    return has(row) ? m_items[row].baseText : QString();
+    return has(row) ? m_items[row].base() : QString();
 }
 
 Marker EpisodeList::marker(int row) const
@@ -74,7 +81,7 @@ int EpisodeList::merge(const QList<Episode>& episodes, const MarkerOf& markerOf)
         if (e.audioUrl.isEmpty() || m_audioUrls.contains(e.audioUrl) || seen.contains(e.audioUrl))
             continue;
         seen.insert(e.audioUrl);
-        added.append(EpisodeItem{e, episodeBaseText(e), markerOf ? markerOf(e) : Marker::None});
+        added.append(EpisodeItem{e, markerOf ? markerOf(e) : Marker::None, QString()});
     }
     std::stable_sort(added.begin(), added.end(),
                      [](const EpisodeItem& a, const EpisodeItem& b) { return newerThan(a.episode, b.episode); });

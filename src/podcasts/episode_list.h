@@ -13,13 +13,16 @@
 
 namespace tolvanir {
 
-// One episode of a show's list: the episode, its line without the marker,
-// and its marker ("*" saved, "#" reserved, "@" being downloaded).
+// One episode of a show's list: the episode, its marker ("*" saved, "#"
+// reserved, "@" being downloaded), and its line without the marker, made
+// when it is first asked for (a list of a thousand episodes opens without
+// writing a thousand lines nobody reads yet).
 struct EpisodeItem {
     Episode episode;
-    QString baseText;
     Marker marker = Marker::None;
+    mutable QString baseText;
 
+    const QString& base() const;
     // The line as the list shows it: the base text and the marker last.
     QString text() const;
 };

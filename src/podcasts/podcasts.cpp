@@ -10,23 +10,44 @@ Podcasts::Podcasts(SubscriptionsFile subscriptions, FeedCache cache, EpisodeFile
 {
 }
 
+// Touches nothing of this object: it runs on a thread of its own.
+Podcasts::Read Podcasts::read(const SubscriptionsFile& subscriptions, const FeedCache& cache, EpisodeFiles files)
+{
+    Read out;
+    out.subscriptions = subscriptions.load();
+    out.recordError = files.load();
+    out.files = std::move(files);
+    out.episodes.reserve(out.subscriptions.subscriptions.size());
+    for (const Subscription& subscription : out.subscriptions.subscriptions) {
+        const auto cached = cache.load(subscription.url);
+        out.episodes.append(cached ? cached->feed.episodes : QList<Episode>());
+    }
+    return out;
+}
+
+void Podcasts::readAhead()
+{
+    if (m_open || m_reading.valid())
+        return;
+    m_reading = std::async(std::launch::async, &Podcasts::read, m_subscriptionsFile, m_cache, m_files);
+}
+
 QString Podcasts::open(const QString& downloadFolder)
 {
     if (m_open)
         return {};
     m_open = true;
+    Read done = m_reading.valid() ? m_reading.get() : read(m_subscriptionsFile, m_cache, m_files);
+    m_files = std::move(done.files);
+    m_subscriptionsReadable = done.subscriptions.ok;
     QStringList errors;
-    const SubscriptionsFile::Load load = m_subscriptionsFile.load();
-    m_subscriptionsReadable = load.ok;
-    if (!load.error.isEmpty())
-        errors.append(load.error);
-    const QString recordError = m_files.load();
-    if (!recordError.isEmpty())
-        errors.append(recordError);
-    for (const Subscription& subscription : load.subscriptions) {
-        const int row = m_shows.append(subscription);
-        if (const auto cached = m_cache.load(subscription.url))
-            take(row, cached->feed.episodes, downloadFolder);
+    if (!done.subscriptions.error.isEmpty())
+        errors.append(done.subscriptions.error);
+    if (!done.recordError.isEmpty())
+        errors.append(done.recordError);
+    for (qsizetype i = 0; i < done.subscriptions.subscriptions.size(); ++i) {
+        const int row = m_shows.append(done.subscriptions.subscriptions[i]);
+        take(row, done.episodes[i], downloadFolder);
     }
     return errors.join(QLatin1Char('\n'));
 }
@@ -38,8 +59,10 @@ Marker Podcasts::savedMarker(const QString& downloadFolder, const Episode& episo
 
 int Podcasts::take(int show, const QList<Episode>& episodes, const QString& downloadFolder)
 {
-    return m_shows.merge(show, episodes,
-                         [&](const Episode& episode) { return savedMarker(downloadFolder, episode); });
+    const EpisodeFiles::SavedCheck saved = m_files.savedCheck(downloadFolder);
+    return m_shows.merge(show, episodes, [&saved](const Episode& episode) {
+        return saved.isSaved(episode.audioUrl) ? Marker::Saved : Marker::None;
+    });
 }
 
 void Podcasts::remark(const QString& downloadFolder)

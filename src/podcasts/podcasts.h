@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <future>
+
 namespace tolvanir {
 
 struct Episode;
@@ -27,10 +29,15 @@ public:
     const FeedCache& cache() const { return m_cache; }
     const SubscriptionsFile& subscriptionsFile() const { return m_subscriptionsFile; }
 
-    // The first call reads the subscriptions, the record of saved files and
-    // every show's cached episodes, marked for the download folder; later
-    // calls do nothing. Returns what could not be read, in words (empty
-    // when all was read).
+    // Reads the subscriptions, the record of saved files and every show's
+    // cached episodes on a thread of its own, for open() to take: called at
+    // start, so that the screen opens without reading anything.
+    void readAhead();
+    // The first call fills the lists with the subscriptions and every
+    // show's cached episodes, marked for the download folder (what
+    // readAhead() read, waiting for it if it still reads; read here when it
+    // was not called); later calls do nothing. Returns what could not be
+    // read, in words (empty when all was read).
     QString open(const QString& downloadFolder);
     bool isOpen() const { return m_open; }
     // Whether the subscriptions file may be written: false when it exists
@@ -58,10 +65,19 @@ public:
     QString saveSubscriptions() const;
 
 private:
+    struct Read {
+        SubscriptionsFile::Load subscriptions;
+        QList<QList<Episode>> episodes;  // by subscription
+        EpisodeFiles files;
+        QString recordError;
+    };
+    static Read read(const SubscriptionsFile& subscriptions, const FeedCache& cache, EpisodeFiles files);
+
     SubscriptionsFile m_subscriptionsFile;
     FeedCache m_cache;
     EpisodeFiles m_files;
     ShowList m_shows;
+    std::future<Read> m_reading;
     bool m_open = false;
     bool m_subscriptionsReadable = true;
 };

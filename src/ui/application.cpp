@@ -47,6 +47,7 @@ bool Application::start()
     m_main->load();
     m_main->show();
     m_splash->hide();
+    m_podcasts->readAhead();
     m_main->tellDownloadFolderProblem();
     return true;
 }
