@@ -126,7 +126,8 @@ def check(session, feeds, bus, program):
     heard = len(session.speech.texts("tolvanir"))
     e2e.type_keys(e2e.PODCASTS_TITLE, "F1")
     report = wait_until("the F1 report", 10, lambda: session.speech.texts("tolvanir")[heard:])[0]
-    if report != "フォーカスはエピソードリスト\r\n" + e2e.KERN_LINES[0] + "*":
+    # Speech hears the report's line break as one "\n".
+    if report.replace("\r\n", "\n") != "フォーカスはエピソードリスト\n" + e2e.KERN_LINES[0] + "*":
         raise TestFailure(f"F1 said {report!r}")
     log(f"F1 said {report!r}")
 
