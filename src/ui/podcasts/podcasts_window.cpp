@@ -42,6 +42,8 @@ public:
     }
     void keyboardSearch(const QString&) override {}
     std::function<bool(int key)> keyHook;
+    // Runs as the focus enters, before the view reports its current item.
+    std::function<void()> beforeFocusIn;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -55,6 +57,8 @@ protected:
     }
     void focusInEvent(QFocusEvent* event) override
     {
+        if (beforeFocusIn)
+            beforeFocusIn();
         QListView::focusInEvent(event);
         reportCurrentItemFocus(this);
     }
@@ -125,6 +129,13 @@ QWidget* PodcastsWindow::buildLists()
     episodes->setObjectName(QStringLiteral("episodeList"));
     episodes->setAccessibleName(QStringLiteral("エピソードリスト"));
     episodes->keyHook = [this](int key) { return episodeListKey(key); };
+    // The newest episode is selected as the focus comes, not while the
+    // listener moves through the shows: a list that changes its selection
+    // away from the focus is read out by screen readers all the same.
+    episodes->beforeFocusIn = [this] {
+        if (selectedEpisode() < 0)
+            selectEpisode(0);
+    };
     connect(episodes, &QListView::doubleClicked, this, [this] { chooseSelectedEpisode(); });
     m_focusTracker->track(episodes, [this] { m_context.state.focusName = episodeListTag(); });
     m_episodeList = episodes;
@@ -237,16 +248,12 @@ void PodcastsWindow::open()
     focusShowList();
 }
 
-// The episode list shows the selected show's episodes; its own selection
-// is the newest episode when it had none.
+// The episode list shows the selected show's episodes.
 void PodcastsWindow::showChosen(int row)
 {
     EpisodeList* episodes = row >= 0 && row < m_podcasts.shows().count() ? &m_podcasts.shows().episodes(row) : nullptr;
-    if (m_episodeList->model() == episodes)
-        return;
-    m_episodeList->setModel(episodes);
-    if (episodes && episodes->count() > 0)
-        selectEpisode(0);
+    if (m_episodeList->model() != episodes)
+        m_episodeList->setModel(episodes);
 }
 
 bool PodcastsWindow::showListKey(int key)

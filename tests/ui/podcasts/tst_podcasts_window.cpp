@@ -153,12 +153,14 @@ void TestPodcastsWindow::keysMoveBetweenTheLists()
     QCOMPARE(s.focused(), shows);
     s.window.findChild<QAction*>("focusM_1")->trigger();
     QCOMPARE(s.focused(), episodes);
-    // Another show: its episodes, the newest selected.
+    // Another show: its episodes, the newest selected as the focus comes.
     s.window.focusShowList();
     QTest::keyClick(shows, Qt::Key_Down);
     QCOMPARE(episodes->model()->rowCount(), 0);
     QTest::keyClick(shows, Qt::Key_Up);
     QCOMPARE(episodes->model()->rowCount(), 2);
+    QCOMPARE(s.window.selectedEpisode(), -1);
+    QTest::keyClick(shows, Qt::Key_Right);
     QCOMPARE(s.window.selectedEpisode(), 0);
 }
 
