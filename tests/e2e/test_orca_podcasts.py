@@ -35,8 +35,7 @@ def check(session, bus, ears):
             raise TestFailure(f"tolvanir ended early with status {program.returncode}")
         return True
 
-    wait_until("tolvanir on the accessibility bus", 30, lambda: running() and bus.find_app())
-    wait_until("the main window", 20, lambda: running() and bus.main_window() and bus.showing(bus.main_window()))
+    e2e.wait_for_main_window(bus, program)
     ears.start()
     wait_until("the keyboard focus in the main window", 10, lambda: e2e.give_focus(e2e.WINDOW_TITLE))
     ears.wait_orca("Orca to read the main window", 20, lambda said: f"{e2e.WINDOW_TITLE} frame" in said)

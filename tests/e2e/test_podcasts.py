@@ -66,8 +66,7 @@ def check(session, feeds, bus, program):
             raise TestFailure(f"the program ended with status {program.returncode}")
         return True
 
-    wait_until("the program on the accessibility bus", 20, lambda: running() and bus.find_app())
-    wait_until("the main window", 20, lambda: running() and bus.main_window() and bus.showing(bus.main_window()))
+    e2e.wait_for_main_window(bus, program)
     log("the main window is showing")
 
     # Alt+P: the podcast screen with the default shows, at once.
