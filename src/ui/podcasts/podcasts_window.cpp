@@ -123,7 +123,7 @@ QWidget* PodcastsWindow::buildLists()
     connect(shows, &QListView::doubleClicked, this, [this] { focusEpisodeList(); });
     m_focusTracker->track(shows, [this] { m_context.state.focusName = showListTag(); });
     m_showList = shows;
-    row->addWidget(shows, 2);
+    row->addWidget(shows, 3);
 
     auto* episodes = new KeyedListView(area);
     episodes->setObjectName(QStringLiteral("episodeList"));
@@ -139,7 +139,7 @@ QWidget* PodcastsWindow::buildLists()
     connect(episodes, &QListView::doubleClicked, this, [this] { chooseSelectedEpisode(); });
     m_focusTracker->track(episodes, [this] { m_context.state.focusName = episodeListTag(); });
     m_episodeList = episodes;
-    row->addWidget(episodes, 5);
+    row->addWidget(episodes, 4);
     return area;
 }
 
