@@ -34,6 +34,7 @@ public:
     FilesWindow* filesWindow() const { return m_files.get(); }
     PodcastsWindow* podcastsWindow() const { return m_podcastsWindow.get(); }
     BroadcastLists& lists() { return *m_lists; }
+    Podcasts& podcasts() { return *m_podcasts; }
 
     // The MP3 menu: shows the saved-file screen and hides the main window.
     void openFilesScreen();

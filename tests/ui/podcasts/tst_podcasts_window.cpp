@@ -9,12 +9,16 @@
 #include "podcasts/podcasts.h"
 #include "support/fakes.h"
 #include "ui/application.h"
+#include "ui/files/files_screen.h"
+#include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
 #include "ui/podcasts/podcasts_guide.h"
 #include "ui/podcasts/podcasts_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListView>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -103,6 +107,7 @@ private Q_SLOTS:
     void newEpisodesKeepTheSelection();
     void guideChained();
     void openedFromTheMainWindowAndBack();
+    void deletionOnTheSavedFileScreen();
 
 private:
     QTemporaryDir m_home;
@@ -254,6 +259,59 @@ void TestPodcastsWindow::openedFromTheMainWindowAndBack()
     QCoreApplication::processEvents();
     QVERIFY(app.mainWindow()->isVisible());
     QVERIFY(!app.podcastsWindow()->isVisible());
+}
+
+// The saved-file screen deletes an episode's file: exactly that episode
+// loses "*"; another episode's file of a similar name keeps it.
+void TestPodcastsWindow::deletionOnTheSavedFileScreen()
+{
+    QTemporaryDir dir;
+    const QString radio = QDir(dir.path()).filePath("radio");
+    QVERIFY(QDir().mkpath(radio));
+    test::FakeEnvironment env(dir.path());
+    env.context.settings.iniWrite("hozon", radio);
+    env.dialogs.answers = {true};
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QApplication::setActiveWindow(app.mainWindow());
+    QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    Podcasts& podcasts = app.podcasts();
+    const Episode a = episode("2025-04-12T18:00:00+02:00", "A", "https://a.example/2025/audio.mp3");
+    const Episode b = episode("2025-04-05T18:00:00+02:00", "B", "https://b.example/2025/audio.mp3");
+    for (const auto& [e, name] : {std::pair{a, QString("audio.mp3")}, std::pair{b, QString("Kern 2025-04-05 audio.mp3")}}) {
+        QFile f(QDir(radio).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'x'));
+        f.close();
+        podcasts.files().record(radio, e.audioUrl, name);
+    }
+    podcasts.take(0, {a, b}, radio);
+    const EpisodeList& list = podcasts.shows().episodes(0);
+    QCOMPARE(list.marker(list.indexOf(a.audioUrl)), Marker::Saved);
+
+    QApplication::setActiveWindow(app.podcastsWindow());
+    QTest::keyClick(app.podcastsWindow(), Qt::Key_R, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(app.mainWindow());
+    QTest::keyClick(app.mainWindow(), Qt::Key_M, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    FilesWindow* files = app.filesWindow();
+    QVERIFY(files);
+    auto* fileList = files->findChild<QListView*>("list1");
+    int row = -1;
+    for (int i = 0; i < fileList->model()->rowCount(); ++i) {
+        if (fileList->model()->index(i, 0).data().toString().startsWith("audio.mp3 "))
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    files->selectFile(row);
+    files->screen().deleteSelected();
+    QVERIFY(!QFile::exists(QDir(radio).filePath("audio.mp3")));
+    QCOMPARE(list.marker(list.indexOf(a.audioUrl)), Marker::None);
+    QCOMPARE(list.marker(list.indexOf(b.audioUrl)), Marker::Saved);
+    QVERIFY(podcasts.files().fileOf(radio, a.audioUrl).isEmpty());
 }
 
 QTEST_MAIN(TestPodcastsWindow)
