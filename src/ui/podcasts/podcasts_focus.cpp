@@ -2,6 +2,7 @@
 #include "ui/podcasts/podcasts_focus.h"
 
 #include "core/program_info.h"
+#include "ui/main/focus_report.h"
 
 namespace tolvanir {
 
@@ -18,6 +19,8 @@ PodcastsFocusReport podcastsFocusReport(const QString& focusName, const QString&
                     + (selectedEpisode.isEmpty() ? QStringLiteral("エピソードは選択されていません。") : selectedEpisode),
                 PodcastsFocusReport::EpisodeList};
     }
+    if (focusName == urlBoxTag())
+        return {QStringLiteral("フォーカスはURL表示テキストボックス　"), PodcastsFocusReport::UrlBox};
     // A tag of another window: said as it is, as the other windows do.
     return {focusName.toLower().section(u' ', 0, 0), PodcastsFocusReport::Unchanged};
 }

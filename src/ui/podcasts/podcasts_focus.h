@@ -11,9 +11,10 @@ inline QString episodeListTag() { return QStringLiteral("episodeList"); }
 
 // The F1 report of the podcast screen: where the focus is, then on a line
 // of its own the selected line of that list (the show with its episode
-// count, or the episode's whole line), or that none is selected.
+// count, or the episode's whole line), or that none is selected. The URL
+// box is reported as the main window's is.
 struct PodcastsFocusReport {
-    enum Target { Unchanged, ShowList, EpisodeList };
+    enum Target { Unchanged, ShowList, EpisodeList, UrlBox };
     QString text;
     Target target = Unchanged;
 };

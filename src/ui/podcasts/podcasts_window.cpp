@@ -9,6 +9,7 @@
 #include "ui/focus_tracker.h"
 #include "ui/fonts.h"
 #include "ui/item_focus.h"
+#include "ui/main/focus_report.h"
 #include "ui/podcasts/podcasts_focus.h"
 #include "ui/podcasts/podcasts_guide.h"
 
@@ -155,6 +156,7 @@ QWidget* PodcastsWindow::buildBottomBand()
     m_urlBox->setAccessibleName(QStringLiteral("URL"));
     m_urlBox->setReadOnly(true);
     label->setBuddy(m_urlBox);
+    m_focusTracker->track(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
     row->addWidget(m_urlBox, 3);
     m_statusLabel = new QLabel(band);
     m_statusLabel->setObjectName(QStringLiteral("LabelJokyo"));
@@ -309,6 +311,8 @@ void PodcastsWindow::reportFocus()
         focusShowList();
     else if (report.target == PodcastsFocusReport::EpisodeList)
         focusEpisodeList();
+    else if (report.target == PodcastsFocusReport::UrlBox)
+        m_urlBox->setFocus(Qt::OtherFocusReason);
 }
 
 void PodcastsWindow::importOpml()

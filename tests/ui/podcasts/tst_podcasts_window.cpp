@@ -171,25 +171,27 @@ void TestPodcastsWindow::keysMoveBetweenTheLists()
 
 void TestPodcastsWindow::focusReport_data()
 {
-    QTest::addColumn<bool>("inEpisodes");
+    QTest::addColumn<QString>("place");
     QTest::addColumn<int>("episodeRow");
     QTest::addColumn<QString>("report");
-    QTest::newRow("show list") << false << 0 << "フォーカスは番組リスト\r\nKern.punkto　2件　最新 2025-04-06(日)";
-    QTest::newRow("episode list") << true << 1 << "フォーカスはエピソードリスト\r\n2025-03-30(日) Kern.punkto 122　1:15:01";
+    QTest::newRow("show list") << "showList" << 0 << "フォーカスは番組リスト\r\nKern.punkto　2件　最新 2025-04-06(日)";
+    QTest::newRow("episode list") << "episodeList" << 1
+                                  << "フォーカスはエピソードリスト\r\n2025-03-30(日) Kern.punkto 122　1:15:01";
+    QTest::newRow("URL box") << "Text1" << 0 << "フォーカスはURL表示テキストボックス　";
 }
 
 void TestPodcastsWindow::focusReport()
 {
-    QFETCH(bool, inEpisodes);
+    QFETCH(QString, place);
     QFETCH(int, episodeRow);
     QFETCH(QString, report);
     Screen s;
-    if (inEpisodes)
-        s.window.focusEpisodeList();
+    QWidget* control = s.find<QWidget>(place);
+    control->setFocus();
     s.window.selectEpisode(episodeRow);
     QTest::keyClick(&s.window, Qt::Key_F1);
     QCOMPARE(s.env.clipboard.last(), report);
-    QCOMPARE(s.focused(), s.find<QListView>(inEpisodes ? "episodeList" : "showList"));
+    QCOMPARE(s.focused(), control);
 }
 
 void TestPodcastsWindow::reserveAndRelease()
