@@ -69,6 +69,7 @@ private Q_SLOTS:
     void reservedEpisodesJoinTheBatch();
     void reserveAndRelease();
     void cancelled();
+    void cutOffEpisodeResumed();
 };
 
 void TestEpisodeDownload::savedUnderItsOwnName()
@@ -206,6 +207,39 @@ void TestEpisodeDownload::cancelled()
     QVERIFY(!QFile::exists(h.saved("slow.mp3")));
     QVERIFY(h.env.clipboard.texts.contains("ダウンロード中止"));
     QVERIFY(h.podcasts.files().fileOf(h.folder.path(), url).isEmpty());
+}
+
+// Cut off half-way, the episode's part file is kept with its resume note;
+// the next Enter asks for the rest only, under the same name.
+void TestEpisodeDownload::cutOffEpisodeResumed()
+{
+    EpisodeHarness h;
+    QByteArray original(200000, '\0');
+    for (int i = 0; i < original.size(); ++i)
+        original[i] = char((i * 13 + i / 97) & 0xff);
+    test::Reply first;
+    first.contentType = "audio/mpeg";
+    first.body = original;
+    first.acceptRanges = true;
+    first.validator = "\"ep-v1\"";
+    first.dropAfterBytes = 90000;
+    h.server.setReply("audio", "/kp/kp-0412.mp3", first);
+    const QString url = h.url("/kp/kp-0412.mp3");
+    const int show = h.addShow("Kern", {episode("2025-04-12T18:00:00+02:00", "K", url)});
+    h.chooseEpisode(show, 0);
+    QCOMPARE(h.env.dialogs.messages.size(), 1);
+    QVERIFY(!QFile::exists(h.saved("kp-0412.mp3")));
+    QCOMPARE(h.line(show, 0), QString("2025-04-12(土) K　1:15:01"));
+
+    test::Reply rest = first;
+    rest.dropAfterBytes = -1;
+    h.server.setReply("audio", "/kp/kp-0412.mp3", rest);
+    h.env.clipboard.texts.clear();
+    h.chooseEpisode(show, 0);
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"ダウンロード再開", "保存終了。再生を行います。"}));
+    QCOMPARE(h.server.requestDetails().last().answeredStatus, 206);
+    QCOMPARE(h.contents(h.saved("kp-0412.mp3")), original);
+    QCOMPARE(h.line(show, 0), QString("2025-04-12(土) K　1:15:01*"));
 }
 
 QTEST_GUILESS_MAIN(TestEpisodeDownload)
