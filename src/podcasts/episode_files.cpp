@@ -56,15 +56,23 @@ QString EpisodeFiles::load()
         return QStringLiteral("エピソードの記録を読めません: %1").arg(file.errorString());
     if (file.size() > kMaxFileBytes)
         return QStringLiteral("エピソードの記録が大きすぎます");
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(kMaxFileBytes), &error);
+    return read(file.read(kMaxFileBytes));
+}
+
+QString EpisodeFiles::read(const QByteArray& document)
+{
+    m_files.clear();
+    m_count = 0;
+    if (document.size() > kMaxFileBytes)
+        return QStringLiteral("エピソードの記録が大きすぎます");
+    const QJsonDocument doc = QJsonDocument::fromJson(document);
     if (!doc.isObject())
         return QStringLiteral("エピソードの記録が壊れています");
     const QJsonArray folders = doc.object().value(QStringLiteral("folders")).toArray();
     for (const QJsonValue& f : folders) {
         const QJsonObject folder = f.toObject();
         const QString path = folder.value(QStringLiteral("folder")).toString();
-        if (path.isEmpty() || path.size() > kLongestAddress)
+        if (path.isEmpty() || path.size() > kLongestAddress || !QDir::isAbsolutePath(path))
             continue;
         const QJsonObject files = folder.value(QStringLiteral("files")).toObject();
         for (auto it = files.begin(); it != files.end() && m_count < kMostEntries; ++it) {
@@ -74,6 +82,16 @@ QString EpisodeFiles::load()
         }
     }
     return {};
+}
+
+QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const
+{
+    QList<std::tuple<QString, QString, QString>> out;
+    for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
+        for (auto it = f->cbegin(); it != f->cend(); ++it)
+            out.append({f.key(), it.key(), it.value()});
+    }
+    return out;
 }
 
 QString EpisodeFiles::save() const

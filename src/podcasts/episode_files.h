@@ -3,7 +3,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
+
+#include <tuple>
 
 namespace tolvanir {
 
@@ -29,8 +32,13 @@ public:
     // Reads the file; an error in words, or empty text (a missing file is
     // no error).
     QString load();
+    // Takes the record from a document as the file holds it; an error in
+    // words, or empty text. What is not of the record's shape is left out.
+    QString read(const QByteArray& document);
     // Writes the whole record; an error in words, or empty text.
     QString save() const;
+    // Every recorded (folder, audio address, file name), for checks.
+    QList<std::tuple<QString, QString, QString>> entries() const;
 
     // The recorded file name of an episode in a folder; empty when none.
     QString fileOf(const QString& folder, const QString& audioUrl) const;
