@@ -79,6 +79,7 @@ void Podcasts::remark(const QString& downloadFolder)
 
 bool Podcasts::fileDeleted(const QString& downloadFolder, const QString& fileName)
 {
+    open(downloadFolder);  // the record as the file holds it, never an empty one written over it
     const QString audioUrl = m_files.forgetFile(downloadFolder, fileName);
     if (audioUrl.isEmpty())
         return false;

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void recordKeptAndChecked();
     void deletionClearsExactlyThatEpisode();
     void folderChangeRemarks();
+    void deletionBeforeTheScreenOpened();
 };
 
 void TestEpisodeFiles::savedNames_data()
@@ -138,6 +139,7 @@ void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
     QTemporaryDir config;
     Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
                       EpisodeFiles(config.filePath("episodes.json")));
+    podcasts.open(folder.path());
     const int show = podcasts.shows().append({"Kern.punkto", "https://kern.example/feed/"});
     Episode one;
     one.title = "unu";
@@ -189,6 +191,28 @@ void TestEpisodeFiles::folderChangeRemarks()
     QCOMPARE(list.text(1), QString("reserved#"));
     podcasts.remark(first.path());
     QCOMPARE(list.text(0), QString("saved*"));
+}
+
+// A file deleted on the saved-file screen before the podcast screen was
+// ever opened: the record read ahead is kept, less that one file.
+void TestEpisodeFiles::deletionBeforeTheScreenOpened()
+{
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    {
+        EpisodeFiles files(config.filePath("episodes.json"));
+        files.record(folder.path(), "https://a.example/1.mp3", "1.mp3");
+        files.record(folder.path(), "https://a.example/2.mp3", "2.mp3");
+        QVERIFY(files.save().isEmpty());
+    }
+    Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                      EpisodeFiles(config.filePath("episodes.json")));
+    podcasts.readAhead();
+    QVERIFY(podcasts.fileDeleted(folder.path(), "1.mp3"));
+    EpisodeFiles again(config.filePath("episodes.json"));
+    QVERIFY(again.load().isEmpty());
+    QVERIFY(again.fileOf(folder.path(), "https://a.example/1.mp3").isEmpty());
+    QCOMPARE(again.fileOf(folder.path(), "https://a.example/2.mp3"), QString("2.mp3"));
 }
 
 QTEST_GUILESS_MAIN(TestEpisodeFiles)
