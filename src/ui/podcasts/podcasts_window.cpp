@@ -190,6 +190,13 @@ void PodcastsWindow::buildMenus()
     QAction* add = bar->addAction(QStringLiteral("購読追加(&A)"));
     add->setObjectName(QStringLiteral("addMB"));
     connect(add, &QAction::triggered, this, [this] { m_work.addSubscription(); });
+    // The show added is selected, so that Right reads its episodes.
+    connect(&m_work, &PodcastWork::subscriptionAdded, this, [this](int show) {
+        if (!isVisible())
+            return;
+        selectShow(show);
+        focusShowList();
+    });
 
     QAction* remove = bar->addAction(QStringLiteral("購読解除(&D)"));
     remove->setObjectName(QStringLiteral("removeMB"));
