@@ -306,9 +306,10 @@ void AppController::requestExit()
     endProgram();
 }
 
-// Asked again while the exit waits for the work: はい stops the work at once
-// (a download as Esc does, so that its part stays for a resume where the
-// server allows one) and ends the program; いいえ goes on waiting.
+// Asked again while the exit waits for the work: はい ends the program and
+// stops the work at once (a download as Esc does, so that its part stays
+// for a resume where the server allows one); いいえ goes on waiting. The
+// user has just said so: no "終了します" box holds the end up.
 void AppController::askToAbandonWork()
 {
     Dialogs* dialogs = m_context.svc.dialogs;
@@ -317,12 +318,13 @@ void AppController::askToAbandonWork()
     // The work may have ended the program while the question was open.
     if (m_context.state.ended)
         return;
-    cancel();
+    endProgram();  // first: the ends of the work below tell nothing more
     if (m_batch)
         m_batch->cancel();
+    if (isDownloadRunning())
+        m_download->job().cancel();
     if (m_run)
         m_run->cancel();
-    endProgram();
 }
 
 // Ends the program when the user asked to exit and nothing runs any more.
