@@ -8,6 +8,7 @@
 #include "core/disk_space.h"
 #include "playback/download_job.h"
 #include "playback/part_file.h"
+#include "playback/resume_note.h"
 #include "support/faulty_disk.h"
 #include "support/loopback_server.h"
 
@@ -86,6 +87,8 @@ class TestDiskFaults : public QObject {
 private Q_SLOTS:
     void toldWithReason_data();
     void toldWithReason();
+    void resumeCountsOnlyTheRest_data();
+    void resumeCountsOnlyTheRest();
 };
 
 void TestDiskFaults::toldWithReason_data()
@@ -177,6 +180,70 @@ void TestDiskFaults::toldWithReason()
     QVERIFY(!QFile::exists(resumeNotePath(partFilePath(path))));
     if (QString(QTest::currentDataTag()).startsWith("declared length"))
         QCOMPARE(mostReceived, 0);  // refused before any byte of the body
+}
+
+void TestDiskFaults::resumeCountsOnlyTheRest_data()
+{
+    QTest::addColumn<qint64>("kept");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("the rest fits") << 2 * kMB << true;            // 4 MB to come, 4 MB free
+    QTest::newRow("the rest does not fit") << kMB << false;       // 5 MB to come
+}
+
+// A kept part is resumed when the rest fits in the free space, however long
+// the whole file; when it does not fit, the answer is refused before its
+// body and the part stays as it was, with its note, to go on once there is
+// room.
+void TestDiskFaults::resumeCountsOnlyTheRest()
+{
+    QFETCH(qint64, kept);
+    QFETCH(bool, fits);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("esp-ondo.mp3");
+    QByteArray body(6 * kMB, Qt::Uninitialized);
+    for (qint64 i = 0; i < body.size(); ++i)
+        body[i] = char(i * 31 + i / 4093);
+    test::LoopbackServer server;
+    server.addSite("audio");
+    test::Reply reply;
+    reply.contentType = "audio/mpeg";
+    reply.body = body;
+    reply.acceptRanges = true;
+    reply.validator = "\"r1\"";
+    server.setReply("audio", "/ondo.mp3", reply);
+    const QString url = server.url("audio", "/ondo.mp3");
+    {
+        QFile part(partFilePath(path));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(body.left(kept));
+    }
+    ResumeNote note;
+    note.url = url;
+    note.station = 9;
+    note.etag = "\"r1\"";
+    note.length = body.size();
+    QVERIFY(writeResumeNote(resumeNotePath(partFilePath(path)), note));
+
+    CurlWebClient web;
+    NearlyFullDisk nearlyFull;
+    DownloadJob::Request request{url, path, 9, 10};
+    request.disk = &nearlyFull;
+    DownloadJob job(web, request);
+    QVERIFY(job.resumes());
+    QSignalSpy finished(&job, &Job::finished);
+    job.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(server.requestDetails().last().headers.value("range"), "bytes=" + QByteArray::number(kept) + "-");
+    if (fits) {
+        QVERIFY(job.outcome().succeeded());
+        QCOMPARE(contents(path), body);
+        return;
+    }
+    QCOMPARE(int(job.failure()), int(DownloadJob::Failure::Save));
+    QCOMPARE(job.outcome().reason, "空き容量が足りません：" + folder.path());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(contents(partFilePath(path)), body.left(kept));
+    QVERIFY(readResumeNote(resumeNotePath(partFilePath(path))));
 }
 
 QTEST_GUILESS_MAIN(TestDiskFaults)
