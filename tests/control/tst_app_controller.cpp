@@ -62,22 +62,7 @@ struct Scene {
     }
 
     // Answers every page still on its way except those of the hosts given.
-    void answerPagesBut(const QStringList& silentHosts = {})
-    {
-        const QHash<QString, QString> pages = test::fixtureRoutes(env.context.net);
-        for (const auto& job : web.started) {
-            if (!job || job->isFinished())
-                continue;
-            const QString url = job->request().url;
-            if (std::any_of(silentHosts.begin(), silentHosts.end(),
-                            [&](const QString& host) { return url.startsWith("http://" + host + "/"); }))
-                continue;
-            if (pages.contains(url))
-                job->succeed(pages.value(url));
-            else
-                job->failWith(FetchFailure::HttpStatus, "404 Not Found");
-        }
-    }
+    void answerPagesBut(const QStringList& silentHosts = {}) { test::answerFixturePagesBut(web, env.context.net, silentHosts); }
 
     QTemporaryDir settings;
     QTemporaryDir folder;

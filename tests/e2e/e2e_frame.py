@@ -608,6 +608,22 @@ def file_line(name, size_kb=0):
     return name + " " * gap + f"{size_kb:,}".rjust(10) + " kb"
 
 
+def still_running(program):
+    """True while the program runs; its end counts as a failure."""
+    if program.poll() is not None:
+        raise TestFailure(f"tolvanir ended early with status {program.returncode}")
+    return True
+
+
+def wait_for_main_window(bus, program):
+    """Waits for the program on the accessibility bus and its main window
+    showing; returns the window."""
+    wait_until("tolvanir on the accessibility bus", 30, lambda: still_running(program) and bus.find_app())
+    return wait_until(f"the window {WINDOW_TITLE!r}", 20,
+                      lambda: still_running(program) and bus.main_window() and bus.showing(bus.main_window())
+                      and bus.main_window())
+
+
 def xdotool(*arguments):
     done = subprocess.run(["xdotool", *arguments], timeout=10, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           text=True)

@@ -22,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
+    still_running, wait_for_main_window,
     BUILD_BUTTON, EXIT_BUTTON, EXIT_TEXT, FILE_LIST, FILES_TITLE, LIST_DONE_TEXT, PAGE_ERROR_TEXT,
     RESERVE_BUTTON, SAVED_FILE_TO_DELETE, STATION_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, describe,
     file_line, log, remaining, report_failure, run_test, type_keys, wait_until)
@@ -131,15 +132,10 @@ def check_f1_after_return(bus, running, speech, date_lists, station):
 
 def check_program(bus, program, web, expected, dump=False, radio=None, saved_names=(), speech=None):
     def running():
-        if program.poll() is not None:
-            raise TestFailure(f"tolvanir ended early with status {program.returncode}")
-        return True
+        return still_running(program)
 
     # The application and its window, by name.
-    wait_until("tolvanir on the accessibility bus", 30, lambda: running() and bus.find_app())
-    window = wait_until(f"the window {WINDOW_TITLE!r}", 20,
-                        lambda: running() and bus.main_window() and bus.showing(bus.main_window())
-                        and bus.main_window())
+    window = wait_for_main_window(bus, program)
     log(f"found the window {window.name!r} of application {bus.app.name!r}")
 
     def find_controls():

@@ -28,6 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
+    still_running, wait_for_main_window,
     BUILD_BUTTON, EXIT_BUTTON, EXIT_TEXT, LIST_DONE_TEXT, STATION_NAMES, WINDOW_TITLE, Bus, Session,
     TestFailure, describe, log, remaining, report_failure, run_test, type_keys, wait_until)
 
@@ -110,14 +111,9 @@ def run(args, folder, processes):
 
 def check(bus, program, session, web):
     def running():
-        if program.poll() is not None:
-            raise TestFailure(f"tolvanir ended early with status {program.returncode}")
-        return True
+        return still_running(program)
 
-    wait_until("tolvanir on the accessibility bus", 30, lambda: running() and bus.find_app())
-    window = wait_until(f"the window {WINDOW_TITLE!r}", 20,
-                        lambda: running() and bus.main_window() and bus.showing(bus.main_window())
-                        and bus.main_window())
+    window = wait_for_main_window(bus, program)
     lists, buttons = wait_until("the date lists and the buttons", 15,
                                 lambda: (lambda c: c if all(n in c[0] for n in STATION_NAMES)
                                          and BUILD_BUTTON in c[1] else None)(bus.controls(window)))

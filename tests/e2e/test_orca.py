@@ -112,12 +112,9 @@ def check(session, bus, ears):
     program = session.program
 
     def running():
-        if program.poll() is not None:
-            raise TestFailure(f"tolvanir ended early with status {program.returncode}")
-        return True
+        return e2e.still_running(program)
 
-    wait_until("tolvanir on the accessibility bus", 30, lambda: running() and bus.find_app())
-    wait_until("the main window", 20, lambda: running() and bus.main_window() and bus.showing(bus.main_window()))
+    e2e.wait_for_main_window(bus, program)
     # Switching to the window, as a window manager does, makes Orca read it:
     # from then on Orca follows the program.
     ears.start()

@@ -34,22 +34,7 @@ struct Scene {
 
     // Answers every transfer still running, except those of the hosts given:
     // a fixture page where there is one, else 404.
-    void answerAllBut(const QStringList& silentHosts = {})
-    {
-        const QHash<QString, QString> pages = test::fixtureRoutes(net);
-        for (const auto& job : web.started) {
-            if (!job || job->isFinished())
-                continue;
-            const QString url = job->request().url;
-            if (std::any_of(silentHosts.begin(), silentHosts.end(),
-                            [&](const QString& host) { return url.startsWith("http://" + host + "/"); }))
-                continue;
-            if (pages.contains(url))
-                job->succeed(pages.value(url));
-            else
-                job->failWith(FetchFailure::HttpStatus, "404 Not Found");
-        }
-    }
+    void answerAllBut(const QStringList& silentHosts = {}) { test::answerFixturePagesBut(web, net, silentHosts); }
 
     // The report lines of one station, as the list mode writes them.
     QStringList reportLines(int station) const

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixture_web.h"
 
+#include "support/fake_web.h"
 #include "support/fixture_pages.h"
+
+#include <algorithm>
 
 namespace tolvanir::test {
 
@@ -72,6 +75,23 @@ QHash<int, int> expectedEntryCounts()
     for (const QString& line : fixtureLines(QStringLiteral("list-mode/expected.tsv")))
         ++out[line.section(QLatin1Char('\t'), 0, 0).toInt()];
     return out;
+}
+
+void answerFixturePagesBut(FakeWebClient& web, const NetworkConfig& net, const QStringList& silentHosts)
+{
+    const QHash<QString, QString> pages = fixtureRoutes(net);
+    for (const auto& job : web.started) {
+        if (!job || job->isFinished())
+            continue;
+        const QString url = job->request().url;
+        if (std::any_of(silentHosts.begin(), silentHosts.end(),
+                        [&](const QString& host) { return url.startsWith("http://" + host + "/"); }))
+            continue;
+        if (pages.contains(url))
+            job->succeed(pages.value(url));
+        else
+            job->failWith(FetchFailure::HttpStatus, "404 Not Found");
+    }
 }
 
 }  // namespace tolvanir::test

@@ -43,6 +43,12 @@ QStringList fixtureLines(const QString& relativePath);
 // these hosts, with "{host:KEY}" in them naming the hosts.
 QHash<QString, QString> fixtureRoutes(const NetworkConfig& net);
 
+class FakeWebClient;
+// Answers every transfer of the fake web still running, except those of the
+// hosts given (which stay silent): the fixture page of its address where
+// there is one, else a 404.
+void answerFixturePagesBut(FakeWebClient& web, const NetworkConfig& net, const QStringList& silentHosts = {});
+
 // How many entries tests/fixtures/list-mode/expected.tsv holds for each
 // station.
 QHash<int, int> expectedEntryCounts();
