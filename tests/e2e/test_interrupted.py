@@ -34,7 +34,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
     BUILD_BUTTON, LIST_DONE_TEXT, STATION_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, describe, log,
-    report_failure, run_test, type_keys, wait_until)
+    report_failure, run_test, still_running, type_keys, wait_for_main_window, wait_until)
 
 WHOLE_TEST_SECONDS = 170
 STATION = 12                    # Radio Cxerizo
@@ -166,9 +166,7 @@ class Check:
             raise
 
     def running(self):
-        if self.program.poll() is not None:
-            raise TestFailure(f"tolvanir ended early with status {self.program.returncode}")
-        return True
+        return still_running(self.program)
 
     def spoken(self):
         return self.session.speech.texts("tolvanir")
@@ -178,13 +176,10 @@ class Check:
             log(f"answered the message box {describe(box)}: {self.bus.answer_box(box)}")
 
     def start(self):
-        """Starts the program and builds the lists; returns the date list."""
+        """Starts the program and builds the lists."""
         self.program = self.session.start_program()
         self.bus = Bus(self.program.pid)
-        wait_until("tolvanir on the accessibility bus", 30, lambda: self.running() and self.bus.find_app())
-        window = wait_until(f"the window {WINDOW_TITLE!r}", 20,
-                            lambda: self.running() and self.bus.main_window()
-                            and self.bus.showing(self.bus.main_window()) and self.bus.main_window())
+        window = wait_for_main_window(self.bus, self.program)
         lists, buttons = wait_until("the date lists and the buttons", 15,
                                     lambda: (lambda c: c if all(n in c[0] for n in STATION_NAMES)
                                              and BUILD_BUTTON in c[1] else None)(self.bus.controls(window)))
