@@ -16,9 +16,10 @@ keys typed with xdotool, as a user of a screen reader:
       If-Range) and sends only that; the saved file is the original, byte for
       byte, and nothing is left beside it;
   Enter on the second, which stalls; Alt+X: "ネットからのデータ受信後に終了します。";
-      Alt+X again: "ダウンロードを中止して終了しますか？", はい: the program is gone
-      within a second (the time is reported; the bound here is generous), its
-      part and note kept for a resume.
+      Alt+X again: "ダウンロードを中止して終了しますか？", いいえ: the program goes
+      on waiting; Alt+X once more, はい: the program is gone within a second
+      (the time is reported; the bound here is generous), its part and note
+      kept for a resume.
 
 usage: test_interrupted.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
 """
@@ -255,6 +256,17 @@ class Check:
                 return acc
         raise TestFailure(f"the box {self.bus.box_text(box)} has no button {name!r}")
 
+    def ask_to_abandon(self):
+        """Alt+X while the exit waits: the question, with はい and いいえ."""
+        type_keys(WINDOW_TITLE, "alt+x")
+        box = wait_until(f"the question {ABANDON_QUESTION!r}", 10, lambda: self.running() and self.bus.open_boxes())[0]
+        text = self.bus.box_text(box)
+        if ABANDON_QUESTION not in text:
+            raise TestFailure(f"Alt+X while the exit waits showed {text}")
+        self.box_button(box, "はい")
+        self.box_button(box, "いいえ")
+        return box
+
     def stalled_download_left_by_the_exit(self):
         heard = len(self.spoken())
         self.choose(STALLED_ENTRY)
@@ -266,13 +278,15 @@ class Check:
         text = self.bus.answer_box(box)
         if DEFERRED_EXIT_TEXT not in text:
             raise TestFailure(f"the first Alt+X showed {text}")
-        type_keys(WINDOW_TITLE, "alt+x")
-        box = wait_until(f"the question {ABANDON_QUESTION!r}", 10, lambda: self.running() and self.bus.open_boxes())[0]
-        text = self.bus.box_text(box)
-        if ABANDON_QUESTION not in text:
-            raise TestFailure(f"the second Alt+X showed {text}")
-        yes = self.box_button(box, "はい")
-        self.box_button(box, "いいえ")
+        box = self.ask_to_abandon()
+        self.bus.press(self.box_button(box, "いいえ"))
+        wait_until("the question to close", 10, lambda: box not in self.bus.open_boxes())
+        time.sleep(1)
+        self.running()
+        if self.bus.open_boxes():
+            raise TestFailure(f"いいえ was followed by {[self.bus.box_text(b) for b in self.bus.open_boxes()]}")
+        log("いいえ: the program goes on waiting for the download")
+        yes = self.box_button(self.ask_to_abandon(), "はい")
         pressed = time.monotonic()
         self.bus.press(yes)
         try:
