@@ -151,22 +151,21 @@ void TestDiskFaults::toldWithReason()
         request.disk = &nearlyFull;
     const std::map<QString, int> injected{{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EACCES", EACCES},
                                           {"EPERM", EPERM},   {"EROFS", EROFS},   {"EIO", EIO}};
+    int writes = 0;
     request.makeWriter = test::faultyDisk([&](FaultyDisk& writer) {
         if (injected.count(disk)) {
             writer.writeError = injected.at(disk);
             writer.failAfter = size / 2;
         } else if (disk == "EIO at the close") {
             writer.syncError = EIO;
-        } else if (disk == "removed") {
-            writer.beforeWrite = [folder](qint64 written) {
-                if (written > 0 && QFileInfo::exists(folder))
-                    QDir(folder).removeRecursively();
-            };
         }
+        writer.beforeWrite = [&, folder](qint64 written) {
+            ++writes;
+            if (disk == "removed" && written > 0 && QFileInfo::exists(folder))
+                QDir(folder).removeRecursively();
+        };
     });
-    qint64 mostReceived = 0;
     DownloadJob job(web, request);
-    connect(&job, &DownloadJob::progress, this, [&](qint64 received, qint64) { mostReceived = received; });
     QSignalSpy finished(&job, &Job::finished);
     job.start();
     QVERIFY(finished.wait(20000));
@@ -179,7 +178,7 @@ void TestDiskFaults::toldWithReason()
     QVERIFY(!QFile::exists(partFilePath(path)));
     QVERIFY(!QFile::exists(resumeNotePath(partFilePath(path))));
     if (QString(QTest::currentDataTag()).startsWith("declared length"))
-        QCOMPARE(mostReceived, 0);  // refused before any byte of the body
+        QCOMPARE(writes, 0);  // refused before any byte of the body
 }
 
 void TestDiskFaults::resumeCountsOnlyTheRest_data()
