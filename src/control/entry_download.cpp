@@ -10,11 +10,22 @@
 #include "playback/temporary_file.h"
 
 namespace tolvanir {
+namespace {
+
+// The free-space check measures as the download-folder label does.
+DownloadJob::Request withDiskSpace(DownloadJob::Request request, AppContext& context)
+{
+    if (!request.disk)
+        request.disk = context.svc.disk;
+    return request;
+}
+
+}  // namespace
 
 EntryDownload::EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
                              DownloadJob::Request request, bool play)
     : m_context(context), m_lists(lists), m_view(view), m_station(station), m_index(index), m_play(play),
-      m_before(lists[station].marker(index)), m_job(*context.svc.web, std::move(request))
+      m_before(lists[station].marker(index)), m_job(*context.svc.web, withDiskSpace(std::move(request), context))
 {
     connect(&m_job, &DownloadJob::receiving, this, &EntryDownload::receiving);
     connect(&m_job, &DownloadJob::saving, this,
@@ -64,7 +75,7 @@ QString EntryDownload::conclude()
     }
     if (outcome.cancelled()) {
         list.setMarker(m_index, m_before);  // as it was before
-        if (m_job.wasDropped())
+        if (m_job.wasDropped() || m_context.state.ended)
             return QString();  // the program ends: nothing more to tell
         m_view.setStatusText(QStringLiteral("ダウンロード中止．．．"));
         announce(m_context, QStringLiteral("ダウンロード中止"));
@@ -73,10 +84,13 @@ QString EntryDownload::conclude()
     list.setMarker(m_index, Marker::None);
     switch (m_job.failure()) {
     case DownloadJob::Failure::Save:
-        // The label tells a sighted user; the announcement tells everyone else.
+        // The reason and the folder are announced and shown in a box, the
+        // label says "保存エラー．．．"; a part removed gave its room back.
         m_view.setStatusText(QStringLiteral("保存エラー．．．"));
-        announce(m_context, QStringLiteral("保存エラー"));
-        return QString();
+        m_view.setFreeSpaceText(freeSpaceText(m_context));
+        announce(m_context, outcome.reason);
+        // In the message-box mode the announcement was that box already.
+        return m_context.prefs.announcementMode() == AnnouncementMode::MessageBox ? QString() : outcome.reason;
     case DownloadJob::Failure::TooSmall:
         m_view.setStatusText(QString());
         m_view.setFreeSpaceText(freeSpaceText(m_context));
