@@ -107,6 +107,10 @@ void AppController::stationListed(int station)
 
 void AppController::runEnded()
 {
+    if (m_context.state.ended) {
+        letGo(m_run);  // stopped by the exit
+        return;
+    }
     const bool found = m_run->outcome().succeeded();
     m_context.svc.feedback->setBusyPointer(false);
     if (!found) {
@@ -423,6 +427,10 @@ void AppController::requestExit()
         message(QStringLiteral("保存中"));
         return;
     }
+    if (state != WorkState::Idle && m_exitRequested) {
+        askToAbandonWork();
+        return;
+    }
     if (state != WorkState::Idle) {
         message(QStringLiteral("ネットからのデータ受信後に終了します。"));
         m_exitRequested = true;
@@ -432,6 +440,29 @@ void AppController::requestExit()
     }
     message(QStringLiteral("終了します"));
     endProgram();
+}
+
+// Asked again while the exit waits for the work: はい ends the program and
+// stops the work at once (a download as Esc does, so that its part stays
+// for a resume where the server allows one); いいえ goes on waiting. The
+// user has just said so: no "終了します" box holds the end up.
+void AppController::askToAbandonWork()
+{
+    Dialogs* dialogs = m_context.svc.dialogs;
+    if (!dialogs || !dialogs->askYesNo(QStringLiteral("ダウンロードを中止して終了しますか？")))
+        return;
+    // The work may have ended the program while the question was open.
+    if (m_context.state.ended)
+        return;
+    endProgram();  // first: the ends of the work below tell nothing more
+    if (m_batch)
+        m_batch->cancel();
+    if (m_episodeBatch)
+        m_episodeBatch->cancel();
+    if (isDownloadRunning())
+        m_download->job().cancel();
+    if (m_run)
+        m_run->cancel();
 }
 
 // Ends the program when the user asked to exit and nothing runs any more.

@@ -62,7 +62,8 @@ public:
     void cancel();
     // The exit procedure: refused while a file is being written ("保存中"),
     // deferred while work runs (that work ends the program when it is
-    // over), otherwise "終了します" and the program ends.
+    // over), otherwise "終了します" and the program ends. Asked again while
+    // it is deferred, it offers to stop the work and end at once.
     void requestExit();
     // Shows an address (or a saved file) in the URL box and hands it to the
     // system to open.
@@ -94,6 +95,7 @@ private:
     void downloadEnded();
     void startBatch();
     void batchEnded();
+    void askToAbandonWork();
     void endIfRequested();
     void endProgram();
     void message(const QString& text);

@@ -10,11 +10,22 @@
 #include "lists/marker.h"
 
 namespace tolvanir {
+namespace {
+
+// The free-space check measures as the download-folder label does.
+DownloadJob::Request withDiskSpace(DownloadJob::Request request, AppContext& context)
+{
+    if (!request.disk)
+        request.disk = context.svc.disk;
+    return request;
+}
+
+}  // namespace
 
 EntryDownload::EntryDownload(AppContext& context, DownloadView& view, std::unique_ptr<DownloadTarget> target,
                              DownloadJob::Request request, bool play)
     : m_context(context), m_view(view), m_target(std::move(target)), m_play(play), m_before(m_target->marker()),
-      m_job(*context.svc.web, std::move(request))
+      m_job(*context.svc.web, withDiskSpace(std::move(request), context))
 {
     connect(&m_job, &DownloadJob::receiving, this, &EntryDownload::receiving);
     connect(&m_job, &DownloadJob::saving, this,
@@ -62,7 +73,7 @@ QString EntryDownload::conclude()
     }
     if (outcome.cancelled()) {
         m_target->setMarker(m_before);  // as it was before
-        if (m_job.wasDropped())
+        if (m_job.wasDropped() || m_context.state.ended)
             return QString();  // the program ends: nothing more to tell
         m_view.setStatusText(QStringLiteral("ダウンロード中止．．．"));
         announce(m_context, QStringLiteral("ダウンロード中止"));
@@ -71,10 +82,13 @@ QString EntryDownload::conclude()
     m_target->setMarker(Marker::None);
     switch (m_job.failure()) {
     case DownloadJob::Failure::Save:
-        // The label tells a sighted user; the announcement tells everyone else.
+        // The reason and the folder are announced and shown in a box, the
+        // label says "保存エラー．．．"; a part removed gave its room back.
         m_view.setStatusText(QStringLiteral("保存エラー．．．"));
-        announce(m_context, QStringLiteral("保存エラー"));
-        return QString();
+        m_view.setFreeSpaceText(freeSpaceText(m_context));
+        announce(m_context, outcome.reason);
+        // In the message-box mode the announcement was that box already.
+        return m_context.prefs.announcementMode() == AnnouncementMode::MessageBox ? QString() : outcome.reason;
     case DownloadJob::Failure::TooSmall:
         m_view.setStatusText(QString());
         m_view.setFreeSpaceText(freeSpaceText(m_context));

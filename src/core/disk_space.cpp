@@ -116,6 +116,13 @@ double freeMegabytesWithFraction(const ClusterInfo& info)
     return double(info.sectorsPerCluster * info.bytesPerSector * k) / 1024.0;
 }
 
+bool fitsInFreeSpace(const ClusterInfo& info, qint64 bytes)
+{
+    if (info.sectorsPerCluster <= 0 || info.bytesPerSector <= 0)
+        return true;
+    return bytes <= freeMegabytes(info) * 1024 * 1024;
+}
+
 QString freeSpaceCaption(const QString& downloadFolder, qint64 megabytes)
 {
     qint64 n = megabytes;

@@ -65,6 +65,10 @@ qint64 freeMegabytes(const ClusterInfo& info);
 // without rounding.
 double freeMegabytesWithFraction(const ClusterInfo& info);
 
+// Whether a file of `bytes` fits in the free space that freeMegabytes
+// gives; true when the volume was not measured (all zero).
+bool fitsInFreeSpace(const ClusterInfo& info, qint64 bytes);
+
 // The caption of the download-folder label: the folder, "　(空き=", the
 // number grouped by thousands, "MB" or (above 100000 MB) "GB", ")".
 QString freeSpaceCaption(const QString& downloadFolder, qint64 megabytes);

@@ -1,25 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/download_job.h"
 
+#include "core/disk_space.h"
+#include "core/file_writer.h"
 #include "core/web_client.h"
 #include "playback/receiving_file.h"
 
+#include <QFileInfo>
+
 namespace tolvanir {
+namespace {
+
+DiskSpace& systemDiskSpace()
+{
+    static StorageDiskSpace disk;
+    return disk;
+}
+
+}  // namespace
 
 DownloadJob::DownloadJob(WebClient& web, Request request)
     : m_web(web), m_request(std::move(request)),
-      m_file(std::make_unique<ReceivingFile>(m_request.destination, m_request.address, m_request.station))
+      m_file(std::make_unique<ReceivingFile>(m_request.destination, m_request.address, m_request.station,
+                                             m_request.makeWriter ? m_request.makeWriter() : nullptr))
 {
     m_resumes = m_file->findResumable();
 }
 
 DownloadJob::~DownloadJob() = default;
 
+QString DownloadJob::folder() const
+{
+    return QFileInfo(m_request.destination).absolutePath();
+}
+
 void DownloadJob::begin()
 {
     if (!m_file->open()) {
-        m_file->discard();
-        failWith(Failure::Save, QString());
+        failOnDisk();
         return;
     }
     m_stage = Stage::Receiving;
@@ -30,7 +48,7 @@ void DownloadJob::begin()
     request.mode = BodyMode::Bytes;
     request.sink = m_file->sink();
     request.extraFields = m_file->requestFields();
-    request.checkHead = [this](const ResponseHead& head) { return m_file->takeHead(head); };
+    request.checkHead = [this](const ResponseHead& head) { return judgeHead(head); };
     m_transfer = m_web.start(request);
     connect(m_transfer.get(), &FetchJob::progress, this, [this](qint64 received, qint64 total) {
         const qint64 there = m_file->alreadyThere();
@@ -45,6 +63,31 @@ void DownloadJob::stop()
         m_transfer->cancel();  // its end is handled as a cancel
 }
 
+// Runs before the first byte of the body reaches the part.
+QString DownloadJob::judgeHead(const ResponseHead& head)
+{
+    const QString refusal = m_file->takeHead(head);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (!fitsOnDisk()) {
+        m_diskFault = DiskFault::NoSpace;
+        return diskFaultText(m_diskFault, folder());
+    }
+    m_file->noteAnswer();
+    return {};
+}
+
+// The rest still to come fits in the destination's free space; a length
+// that was not declared is not judged.
+bool DownloadJob::fitsOnDisk() const
+{
+    const qint64 rest = m_file->expectedLength() - m_file->alreadyThere();
+    if (m_file->expectedLength() < 0 || rest <= 0)
+        return true;
+    DiskSpace& disk = m_request.disk ? *m_request.disk : systemDiskSpace();
+    return fitsInFreeSpace(disk.clusters(folder()), rest);
+}
+
 void DownloadJob::transferEnded()
 {
     const FetchResult& result = m_transfer->result();
@@ -55,9 +98,17 @@ void DownloadJob::transferEnded()
         return;
     }
     if (!result.ok()) {
-        m_file->keepForResume(result);  // or removes the part
-        // The disk refused the data: handled as a file that cannot be written.
-        failWith(result.failure == FetchFailure::WriteError ? Failure::Save : Failure::Transfer, result.errorText);
+        if (m_diskFault == DiskFault::NoSpace) {
+            // Refused before its body: a part being resumed stays as it was,
+            // to go on once there is room.
+            m_file->keepUntouched();
+            failWith(Failure::Save, diskFaultText(m_diskFault, folder()));
+        } else if (result.failure == FetchFailure::WriteError || m_file->errorNumber() != 0) {
+            failOnDisk();
+        } else {
+            m_file->keepForResume(result);  // or removes the part
+            failWith(Failure::Transfer, result.errorText);
+        }
         return;
     }
     if (m_dropWhenReceived) {
@@ -77,13 +128,21 @@ void DownloadJob::failWith(Failure failure, const QString& reason)
     fail(reason);
 }
 
+// The disk refused the part: a resume cannot help, so the part goes; the
+// user is told why, with the folder.
+void DownloadJob::failOnDisk()
+{
+    m_diskFault = diskFaultOf(m_file->errorNumber(), folder());
+    m_file->discard();
+    failWith(Failure::Save, diskFaultText(m_diskFault, folder()));
+}
+
 void DownloadJob::save()
 {
     m_stage = Stage::Saving;
     Q_EMIT saving();
     if (!m_file->finishWriting()) {
-        m_file->discard();
-        failWith(Failure::Save, QString());
+        failOnDisk();
         return;
     }
     const qint64 size = m_file->size();
@@ -101,7 +160,7 @@ void DownloadJob::save()
         return;
     }
     if (!m_file->replaceDestination()) {
-        failWith(Failure::Save, QString());
+        failOnDisk();
         return;
     }
     m_stage = Stage::Done;

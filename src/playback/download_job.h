@@ -1,26 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/disk_fault.h"
 #include "core/job.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace tolvanir {
 
+class DiskSpace;
 class FetchJob;
+class FileWriter;
 class ReceivingFile;
 class WebClient;
+struct ResponseHead;
 
 // Downloads one broadcast into its part file (see part_file.h) and puts the
 // part in place of the destination when the whole file came and passed the
 // size check. Knows nothing of lists: whoever starts it shows what it
-// reports. A part kept from a cut-off download of the same address is
-// resumed. Failed, it says why in its reason and failure(); cancelled, it
-// keeps the part with its resume note when the server allowed resuming, and
-// removes it otherwise; the destination is never touched but by a success.
+// reports. A part kept with its resume note for the same address is
+// resumed; the note lies on the disk before the first byte of a body that
+// may be resumed, so that a download ended with the program is resumed too.
+// An answer whose declared length does not fit in the free space of the
+// destination's volume is refused before its body. Failed, it says why in
+// its reason, failure() and diskFault(); cancelled, it keeps the part with
+// its note when the server allowed resuming, and removes it otherwise; the
+// destination is never touched but by a success.
 class DownloadJob : public Job {
     Q_OBJECT
 public:
@@ -32,6 +41,12 @@ public:
         QString destination;
         int station = -1;
         int timeoutSeconds = 1200;
+        // Measures the destination's volume for the free-space check; none:
+        // the system's measure.
+        DiskSpace* disk = nullptr;
+        // Makes what the part is written through; none: the system's calls.
+        // Tests put a disk with faults here.
+        std::function<std::unique_ptr<FileWriter>()> makeWriter;
     };
 
     enum class Stage { Waiting, Receiving, Saving, Done };
@@ -39,7 +54,7 @@ public:
         None,
         Transfer,  // the transfer failed or came short: the reason says why
         TooSmall,  // 50,176 bytes or fewer: no broadcast ("ダウンロード失敗")
-        Save,      // the file could not be written
+        Save,      // the file could not be written: diskFault() says why
     };
 
     DownloadJob(WebClient& web, Request request);
@@ -50,6 +65,9 @@ public:
     bool resumes() const { return m_resumes; }
     Stage stage() const { return m_stage; }
     Failure failure() const { return m_failure; }
+    DiskFault diskFault() const { return m_diskFault; }
+    // The folder the file is written in, as the user is told it.
+    QString folder() const;
 
     // The program is ending: a transfer that ends well is not saved, its part
     // goes, and the job ends cancelled. A failed one ends as it would.
@@ -68,8 +86,11 @@ protected:
     void stop() override;
 
 private:
+    QString judgeHead(const ResponseHead& head);
+    bool fitsOnDisk() const;
     void transferEnded();
     void failWith(Failure failure, const QString& reason);
+    void failOnDisk();
     void save();
 
     WebClient& m_web;
@@ -81,6 +102,7 @@ private:
     bool m_dropped = false;
     Stage m_stage = Stage::Waiting;
     Failure m_failure = Failure::None;
+    DiskFault m_diskFault = DiskFault::None;
 };
 
 // A received file of 50,176 bytes or fewer is no broadcast.

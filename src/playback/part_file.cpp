@@ -7,12 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace tolvanir {
 namespace {
 
@@ -80,43 +74,12 @@ bool isResumeNoteName(const QString& fileName)
     return stem == u"temp.mp3" || isHashedStem(stem) || isSavedBroadcastName(stem);
 }
 
-bool openNewPartFile(QFile& file, const QString& path)
-{
-    QFile::remove(path);  // a leftover, or a link: the link itself goes
-    file.setFileName(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-}
-
 qint64 partFileSize(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile())
         return -1;
     return info.size();
-}
-
-bool openPartFileToResume(QFile& file, const QString& path, qint64 size)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != size) {
-        ::close(fd);
-        return false;
-    }
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return file.seek(size);
-#else
-    if (partFileSize(path) != size)
-        return false;
-    file.setFileName(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) && file.size() == size;
-#endif
 }
 
 }  // namespace tolvanir

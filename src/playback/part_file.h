@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QFile;
-
 namespace tolvanir {
 
 // Where a download is received before it replaces its destination: the
@@ -22,17 +20,7 @@ QString resumeNotePath(const QString& partPath);
 // shape belongs to the user, whatever it holds.
 bool isResumeNoteName(const QString& fileName);
 
-// Creates the part file anew: a leftover of that name (file or link) is
-// removed first, then the file is created exclusively, so that a link
-// planted under its name is never followed. Opened for writing, unbuffered.
-bool openNewPartFile(QFile& file, const QString& path);
-
 // The size of a part file that is a regular file (no link); -1 otherwise.
 qint64 partFileSize(const QString& path);
-
-// Opens a kept part file to go on writing at its end: only a regular file,
-// never through a link, and only while it still holds `size` bytes.
-// Opened for writing, unbuffered.
-bool openPartFileToResume(QFile& file, const QString& path, qint64 size);
 
 }  // namespace tolvanir

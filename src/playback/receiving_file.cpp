@@ -3,13 +3,18 @@
 
 #include "playback/part_file.h"
 
-#include <filesystem>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace tolvanir {
 
-ReceivingFile::ReceivingFile(const QString& destination, const QString& url, int station)
+ReceivingFile::ReceivingFile(const QString& destination, const QString& url, int station,
+                             std::unique_ptr<FileWriter> writer)
     : m_destination(destination), m_url(url), m_station(station), m_partPath(partFilePath(destination)),
-      m_notePath(resumeNotePath(m_partPath))
+      m_notePath(resumeNotePath(m_partPath)), m_writer(writer ? std::move(writer) : std::make_unique<FileWriter>())
 {
 }
 
@@ -24,22 +29,24 @@ bool ReceivingFile::findResumable()
         return false;
     }
     m_from = size;
+    m_noteOnDisk = true;
     return true;
 }
 
 bool ReceivingFile::open()
 {
-    if (m_note && openPartFileToResume(m_file, m_partPath, m_from))
+    if (m_from > 0 && m_writer->openToAppend(m_partPath, m_from))
         return true;
     m_note.reset();
+    m_noteOnDisk = false;
     m_from = 0;
     QFile::remove(m_notePath);
-    return openNewPartFile(m_file, m_partPath);
+    return m_writer->create(m_partPath);
 }
 
 QByteArray ReceivingFile::requestFields() const
 {
-    if (!m_note)
+    if (m_from == 0 || !m_note)
         return {};
     return "Range: bytes=" + QByteArray::number(m_from) + "-\r\nIf-Range: " + m_note->validator() + "\r\n";
 }
@@ -47,8 +54,10 @@ QByteArray ReceivingFile::requestFields() const
 QString ReceivingFile::takeHead(const ResponseHead& head)
 {
     m_head = head;
-    if (!m_note) {
+    if (m_from == 0) {
         m_expected = head.length;
+        if (head.status == 200)
+            m_note = ResumeNote::forAnswer(m_url, m_station, head, head.length);
         return {};
     }
     if (head.status == 206) {
@@ -64,37 +73,48 @@ QString ReceivingFile::takeHead(const ResponseHead& head)
     }
     if (head.status == 200) {
         // The whole file came (it changed, or ranges are not served): anew.
-        if (!m_file.resize(0) || !m_file.seek(0))
-            return m_file.errorString();
-        m_note.reset();
+        if (!m_writer->truncate())
+            return m_writer->errorString();
         m_from = 0;
         m_expected = head.length;
+        m_note = ResumeNote::forAnswer(m_url, m_station, head, head.length);
         return {};
     }
     return QStringLiteral("サーバーの応答が正しくありません（%1）").arg(head.status);
 }
 
+void ReceivingFile::noteAnswer()
+{
+    if (m_from > 0)
+        return;  // resumed: the note on the disk is this answer's
+    if (m_note && writeResumeNote(m_notePath, *m_note)) {
+        m_noteOnDisk = true;
+        return;
+    }
+    m_note.reset();
+    if (m_noteOnDisk)
+        QFile::remove(m_notePath);  // the note of the bytes the part held before
+    m_noteOnDisk = false;
+}
+
 bool ReceivingFile::finishWriting()
 {
-    const bool written = m_file.error() == QFileDevice::NoError;
-    m_size = m_file.size();
-    m_file.close();
-    return written;
+    m_size = m_writer->length();
+    return m_writer->errorNumber() == 0 && m_writer->finish();
 }
 
 bool ReceivingFile::keepForResume(const FetchResult& result)
 {
-    m_size = m_file.size();
-    m_file.close();
+    m_size = m_writer->length();
+    m_writer->close();
     const bool cancelled = result.outcome == FetchOutcome::Cancelled;
-    std::optional<ResumeNote> note;
-    if ((result.cutShort() || cancelled) && m_size > 0) {
-        if (m_note && (m_head.status == 206 || (cancelled && m_head.status == 0)))
-            note = m_note;  // the same file, still being resumed (or not yet answered)
-        else if (m_head.status == 200)
-            note = ResumeNote::forAnswer(m_url, m_station, m_head, m_head.length);
-    }
-    if (note && m_size < note->length && writeResumeNote(m_notePath, *note)) {
+    const bool answered = m_head.status == 200 || m_head.status == 206;
+    // A part being resumed whose cancel came before the answer is as it was.
+    const bool unanswered = cancelled && m_head.status == 0 && m_from > 0;
+    const bool resumable = (result.cutShort() || cancelled) && (answered || unanswered) && m_note && m_size > 0
+        && m_size < m_note->length;
+    if (resumable && (m_noteOnDisk || writeResumeNote(m_notePath, *m_note))) {
+        m_noteOnDisk = true;
         m_kept = true;
         return true;
     }
@@ -102,16 +122,25 @@ bool ReceivingFile::keepForResume(const FetchResult& result)
     return false;
 }
 
+void ReceivingFile::keepUntouched()
+{
+    m_writer->close();
+    if (m_from > 0 && m_noteOnDisk) {
+        m_kept = true;
+        return;
+    }
+    discard();
+}
+
 bool ReceivingFile::replaceDestination()
 {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(m_partPath.toStdU16String()),
-                            std::filesystem::path(m_destination.toStdU16String()), error);
-    QFile::remove(m_notePath);
-    if (error) {
+    if (std::rename(QFile::encodeName(m_partPath).constData(), QFile::encodeName(m_destination).constData()) != 0) {
+        m_renameError = errno;
         discard();
         return false;
     }
+    QFile::remove(m_notePath);
+    syncFolder(QFileInfo(m_destination).absolutePath());
     return true;
 }
 
@@ -123,10 +152,15 @@ void ReceivingFile::discardUnlessKept()
 
 void ReceivingFile::discard()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    m_writer->close();
     QFile::remove(m_partPath);
     QFile::remove(m_notePath);
+    m_noteOnDisk = false;
+}
+
+int ReceivingFile::errorNumber() const
+{
+    return m_renameError != 0 ? m_renameError : m_writer->errorNumber();
 }
 
 }  // namespace tolvanir

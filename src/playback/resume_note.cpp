@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/resume_note.h"
 
+#include "core/file_writer.h"
 #include "core/text_numbers.h"
 #include "core/web_client.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tolvanir {
@@ -93,7 +95,8 @@ bool writeResumeNote(const QString& path, const ResumeNote& note)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(text);
-    return file.commit();
+    // The file is synced before it takes the name, the name after.
+    return file.commit() && syncFolder(QFileInfo(path).absolutePath());
 }
 
 std::optional<ByteRange> parseContentRange(const QByteArray& value)

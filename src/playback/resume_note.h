@@ -38,7 +38,8 @@ std::optional<ResumeNote> readResumeNote(const QString& path);
 // The same from a note's text.
 std::optional<ResumeNote> parseResumeNote(const QByteArray& text);
 
-// Writes a note (replacing the file as a whole); false when it could not.
+// Writes a note, replacing the file as a whole, and puts it on the disk
+// (the file, then its name in the folder); false when it could not.
 bool writeResumeNote(const QString& path, const ResumeNote& note);
 
 // The "bytes start-end/full" of a Content-Range value; nothing for others.

@@ -7,6 +7,7 @@
 #include "lists/date_list.h"
 #include "lists/station_table.h"
 #include "playback/part_file.h"
+#include "playback/resume_note.h"
 #include "support/entries.h"
 #include "support/fake_web.h"
 #include "support/fakes.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void exitDuringDownload_data();
     void exitDuringDownload();
     void exitWhileSaving();
+    void secondExitStopsTheWork_data();
+    void secondExitStopsTheWork();
     void secondChoiceWhileDownloading();
     void buildOnlyOnce();
 };
@@ -185,8 +188,10 @@ void TestAppController::exitDuringRun()
     s.controller.buildLists();
     s.answerPagesBut({s.env.context.net.host("esp")});
     s.controller.requestExit();
-    s.controller.requestExit();  // asked again: the same answer
-    QCOMPARE(s.env.dialogs.messages.count("ネットからのデータ受信後に終了します。"), 2);
+    s.env.dialogs.answers = {false};
+    s.controller.requestExit();  // asked again: いいえ goes on waiting
+    QCOMPARE(s.env.dialogs.messages, QStringList{"ネットからのデータ受信後に終了します。"});
+    QCOMPARE(s.env.dialogs.questions, QStringList{"ダウンロードを中止して終了しますか？"});
     QVERIFY(s.controller.isExitRequested());
     QVERIFY(!s.env.context.state.ended);
     s.web.job(stationRow(9).pageUrls(s.env.context.net).first())->failWith(FetchFailure::TimedOut, "時間切れです");
@@ -346,6 +351,82 @@ void TestAppController::exitWhileSaving()
     QCOMPARE(s.env.program.ends, 0);
     QCOMPARE(contents(s.saved("esp-ondo.mp3")), QByteArray(kSize, 'x'));
     QCOMPARE(s.lists[9].text(i), QString("ondo*"));
+}
+
+void TestAppController::secondExitStopsTheWork_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("a stalled download, はい") << "download" << true;
+    QTest::newRow("a stalled download, いいえ") << "download" << false;
+    QTest::newRow("a stalled download in the batch, はい") << "batch" << true;
+    QTest::newRow("a list building run, はい") << "run" << true;
+    QTest::newRow("a list building run, いいえ") << "run" << false;
+}
+
+// Alt+X again while the exit waits for the work asks whether to stop it.
+// はい: the program ends at once; a download is cancelled as Esc cancels
+// it, so that its part and note stay for a resume, and the entries waiting
+// in the batch keep their "#". いいえ: the exit goes on waiting and comes
+// when the work ends.
+void TestAppController::secondExitStopsTheWork()
+{
+    QFETCH(QString, work);
+    QFETCH(bool, yes);
+    Scene s;
+    s.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    FakeFetchJob* transfer = nullptr;
+    if (work == "run") {
+        s.controller.buildLists();
+        s.answerPagesBut({s.env.context.net.host("esp")});
+        transfer = s.web.job(stationRow(9).pageUrls(s.env.context.net).first());
+    } else {
+        const int chosen = s.add(2, "2013-03-01");
+        s.add(9, "ondo#");
+        s.add(9, "alia#");
+        s.controller.chooseEntry(2, chosen);
+        if (work == "batch") {
+            s.transfer()->sendHead(200, kSize);
+            s.transfer()->sendBody(QByteArray(kSize, 'c'));
+            s.transfer()->succeed();
+            QTRY_COMPARE(s.web.started.size(), 2);
+        }
+        transfer = s.transfer();
+        QVERIFY(transfer->sendHead(200, kSize, true, "\"e1\""));
+        transfer->sendBody(QByteArray(kSize / 2, 'h'));  // then nothing more comes
+    }
+    s.controller.requestExit();
+    s.env.dialogs.answers = {yes};
+    s.controller.requestExit();
+    QCOMPARE(s.env.dialogs.messages, QStringList{"ネットからのデータ受信後に終了します。"});
+    QCOMPARE(s.env.dialogs.questions, QStringList{"ダウンロードを中止して終了しますか？"});
+    QCOMPARE(transfer->wasCancelled(), yes);
+    QCOMPARE(s.env.context.state.ended, yes);
+    QCOMPARE(s.env.program.ends, yes ? 1 : 0);
+    if (work != "run") {
+        const QString path = s.saved(work == "batch" ? "esp-ondo.mp3" : "3zzz-2013-03-01.mp3");
+        QVERIFY(QFile::exists(partFilePath(path)));
+        QCOMPARE(QFile::exists(resumeNotePath(partFilePath(path))), true);
+    }
+    if (yes) {
+        QVERIFY(s.settle());
+        QCOMPARE(s.controller.workState(), WorkState::Ended);
+        QCOMPARE(s.env.dialogs.messages.size(), 1);  // nothing more holds the end up
+        QVERIFY(!s.env.clipboard.texts.contains("ダウンロード中止"));
+        if (work == "batch")
+            QTRY_COMPARE(s.lists[9].texts(), (QStringList{"ondo#", "alia#"}));
+        return;
+    }
+    // いいえ: the work goes on and ends the program when it is over.
+    if (work == "run") {
+        transfer->failWith(FetchFailure::TimedOut, "時間切れです");
+    } else {
+        transfer->sendBody(QByteArray(kSize / 2, 'h'));
+        transfer->succeed();
+    }
+    QVERIFY(s.settle());
+    QCOMPARE(s.env.dialogs.messages.last(), QString("終了します"));
+    QCOMPARE(s.env.program.ends, 1);
 }
 
 // A second choice while a download runs: another download is refused with

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void entryDuringTransfer();
     void failedTransferLeavesEarlierFile_data();
     void failedTransferLeavesEarlierFile();
+    void unwritableFolder_data();
     void unwritableFolder();
     void exitDuringTransfer();
     void progressShown();
@@ -180,16 +181,34 @@ void TestDownload::failedTransferLeavesEarlierFile()
     }
 }
 
+void TestDownload::unwritableFolder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the clipboard") << int(AnnouncementMode::Clipboard);
+    QTest::newRow("message boxes") << int(AnnouncementMode::MessageBox);
+}
+
+// A disk fault is heard and shown with its reason and the folder; the
+// label says "保存エラー．．．". In the message-box mode the announcement is
+// the box: one box, not two.
 void TestDownload::unwritableFolder()
 {
+    QFETCH(int, mode);
     PlaybackHarness h;
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode(mode));
     const QString url = h.serve("/u.mp3", 60000);
     const int i = h.add(8, "2013-02-24#", url);
-    h.env.context.prefs.setDownloadFolder(h.saved("no/such/folder"));
+    const QString folder = h.saved("no/such/folder");
+    h.env.context.prefs.setDownloadFolder(folder);
     h.choose(8, i);
+    const QString told = "保存先フォルダがありません：" + folder;
     QCOMPARE(h.window.statusText, QString("保存エラー．．．"));
-    QCOMPARE(h.env.clipboard.last(), QString("保存エラー"));  // heard, not only shown
-    QVERIFY(h.env.dialogs.messages.isEmpty());
+    if (AnnouncementMode(mode) == AnnouncementMode::Clipboard) {
+        QCOMPARE(h.env.clipboard.last(), told);  // heard...
+        QCOMPARE(h.env.dialogs.messages, QStringList{told});  // ...and shown
+    } else {
+        QCOMPARE(h.env.dialogs.messages, (QStringList{"ダウンロード開始", told}));
+    }
     QCOMPARE(h.lists[8].text(i), QString("2013-02-24"));
     QCOMPARE(h.controller.workState(), WorkState::Idle);
 }

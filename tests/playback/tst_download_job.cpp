@@ -6,9 +6,11 @@
 #include "playback/part_file.h"
 #include "playback/resume_note.h"
 #include "support/fake_web.h"
+#include "support/faulty_disk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,9 +39,11 @@ void write(const QString& path, const QByteArray& bytes)
 struct Scene {
     Scene() : path(QDir(folder.path()).filePath("esp-ondo.mp3")) {}
 
-    DownloadJob& start()
+    DownloadJob& start(std::function<std::unique_ptr<FileWriter>()> makeWriter = {})
     {
-        job = std::make_unique<DownloadJob>(web, DownloadJob::Request{kUrl, path, 9, 1200});
+        DownloadJob::Request request{kUrl, path, 9, 1200};
+        request.makeWriter = std::move(makeWriter);
+        job = std::make_unique<DownloadJob>(web, request);
         job->start();
         return *job;
     }
@@ -64,6 +68,8 @@ private Q_SLOTS:
     void cancel_data();
     void cancel();
     void droppedWhenTheProgramEnds();
+    void noteOnDiskBeforeTheBody_data();
+    void noteOnDiskBeforeTheBody();
 };
 
 void TestDownloadJob::saved()
@@ -96,7 +102,10 @@ void TestDownloadJob::failures_data()
     QTest::newRow("too small") << "small" << int(DownloadJob::Failure::TooSmall) << "ダウンロード失敗";
     QTest::newRow("shorter than declared") << "short" << int(DownloadJob::Failure::Transfer)
                                            << "受信が途中で切れました（30000 / 60000 バイト）";
-    QTest::newRow("disk refused the data") << "disk" << int(DownloadJob::Failure::Save) << "No space left on device";
+    // A transport's write error with no errno from the disk: the disk's
+    // failure in general words, with the folder.
+    QTest::newRow("disk refused the data") << "disk" << int(DownloadJob::Failure::Save)
+                                           << "ディスクの読み書きに失敗しました：{folder}";
 }
 
 // A failed download leaves the earlier saved file as it was and no part.
@@ -106,6 +115,7 @@ void TestDownloadJob::failures()
     QFETCH(int, failure);
     QFETCH(QString, reason);
     Scene s;
+    reason.replace("{folder}", s.folder.path());
     write(s.path, "saved earlier");
     DownloadJob& job = s.start();
     if (how == "404") {
@@ -195,6 +205,71 @@ void TestDownloadJob::droppedWhenTheProgramEnds()
     QVERIFY(job.wasDropped());
     QVERIFY(!QFile::exists(s.path));
     QVERIFY(!QFile::exists(s.part()));
+}
+
+void TestDownloadJob::noteOnDiskBeforeTheBody_data()
+{
+    QTest::addColumn<bool>("partThere");
+    QTest::addColumn<bool>("acceptsRanges");
+    QTest::addColumn<QByteArray>("etag");
+    QTest::newRow("ranges and an etag") << false << true << QByteArray("\"e1\"");
+    QTest::newRow("no ranges") << false << false << QByteArray("\"e1\"");
+    QTest::newRow("no validator") << false << true << QByteArray();
+    QTest::newRow("a kept part, answered whole") << true << true << QByteArray("\"e2\"");
+    QTest::newRow("a kept part, answered whole without ranges") << true << false << QByteArray("\"e2\"");
+}
+
+// When the first byte of the body reaches the part, the note of an answer
+// that may be resumed is on the disk already, and none of an older answer
+// is: a download ended with the program (killed, the power gone) at any
+// byte leaves a part that the next try resumes.
+void TestDownloadJob::noteOnDiskBeforeTheBody()
+{
+    QFETCH(bool, partThere);
+    QFETCH(bool, acceptsRanges);
+    QFETCH(QByteArray, etag);
+    Scene s;
+    if (partThere) {
+        write(s.part(), QByteArray(1000, 'k'));
+        ResumeNote note;
+        note.url = kUrl;
+        note.station = 9;
+        note.etag = "\"e1\"";
+        note.length = kSize;
+        QVERIFY(writeResumeNote(s.note(), note));
+    }
+    std::optional<ResumeNote> noteAtFirstByte;
+    bool written = false;
+    DownloadJob& job = s.start(test::faultyDisk([&](test::FaultyDisk& disk) {
+        disk.beforeWrite = [&](qint64 length) {
+            if (!written)
+                noteAtFirstByte = readResumeNote(s.note());
+            written = true;
+            QCOMPARE(length, 0);  // the part was started anew
+        };
+    }));
+    QCOMPARE(job.resumes(), partThere);
+    QVERIFY(s.transfer().sendHead(200, kSize, acceptsRanges, etag));
+    s.transfer().sendBody(QByteArray(kSize / 2, 'h'));
+    QVERIFY(written);
+    const bool resumable = acceptsRanges && !etag.isEmpty();
+    QCOMPARE(bool(noteAtFirstByte), resumable);
+    if (resumable) {
+        QCOMPARE(noteAtFirstByte->url, kUrl);
+        QCOMPARE(noteAtFirstByte->station, 9);
+        QCOMPARE(noteAtFirstByte->validator(), etag);
+        QCOMPARE(noteAtFirstByte->length, kSize);
+    }
+    // The program ends here as a kill ends it: what it leaves is resumed
+    // from the bytes it holds.
+    QCOMPARE(QFileInfo(s.part()).size(), kSize / 2);
+    test::FakeWebClient again;
+    DownloadJob next(again, DownloadJob::Request{kUrl, s.path, 9, 1200});
+    QCOMPARE(next.resumes(), resumable);
+    next.start();
+    QCOMPARE(again.started.last()->request().extraFields,
+             resumable ? "Range: bytes=30000-\r\nIf-Range: " + etag + "\r\n" : QByteArray());
+    next.cancel();
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJob)

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void onlyStation13FindsEntries();
     void runThatFindsNothingCanBeRepeated();
     void exitDuringRun();
+    void closedTwiceDuringRun();
     void exitWhenIdle();
     void stationButtonsAndEsc();
     void homePages();
@@ -264,15 +265,42 @@ void TestMainWindow::exitDuringRun()
     QTimer::singleShot(100, [&] {
         h.window->close();  // the close request while pages are being received
         visibleAfterClose = h.window->isVisible();
-        h.find<QPushButton>("Commandx")->click();  // asked again: same answer
+        h.env.dialogs.answers = {false};
+        h.find<QPushButton>("Commandx")->click();  // asked again: いいえ, go on waiting
     });
     h.build();
     QVERIFY(h.settle());
     QVERIFY(visibleAfterClose);
-    QCOMPARE(h.env.dialogs.messages.count("ネットからのデータ受信後に終了します。"), 2);
+    QCOMPARE(h.env.dialogs.messages.count("ネットからのデータ受信後に終了します。"), 1);
+    QCOMPARE(h.env.dialogs.questions, QStringList{"ダウンロードを中止して終了しますか？"});
     QCOMPARE(h.env.dialogs.messages.last(), QString("終了します"));
     QCOMPARE(h.env.program.ends, 1);
     QVERIFY(h.env.context.state.ended);
+    QVERIFY(!h.env.clipboard.texts.contains("リスト作成完了"));
+}
+
+// Closing the window again while the exit waits for the run, and answering
+// はい: the run stops, the program ends and the window closes at once.
+void TestMainWindow::closedTwiceDuringRun()
+{
+    Harness h;
+    h.web.serveFixtureRoutes();
+    test::Reply slow;
+    slow.stall = true;
+    h.web.server().setReply("zzz_pages", "/3ZZZradio/", slow);
+    bool visibleAfterSecondClose = true;
+    QTimer::singleShot(100, [&] {
+        h.window->close();
+        h.env.dialogs.answers = {true};
+        h.window->close();
+        visibleAfterSecondClose = h.window->isVisible();
+    });
+    h.build();
+    QVERIFY(h.settle());
+    QVERIFY(!visibleAfterSecondClose);
+    QCOMPARE(h.env.dialogs.messages, QStringList{"ネットからのデータ受信後に終了します。"});
+    QCOMPARE(h.env.dialogs.questions, QStringList{"ダウンロードを中止して終了しますか？"});
+    QCOMPARE(h.env.program.ends, 1);
     QVERIFY(!h.env.clipboard.texts.contains("リスト作成完了"));
 }
 
