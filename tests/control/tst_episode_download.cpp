@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tolvanir;
 using tolvanir::test::PlaybackHarness;
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void reserveAndRelease();
     void cancelled();
     void cutOffEpisodeResumed();
+    void exitStopsTheEpisodesBatch();
 };
 
 void TestEpisodeDownload::savedUnderItsOwnName()
@@ -240,6 +242,44 @@ void TestEpisodeDownload::cutOffEpisodeResumed()
     QCOMPARE(h.server.requestDetails().last().answeredStatus, 206);
     QCOMPARE(h.contents(h.saved("kp-0412.mp3")), original);
     QCOMPARE(h.line(show, 0), QString("2025-04-12(土) K　1:15:01*"));
+}
+
+// Asked twice to exit while the reserved episodes' batch runs, and told
+// yes: the program ends, the episode downloading keeps its reservation and
+// the next one is never asked for.
+void TestEpisodeDownload::exitStopsTheEpisodesBatch()
+{
+    EpisodeHarness h;
+    const QString chosen = h.serve("/c/chosen.mp3", 60000);
+    const QString slow = h.serve("/s/slow.mp3", 400000, 's', 300);
+    const QString next = h.serve("/n/next.mp3", 60000);
+    const int show = h.addShow("Kern", {episode("2025-04-12T09:00:00Z", "slow", slow),
+                                        episode("2025-04-05T09:00:00Z", "next", next),
+                                        episode("2025-03-29T09:00:00Z", "chosen", chosen)});
+    h.controller.reserveEpisode(show, 0);
+    h.controller.reserveEpisode(show, 1);
+    int receiving = 0;
+    h.window.onStatus = [&](const QString& text) {
+        if (text == "ダウンロード中．．．" && ++receiving == 2) {
+            QTimer::singleShot(0, &h.controller, [&] {
+                h.controller.requestExit();
+                h.env.dialogs.answers = {true};
+                h.controller.requestExit();
+            });
+        }
+    };
+    h.chooseEpisode(show, 2);
+    QCOMPARE(h.controller.workState(), WorkState::Ended);
+    QCOMPARE(h.env.program.ends, 1);
+    QCOMPARE(h.env.dialogs.questions, QStringList{"ダウンロードを中止して終了しますか？"});
+    QCOMPARE(receiving, 2);  // the chosen episode's and the slow one's
+    QVERIFY(h.audioRequests().contains("/c/chosen.mp3"));
+    QVERIFY(!h.audioRequests().contains("/n/next.mp3"));
+    QTRY_COMPARE(h.line(show, 0), QString("2025-04-12(土) slow　1:15:01#"));  // its end comes from the event loop
+    QCOMPARE(h.line(show, 1), QString("2025-04-05(土) next　1:15:01#"));
+    QVERIFY(!QFile::exists(h.saved("slow.mp3")));
+    QTest::qWait(100);
+    QVERIFY(!h.audioRequests().contains("/n/next.mp3"));
 }
 
 QTEST_GUILESS_MAIN(TestEpisodeDownload)
