@@ -29,6 +29,7 @@ WHOLE_RUN_SECONDS = 180
 FILES_SCREEN_TITLE = "tolvanir\u3000MP3ファイル画面"
 MAIN_PICTURE = "main-window.png"
 FILES_PICTURE = "saved-files.png"
+PODCASTS_PICTURE = "podcasts.png"
 EMPTY_PAGE = b"<html><body></body></html>"
 # The program's home during the run; its download folder shows in the main
 # window's picture, so it has a name that reads well.
@@ -172,8 +173,12 @@ def run(args, folder, processes):
     keys, whole_address_keys = e2e.host_keys(fixtures)
     web = e2e.FixtureWeb(keys)
     web.routes = EmptyPageForUnknownPaths()
+    feeds = e2e.serve_podcasts(folder, fixtures)
     try:
         hosts_file = prepare_home(folder, fixtures, web, keys, whole_address_keys)
+        with open(hosts_file, "a", encoding="utf-8") as f:
+            f.write("\n".join(feeds.connect_section()) + "\n")
+        env["CURL_CA_BUNDLE"] = feeds.ca_file
         program = processes.start("tolvanir", [binary, "--hosts", hosts_file], env,
                                   os.path.join(folder, "tolvanir.log"))
 
@@ -199,7 +204,20 @@ def run(args, folder, processes):
                          lambda: (visible_windows(env, FILES_SCREEN_TITLE) or [None])[0])
         time.sleep(1.5)
         take_picture(env, files, os.path.join(out, FILES_PICTURE))
+
+        log("back with Alt+R, the podcast screen with Alt+P, Kern.punkto's episodes")
+        press(env, files, "alt+r")
+        main = wait_for(f"the window {title!r}", 20, one_main_window)
+        press(env, main, "alt+p")
+        podcasts = wait_for(f"the window {e2e.PODCASTS_TITLE!r}", 20,
+                            lambda: (visible_windows(env, e2e.PODCASTS_TITLE) or [None])[0])
+        time.sleep(3.0)   # the refresh
+        for key in ("Down", "Down", "Right"):
+            press(env, podcasts, key)
+        time.sleep(1.5)
+        take_picture(env, podcasts, os.path.join(out, PODCASTS_PICTURE))
     finally:
+        feeds.close()
         web.close()
 
 

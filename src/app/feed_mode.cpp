@@ -181,7 +181,7 @@ int runFeedMode(const CommandLine& commandLine, int argc, char* argv[])
     const Settings settings;
     const NetworkConfig network = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
     const SubscriptionsFile subscriptions;
-    CurlWebClient web;
+    CurlWebClient web(transferSettingsFor(network));
     if (!commandLine.feedSource.isEmpty())
         return printOneFeed(commandLine, web, network);
     if (commandLine.feedsMode)

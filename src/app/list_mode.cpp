@@ -49,7 +49,7 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
     const QString downloadFolder = Preferences::storedDownloadFolder(settings, programFolder());
 
-    CurlWebClient web;
+    CurlWebClient web(transferSettingsFor(net));
     BroadcastLists lists;
     buildLists(lists, web, net, downloadFolder);
 

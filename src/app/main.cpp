@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     SystemClipboard clipboard;
     WidgetFeedback feedback;
     DesktopOpener opener;
-    CurlWebClient web;
+    CurlWebClient web(transferSettingsFor(network));
     StorageDiskSpace disk;
     SystemClock clock;
     ApplicationControl control;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/app_controller.h"
 
+#include "control/download_target.h"
 #include "control/entry_download.h"
 #include "control/main_window_view.h"
 #include "control/notices.h"
@@ -18,6 +19,10 @@
 #include "playback/reserved_batch.h"
 #include "playback/stale_parts.h"
 #include "playback/temporary_file.h"
+#include "podcasts/episode_batch.h"
+#include "podcasts/podcasts.h"
+
+#include <QDir>
 
 namespace tolvanir {
 namespace {
@@ -33,7 +38,7 @@ void letGo(std::unique_ptr<T>& job)
 }  // namespace
 
 AppController::AppController(AppContext& context, BroadcastLists& lists, MainWindowView& view, QObject* parent)
-    : QObject(parent), m_context(context), m_lists(lists), m_view(view),
+    : QObject(parent), m_context(context), m_lists(lists), m_view(view), m_views(view),
       m_notices(new Notices(context.svc.dialogs, this))
 {
 }
@@ -48,7 +53,7 @@ WorkState AppController::workState() const
         return WorkState::BuildingLists;
     if (m_download && m_download->job().stage() == DownloadJob::Stage::Saving)
         return WorkState::Saving;
-    if (m_batch)
+    if (m_batch || m_episodeBatch)
         return WorkState::Batch;
     if (m_download)
         return WorkState::Downloading;
@@ -68,7 +73,7 @@ void AppController::message(const QString& text)
 
 void AppController::openAddress(const QString& address)
 {
-    m_view.setUrlText(address);
+    m_views.setUrlText(address);
     m_context.svc.opener->open(address);
 }
 
@@ -183,15 +188,127 @@ bool AppController::startDownload(int station, int index, bool toTemporaryFile, 
     list.trimBaseText(index);  // the saved file is named after the text without blanks around it
     const QString destination =
         toTemporaryFile ? temporaryFile() : savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index);
+    startEntryDownload(std::make_unique<BroadcastTarget>(m_lists, station, index), *url, destination, station, play);
+    return true;
+}
+
+void AppController::startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url,
+                                       const QString& destination, int station, bool play)
+{
     m_download = std::make_unique<EntryDownload>(
-        m_context, m_lists, m_view, station, index,
-        DownloadJob::Request{*url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
+        m_context, m_views, std::move(target),
+        DownloadJob::Request{url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
     connect(m_download.get(), &EntryDownload::ended, this, &AppController::downloadEnded);
     if (m_exitRequested)
         m_download->job().dropWhenReceived();
     m_download->start();
     Q_EMIT workStateChanged();
+}
+
+// ---- podcast episodes ----
+
+void AppController::chooseEpisode(int show, int row)
+{
+    if (!m_podcasts || show < 0 || show >= m_podcasts->shows().count() || m_context.state.ended)
+        return;
+    const EpisodeList& list = m_podcasts->shows().episodes(show);
+    if (row < 0 || row >= list.count())
+        return;
+    const QString feedUrl = m_podcasts->shows().subscription(show).url;
+    const Episode& episode = list.episode(row);
+    // Episodes are chosen as the date lists' entries of stations 1 to 13.
+    const Choice choice = tolvanir::chooseEntry(1, list.marker(row), m_context.prefs.downloadMode(),
+                                                workState() != WorkState::Idle);
+    switch (choice.action) {
+    case ChoiceAction::OpenAddress:
+        if (const auto url = checkedAddress(episode.audioUrl, feedUrl, AddressUse::Open))
+            openAddress(*url);
+        else
+            message(refusedAddressText(episode.audioUrl));
+        return;
+    case ChoiceAction::OpenSavedFile: {
+        const QString folder = m_context.prefs.downloadFolder();
+        openAddress(QDir(folder).filePath(m_podcasts->files().fileOf(folder, episode.audioUrl)));
+        return;
+    }
+    case ChoiceAction::Refuse:
+        message(QStringLiteral("ダウンロード中"));
+        return;
+    case ChoiceAction::Download:
+        break;
+    }
+    m_batchAfterDownload = true;
+    if (!startEpisodeDownload(feedUrl, episode.audioUrl, choice.toTemporaryFile, choice.play))
+        startBatch();
+}
+
+// Starts an episode's download, under the name the record of episode files
+// gives it, when its address passes the check. A refused address, or no
+// free name, is told, and the episode loses its reservation; false then.
+bool AppController::startEpisodeDownload(const QString& feedUrl, const QString& audioUrl, bool toTemporaryFile,
+                                         bool play)
+{
+    const QString folder = m_context.prefs.downloadFolder();
+    auto target = std::make_unique<EpisodeTarget>(*m_podcasts, feedUrl, audioUrl, folder);
+    const int show = m_podcasts->shows().indexOf(feedUrl);
+    if (show < 0)
+        return false;
+    const EpisodeList& list = m_podcasts->shows().episodes(show);
+    const int row = list.indexOf(audioUrl);
+    if (row < 0)
+        return false;
+    const auto url = checkedAddress(audioUrl, feedUrl, AddressUse::Download);
+    const QString name = toTemporaryFile ? temporaryFile()
+                                         : m_podcasts->files().chooseName(folder, audioUrl,
+                                                                          m_podcasts->shows().subscription(show).title,
+                                                                          list.episode(row).published);
+    if (!url || name.isEmpty()) {
+        if (target->marker() == Marker::Reserved)
+            target->setMarker(Marker::None);
+        message(!url ? refusedAddressText(audioUrl) : QStringLiteral("保存するファイル名が決められません"));
+        return false;
+    }
+    const QString destination = toTemporaryFile ? name : QDir(folder).filePath(name);
+    startEntryDownload(std::move(target), *url, destination, -1, play);
     return true;
+}
+
+void AppController::reserveEpisode(int show, int row)
+{
+    if (!m_podcasts || show < 0 || show >= m_podcasts->shows().count())
+        return;
+    EpisodeList& list = m_podcasts->shows().episodes(show);
+    if (row < 0 || row >= list.count() || list.marker(row) != Marker::None)
+        return;
+    list.setMarker(row, Marker::Reserved);
+    announce(m_context, QStringLiteral("#マークを付けました"));
+}
+
+void AppController::unreserveEpisode(int show, int row)
+{
+    if (!m_podcasts || show < 0 || show >= m_podcasts->shows().count())
+        return;
+    EpisodeList& list = m_podcasts->shows().episodes(show);
+    if (row < 0 || row >= list.count() || list.marker(row) != Marker::Reserved)
+        return;
+    list.setMarker(row, Marker::None);
+    announce(m_context, QStringLiteral("#マークを消しました"));
+}
+
+void AppController::startEpisodeBatch()
+{
+    m_episodeBatch = std::make_unique<EpisodeBatch>(m_podcasts->shows(), [this](const QString& feed, const QString& audio) {
+        if (m_exitRequested) {
+            m_episodeBatch->cancel();
+            return false;
+        }
+        return startEpisodeDownload(feed, audio, false, false);
+    });
+    connect(m_episodeBatch.get(), &Job::finished, this, [this] {
+        QMetaObject::invokeMethod(this, &AppController::batchEnded, Qt::QueuedConnection);
+    });
+    m_episodeBatch->start();
+    Q_EMIT workStateChanged();
 }
 
 void AppController::downloadEnded()
@@ -206,12 +323,18 @@ void AppController::downloadEnded()
         m_batchAfterDownload = false;
         if (m_batch)
             m_batch->cancel();  // its end ends the program
+        else if (m_episodeBatch)
+            m_episodeBatch->cancel();
         else
             endIfRequested();
         return;
     }
     if (m_batch) {
         m_batch->entryDone();
+        return;
+    }
+    if (m_episodeBatch) {
+        m_episodeBatch->entryDone();
         return;
     }
     const bool batchFollows = m_batchAfterDownload && !cancelled;
@@ -237,11 +360,22 @@ void AppController::startBatch()
     Q_EMIT workStateChanged();
 }
 
+// The date lists' part of the batch is followed by the reserved episodes'.
 void AppController::batchEnded()
 {
-    if (!m_batch || !m_batch->isFinished())
+    if (m_batch && m_batch->isFinished()) {
+        const bool goOn = !m_batch->outcome().cancelled() && !m_exitRequested && m_podcasts
+            && EpisodeBatch::anyReserved(m_podcasts->shows());
+        letGo(m_batch);
+        if (goOn) {
+            startEpisodeBatch();
+            return;
+        }
+    } else if (m_episodeBatch && m_episodeBatch->isFinished()) {
+        letGo(m_episodeBatch);
+    } else {
         return;
-    letGo(m_batch);
+    }
     Q_EMIT workStateChanged();
     endIfRequested();
 }
@@ -252,6 +386,8 @@ void AppController::cancel()
         return;
     if (m_batch)
         m_batch->cancel();
+    if (m_episodeBatch)
+        m_episodeBatch->cancel();
     m_download->job().cancel();
 }
 
@@ -321,6 +457,8 @@ void AppController::askToAbandonWork()
     endProgram();  // first: the ends of the work below tell nothing more
     if (m_batch)
         m_batch->cancel();
+    if (m_episodeBatch)
+        m_episodeBatch->cancel();
     if (isDownloadRunning())
         m_download->job().cancel();
     if (m_run)
@@ -330,7 +468,7 @@ void AppController::askToAbandonWork()
 // Ends the program when the user asked to exit and nothing runs any more.
 void AppController::endIfRequested()
 {
-    if (!m_exitRequested || m_run || m_download || m_batch || m_context.state.ended)
+    if (!m_exitRequested || m_run || m_download || m_batch || m_episodeBatch || m_context.state.ended)
         return;
     message(QStringLiteral("終了します"));
     endProgram();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "control/download_view.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,10 +12,13 @@ namespace tolvanir {
 
 struct AppContext;
 class BroadcastLists;
+class DownloadTarget;
 class EntryDownload;
+class EpisodeBatch;
 class ListBuildingJob;
 class MainWindowView;
 class Notices;
+class Podcasts;
 class ReservedBatch;
 
 // What the program is busy with.
@@ -26,8 +31,9 @@ enum class WorkState {
     Ended,          // the program has ended
 };
 
-// Owns the program's work: the list building run, the downloads and the
-// batch of reserved entries, and the exit procedure. The windows turn the
+// Owns the program's work: the list building run, the downloads (of
+// broadcasts and of podcast episodes alike) and the batch of reserved
+// entries, and the exit procedure. The windows turn the
 // user's keys into its intents and show what it reports through the main
 // window's view; nothing here waits, every piece of work is a job.
 class AppController : public QObject {
@@ -63,6 +69,17 @@ public:
     // system to open.
     void openAddress(const QString& address);
 
+    // The podcasts whose episodes are downloaded, reserved and batched too.
+    void setPodcasts(Podcasts* podcasts) { m_podcasts = podcasts; }
+    // A second window that shows the downloads while it is open (null: none).
+    void setSecondView(DownloadView* view) { m_views.setSecond(view); }
+    // Enter or a double click on an episode of a show: as for a date list's
+    // entry, by its marker and the download mode.
+    void chooseEpisode(int show, int row);
+    // S and Space in an episode list.
+    void reserveEpisode(int show, int row);
+    void unreserveEpisode(int show, int row);
+
 Q_SIGNALS:
     // The work state changed (so did whether a download can be cancelled).
     void workStateChanged();
@@ -71,6 +88,10 @@ private:
     void stationListed(int station);
     void runEnded();
     bool startDownload(int station, int index, bool toTemporaryFile, bool play);
+    bool startEpisodeDownload(const QString& feedUrl, const QString& audioUrl, bool toTemporaryFile, bool play);
+    void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
+                            int station, bool play);
+    void startEpisodeBatch();
     void downloadEnded();
     void startBatch();
     void batchEnded();
@@ -82,10 +103,13 @@ private:
     AppContext& m_context;
     BroadcastLists& m_lists;
     MainWindowView& m_view;
+    DownloadViews m_views;
+    Podcasts* m_podcasts = nullptr;
     Notices* m_notices;
     std::unique_ptr<ListBuildingJob> m_run;
     std::unique_ptr<EntryDownload> m_download;
     std::unique_ptr<ReservedBatch> m_batch;
+    std::unique_ptr<EpisodeBatch> m_episodeBatch;
     bool m_batchAfterDownload = false;  // the download that runs was chosen: the batch follows it
     bool m_exitRequested = false;
 };

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/entry_download.h"
 
-#include "control/main_window_view.h"
+#include "control/download_target.h"
+#include "control/download_view.h"
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/free_space.h"
-#include "lists/date_list.h"
-#include "playback/temporary_file.h"
+#include "lists/marker.h"
 
 namespace tolvanir {
 namespace {
@@ -22,10 +22,10 @@ DownloadJob::Request withDiskSpace(DownloadJob::Request request, AppContext& con
 
 }  // namespace
 
-EntryDownload::EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
+EntryDownload::EntryDownload(AppContext& context, DownloadView& view, std::unique_ptr<DownloadTarget> target,
                              DownloadJob::Request request, bool play)
-    : m_context(context), m_lists(lists), m_view(view), m_station(station), m_index(index), m_play(play),
-      m_before(lists[station].marker(index)), m_job(*context.svc.web, withDiskSpace(std::move(request), context))
+    : m_context(context), m_view(view), m_target(std::move(target)), m_play(play), m_before(m_target->marker()),
+      m_job(*context.svc.web, withDiskSpace(std::move(request), context))
 {
     connect(&m_job, &DownloadJob::receiving, this, &EntryDownload::receiving);
     connect(&m_job, &DownloadJob::saving, this,
@@ -39,9 +39,8 @@ EntryDownload::~EntryDownload() = default;
 
 void EntryDownload::start()
 {
-    DateList& list = m_lists[m_station];
     m_view.setUrlText(m_job.request().address);
-    list.setMarker(m_index, Marker::Downloading);
+    m_target->setMarker(Marker::Downloading);
     announce(m_context, m_job.resumes() ? QStringLiteral("ダウンロード再開") : QStringLiteral("ダウンロード開始"));
     m_job.start();
 }
@@ -65,7 +64,6 @@ void EntryDownload::showProgress(qint64 received, qint64 total)
 
 QString EntryDownload::conclude()
 {
-    DateList& list = m_lists[m_station];
     m_context.svc.feedback->setBusyPointer(false);
     m_view.setProgress(0, 0);
     const JobOutcome& outcome = m_job.outcome();
@@ -74,14 +72,14 @@ QString EntryDownload::conclude()
         return QString();
     }
     if (outcome.cancelled()) {
-        list.setMarker(m_index, m_before);  // as it was before
+        m_target->setMarker(m_before);  // as it was before
         if (m_job.wasDropped() || m_context.state.ended)
             return QString();  // the program ends: nothing more to tell
         m_view.setStatusText(QStringLiteral("ダウンロード中止．．．"));
         announce(m_context, QStringLiteral("ダウンロード中止"));
         return QString();
     }
-    list.setMarker(m_index, Marker::None);
+    m_target->setMarker(Marker::None);
     switch (m_job.failure()) {
     case DownloadJob::Failure::Save:
         // The reason and the folder are announced and shown in a box, the
@@ -108,7 +106,7 @@ void EntryDownload::saved()
     const QString path = m_job.request().destination;
     m_view.setStatusText(QString());
     m_view.setFreeSpaceText(freeSpaceText(m_context));
-    m_lists[m_station].setMarker(m_index, isTemporaryFile(path) ? Marker::None : Marker::Saved);
+    m_target->saved(path);
     if (!m_play) {
         announce(m_context, QStringLiteral("保存終了"));
         return;

@@ -7,26 +7,26 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace tolvanir {
 
 struct AppContext;
-class BroadcastLists;
-class MainWindowView;
+class DownloadTarget;
+class DownloadView;
 enum class Marker;
 
-// The download of one entry of a date list, as the user sees it: the entry
-// shows "@" while it runs, the window its progress and status, and when it
-// is over the entry gets its new marker and the user is told.
+// The download of one entry (a broadcast of a date list or an episode of a
+// show), as the user sees it: the entry shows "@" while it runs, the window
+// its progress and status, and when it is over the entry gets its new
+// marker and the user is told.
 class EntryDownload : public QObject {
     Q_OBJECT
 public:
     // `play`: open the saved file when done (a reserved entry is only saved).
-    EntryDownload(AppContext& context, BroadcastLists& lists, MainWindowView& view, int station, int index,
+    EntryDownload(AppContext& context, DownloadView& view, std::unique_ptr<DownloadTarget> target,
                   DownloadJob::Request request, bool play);
     ~EntryDownload() override;
-
-    int station() const { return m_station; }
-    int index() const { return m_index; }
     DownloadJob& job() { return m_job; }
     const DownloadJob& job() const { return m_job; }
 
@@ -48,10 +48,8 @@ private:
     void saved();
 
     AppContext& m_context;
-    BroadcastLists& m_lists;
-    MainWindowView& m_view;
-    int m_station;
-    int m_index;
+    DownloadView& m_view;
+    std::unique_ptr<DownloadTarget> m_target;
     bool m_play;
     Marker m_before;  // the entry's marker when the download started
     DownloadJob m_job;

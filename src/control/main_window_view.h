@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "control/download_view.h"
+
 #include <QString>
 
 namespace tolvanir {
 
 // What the controller shows in the main window, and reads of its selection.
-class MainWindowView {
+class MainWindowView : public DownloadView {
 public:
-    virtual ~MainWindowView() = default;
-
-    // The download-folder label.
-    virtual void setFreeSpaceText(const QString& text) = 0;
-    // The URL box, repainted at once.
-    virtual void setUrlText(const QString& text) = 0;
-    // The status label, repainted at once.
-    virtual void setStatusText(const QString& text) = 0;
-    // Download progress: received and total bytes; a total of 0 or less hides it.
-    virtual void setProgress(qint64 received, qint64 total) = 0;
-
     // The selected entry of a station's date list, -1 when none is selected.
     virtual int selectedEntry(int station) const = 0;
     virtual void selectEntry(int station, int index) = 0;

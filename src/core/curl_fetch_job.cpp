@@ -74,6 +74,7 @@ CurlFetchJob::~CurlFetchJob()
         curl_easy_cleanup(m_easy);
     curl_slist_free_all(m_fields);
     curl_slist_free_all(m_resolve);
+    curl_slist_free_all(m_connectTo);
 }
 
 bool CurlFetchJob::setUp(const QByteArray& url, const CurlTransferSettings& settings)
@@ -83,6 +84,8 @@ bool CurlFetchJob::setUp(const QByteArray& url, const CurlTransferSettings& sett
     m_fields = fieldList(m_request.extraFields);
     for (const QByteArray& entry : settings.resolve)
         m_resolve = curl_slist_append(m_resolve, entry.constData());
+    for (const QByteArray& entry : settings.connectTo)
+        m_connectTo = curl_slist_append(m_connectTo, entry.constData());
     const bool set = curl_easy_setopt(e, CURLOPT_URL, url.constData()) == CURLE_OK
         && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK
         && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
@@ -97,6 +100,7 @@ bool CurlFetchJob::setUp(const QByteArray& url, const CurlTransferSettings& sett
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, sink ? "identity" : "");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_fields);
     curl_easy_setopt(e, CURLOPT_RESOLVE, m_resolve);
+    curl_easy_setopt(e, CURLOPT_CONNECT_TO, m_connectTo);
     curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &CurlFetchJob::onHeader);

@@ -21,6 +21,9 @@ struct CurlTransferSettings {
     // CURLOPT_RESOLVE entries, "host:port:address[,address...]": names the
     // tests map to loopback addresses of their own. Empty for the program.
     QList<QByteArray> resolve;
+    // CURLOPT_CONNECT_TO entries, "host:port:connect-host:connect-port": the
+    // hosts file's connection routes.
+    QList<QByteArray> connectTo;
     // The head of the final answer must have arrived this long after the
     // start, however slowly a server trickles it.
     int headDeadlineMs = 30 * 1000;
@@ -76,6 +79,7 @@ private:
     CURL* m_easy = nullptr;
     curl_slist* m_fields = nullptr;
     curl_slist* m_resolve = nullptr;
+    curl_slist* m_connectTo = nullptr;
     bool m_attached = false;
 
     ResponseHeadReader m_heads;

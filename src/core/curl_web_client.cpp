@@ -2,8 +2,19 @@
 #include "core/curl_web_client.h"
 
 #include "core/curl_event_driver.h"
+#include "core/network_config.h"
 
 namespace tolvanir {
+
+CurlTransferSettings transferSettingsFor(const NetworkConfig& network)
+{
+    CurlTransferSettings settings;
+    for (const ConnectRoute& route : network.connectRoutes()) {
+        settings.connectTo.append(route.host.toLatin1() + ':' + QByteArray::number(route.port) + ':'
+                                  + route.toHost.toLatin1() + ':' + QByteArray::number(route.toPort));
+    }
+    return settings;
+}
 
 CurlWebClient::CurlWebClient() : CurlWebClient(CurlTransferSettings()) {}
 

@@ -9,6 +9,11 @@
 namespace tolvanir {
 
 class CurlEventDriver;
+class NetworkConfig;
+
+// The program's transfer settings for its hosts: the connection routes of
+// the hosts file, everything else as libcurl and the defaults have it.
+CurlTransferSettings transferSettingsFor(const NetworkConfig& network);
 
 // The program's WebClient, on libcurl (see web_client.h for why): every
 // transfer runs on one multi handle driven by the Qt event loop of the

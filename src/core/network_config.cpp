@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace tolvanir {
 namespace {
@@ -50,6 +52,65 @@ constexpr HostDefault kDefaults[] = {
 
 const QString kHostsSection = QStringLiteral("hosts");
 const QString kNetworkSection = QStringLiteral("network");
+const QString kConnectSection = QStringLiteral("connect");
+constexpr qsizetype kLongestHostName = 253;
+
+bool isNameCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+
+bool isIpv6Character(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || c == u':' || c == u'.';
+}
+
+// A host name, an IPv4 address, or an IPv6 address in brackets: nothing
+// that could add a field to libcurl's "host:port:host:port".
+bool isHostText(QStringView host)
+{
+    if (host.isEmpty() || host.size() > kLongestHostName)
+        return false;
+    if (host.startsWith(u'[') && host.endsWith(u']') && host.size() > 2)
+        return std::all_of(host.begin() + 1, host.end() - 1, isIpv6Character);
+    return std::all_of(host.begin(), host.end(), isNameCharacter);
+}
+
+// "host:port" with a port from 1 to 65535.
+std::optional<std::pair<QString, int>> hostAndPort(const QString& text)
+{
+    const QString t = text.trimmed();
+    const qsizetype colon = t.lastIndexOf(u':');
+    if (colon <= 0)
+        return std::nullopt;
+    const QStringView host = QStringView(t).left(colon);
+    const QStringView digits = QStringView(t).mid(colon + 1);
+    bool ok = false;
+    const int port = digits.toInt(&ok);
+    if (!ok || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); })
+        || port < 1 || port > 65535 || !isHostText(host))
+        return std::nullopt;
+    return std::make_pair(host.toString(), port);
+}
+
+QList<ConnectRoute> connectRoutesOf(const IniText& file, const NetworkConfig::Warning& warn)
+{
+    QList<ConnectRoute> routes;
+    for (const auto& [key, value] : file.entries(kConnectSection)) {
+        const auto from = hostAndPort(key);
+        const auto to = hostAndPort(value);
+        if (!from || !to || routes.size() >= NetworkConfig::kMostConnectRoutes) {
+            if (warn) {
+                warn(QStringLiteral("[connect] %1=%2: 「ホスト:ポート=ホスト:ポート」の形で、%3 行まで書いてください。この行は使いません。")
+                         .arg(key, value)
+                         .arg(NetworkConfig::kMostConnectRoutes));
+            }
+            continue;
+        }
+        routes.append(ConnectRoute{from->first.toLower(), from->second, to->first, to->second});
+    }
+    return routes;
+}
 
 // The seconds of a time-out value, or the fallback (with a warning) when the
 // value is no whole number in the accepted range.
@@ -113,6 +174,7 @@ NetworkConfig NetworkConfig::fromIni(const IniText& file, const Warning& warn)
     const QString download = QStringLiteral("download_timeout");
     if (const auto t = file.value(kNetworkSection, download))
         config.m_downloadTimeout = timeoutOr(download, *t, config.m_downloadTimeout, warn);
+    config.m_routes = connectRoutesOf(file, warn);
     return config;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -10,10 +11,23 @@ namespace tolvanir {
 
 class IniText;
 
+// A connection to a host and port that is made to another host and port
+// instead; the address keeps its name, for TLS and the certificate check.
+struct ConnectRoute {
+    QString host;
+    int port = 0;
+    QString toHost;
+    int toPort = 0;
+
+    bool operator==(const ConnectRoute&) const = default;
+};
+
 // The hosts of every station and service, and the request time-outs. Each
 // host has a built-in default; a hosts file (section [hosts], one key per
 // host, a host or host:port each; section [network] with page_timeout and
-// download_timeout in seconds) overrides them.
+// download_timeout in seconds) overrides them. Its section [connect], an
+// advanced setting, sends the connections to a host and port elsewhere, one
+// line each: "pola-retradio.org:443=127.0.0.1:40123".
 class NetworkConfig {
 public:
     NetworkConfig();
@@ -21,13 +35,16 @@ public:
     using Warning = std::function<void(const QString&)>;
 
     // Time-outs are accepted from 1 second to one day.
+    // At most this many lines of [connect] are taken.
+    static constexpr int kMostConnectRoutes = 100;
     static constexpr int kMinTimeoutSeconds = 1;
     static constexpr int kMaxTimeoutSeconds = 86400;
 
     // Defaults, overridden by the file's values. A missing or unreadable file
     // leaves the defaults. A time-out that is no number of seconds in the
     // accepted range is reported once through `warn` (by default on standard
-    // error) and the default is used.
+    // error) and the default is used; so is a line of [connect] that is not
+    // "host:port=host:port", which is left out.
     static NetworkConfig fromFile(const QString& path, const Warning& warn = warnOnStandardError);
     // The same from a file's text.
     static NetworkConfig fromIni(const IniText& ini, const Warning& warn = warnOnStandardError);
@@ -47,6 +64,9 @@ public:
 
     static QStringList keys();
 
+    const QList<ConnectRoute>& connectRoutes() const { return m_routes; }
+    void setConnectRoutes(QList<ConnectRoute> routes) { m_routes = std::move(routes); }
+
     int pageTimeoutSeconds() const { return m_pageTimeout; }
     int downloadTimeoutSeconds() const { return m_downloadTimeout; }
     void setPageTimeoutSeconds(int seconds) { m_pageTimeout = seconds; }
@@ -54,6 +74,7 @@ public:
 
 private:
     QHash<QString, QString> m_hosts;
+    QList<ConnectRoute> m_routes;
     int m_pageTimeout = 60;
     int m_downloadTimeout = 1200;
 };

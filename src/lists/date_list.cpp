@@ -5,25 +5,6 @@
 #include "lists/text_cuts.h"
 
 namespace tolvanir {
-namespace {
-
-QString markerText(Marker marker)
-{
-    switch (marker) {
-    case Marker::None:
-        return QString();
-    case Marker::Saved:
-        return QStringLiteral("*");
-    case Marker::Reserved:
-        return QStringLiteral("#");
-    case Marker::Downloading:
-        return QStringLiteral("@");
-    }
-    return QString();
-}
-
-}  // namespace
-
 QString Entry::text() const
 {
     return baseText + markerText(marker);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lists/marker.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -10,14 +12,6 @@
 #include <vector>
 
 namespace tolvanir {
-
-// The state of an entry, shown as one character after its text.
-enum class Marker {
-    None,
-    Saved,        // "*": its saved file is in the download folder
-    Reserved,     // "#": reserved for the next batch of downloads
-    Downloading,  // "@": being downloaded
-};
 
 // One broadcast of a date list: the text a scraper found for it (a date, or a
 // name taken from its file), its address, the page it was found on, and its

@@ -11,6 +11,9 @@ struct AppContext;
 class BroadcastLists;
 class FilesWindow;
 class MainWindow;
+class PodcastWork;
+class Podcasts;
+class PodcastsWindow;
 class SingleInstance;
 class SplashWindow;
 
@@ -29,21 +32,31 @@ public:
     SplashWindow* splash() const { return m_splash.get(); }
     MainWindow* mainWindow() const { return m_main.get(); }
     FilesWindow* filesWindow() const { return m_files.get(); }
+    PodcastsWindow* podcastsWindow() const { return m_podcastsWindow.get(); }
     BroadcastLists& lists() { return *m_lists; }
+    Podcasts& podcasts() { return *m_podcasts; }
 
     // The MP3 menu: shows the saved-file screen and hides the main window.
     void openFilesScreen();
+    // The podcast menu: shows the podcast screen and hides the main window.
+    void openPodcastsScreen();
 
 private:
     void closeFilesScreen();
+    void closePodcastsScreen();
 
     AppContext& m_context;
     SingleInstance& m_instance;
     QString m_programFolder;
     std::unique_ptr<BroadcastLists> m_lists;
+    std::unique_ptr<Podcasts> m_podcasts;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<FilesWindow> m_files;
+    // The podcast screen is kept for the whole run, as the podcasts are: its
+    // lists are read from the cache once and only added to afterwards.
+    std::unique_ptr<PodcastWork> m_podcastWork;
+    std::unique_ptr<PodcastsWindow> m_podcastsWindow;
 };
 
 }  // namespace tolvanir

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void timeouts_data();
     void timeouts();
     void chooseFile();
+    void connectRoutes_data();
+    void connectRoutes();
 };
 
 void TestNetworkConfig::defaults()
@@ -102,6 +104,49 @@ void TestNetworkConfig::chooseFile()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     QCOMPARE(NetworkConfig::chooseFile(QString(), settings), dir.filePath("tolvanir-hosts.ini"));
+}
+
+// [connect] lines "host:port=host:port": the name keeps its letters for
+// TLS, and nothing that could add a field to libcurl's entry is taken.
+void TestNetworkConfig::connectRoutes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("route");  // host port toHost toPort, or empty: refused with a warning
+    QTest::newRow("name to loopback") << "pola-retradio.org:443=127.0.0.1:40123" << "pola-retradio.org 443 127.0.0.1 40123";
+    QTest::newRow("blanks around") << " Kern.Punkto.info:443 = 127.0.0.1:8443 " << "kern.punkto.info 443 127.0.0.1 8443";
+    QTest::newRow("IPv6 in brackets") << "www.podkasto.net:80=[::1]:8080" << "www.podkasto.net 80 [::1] 8080";
+    QTest::newRow("no port") << "pola-retradio.org=127.0.0.1:1" << "";
+    QTest::newRow("port zero") << "pola-retradio.org:0=127.0.0.1:1" << "";
+    QTest::newRow("port too large") << "pola-retradio.org:443=127.0.0.1:65536" << "";
+    QTest::newRow("a colon more") << "pola-retradio.org:443=127.0.0.1:1:2" << "";
+    QTest::newRow("a slash") << "pola-retradio.org:443=127.0.0.1/x:1" << "";
+    QTest::newRow("a blank inside") << "pola retradio.org:443=127.0.0.1:1" << "";
+    QTest::newRow("signed port") << "pola-retradio.org:+443=127.0.0.1:1" << "";
+}
+
+void TestNetworkConfig::connectRoutes()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, route);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hosts.ini");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(("[connect]\n" + line + "\n[hosts]\ncri=127.0.0.1:1\n").toUtf8());
+    f.close();
+    QStringList warnings;
+    const NetworkConfig config = NetworkConfig::fromFile(path, [&](const QString& w) { warnings.append(w); });
+    QCOMPARE(config.host("cri"), QString("127.0.0.1:1"));
+    if (route.isEmpty()) {
+        QVERIFY(config.connectRoutes().isEmpty());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().startsWith("[connect] "));
+        return;
+    }
+    QVERIFY(warnings.isEmpty());
+    const QStringList parts = route.split(' ');
+    QCOMPARE(config.connectRoutes(),
+             (QList<ConnectRoute>{{parts[0], parts[1].toInt(), parts[2], parts[3].toInt()}}));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkConfig)

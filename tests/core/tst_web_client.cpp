@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curl_web_client.h"
+#include "core/network_config.h"
 #include "support/loopback_server.h"
 #include "support/test_certificates.h"
 #include "support/wait_for_fetch.h"
@@ -221,6 +222,7 @@ private Q_SLOTS:
     void proxyFromTheEnvironment();
     void proxyRulesAsCurls_data();
     void proxyRulesAsCurls();
+    void connectRoutesOfTheHostsFile();
 
 private:
     LoopbackServer m_server;
@@ -1041,6 +1043,25 @@ void TestWebClient::proxyRulesAsCurls()
     const FetchResult r = test::fetch(client, {url, 5, BodyMode::Text});
     QVERIFY2(r.ok(), qPrintable(r.errorText));
     QCOMPARE(r.text, QString(viaProxy ? "proxy" : "direct"));
+}
+
+// The hosts file's [connect] section: the address keeps its host name (the
+// server sees it in Host) while the connection goes to the mapped place.
+void TestWebClient::connectRoutesOfTheHostsFile()
+{
+    const QString site = m_server.addSite("routed");
+    m_server.setReply("routed", "/feed/", page("mapita"));
+    const int port = site.section(':', 1).toInt();
+    NetworkConfig network;
+    network.setConnectRoutes({ConnectRoute{"pola-retradio.example", 80, "127.0.0.1", port}});
+    CurlWebClient client(transferSettingsFor(network));
+    const FetchResult r = test::fetch(client, {"http://pola-retradio.example/feed/", 5, BodyMode::Text});
+    QVERIFY2(r.ok(), qPrintable(r.errorText));
+    QCOMPARE(r.text, QString("mapita"));
+    const QList<test::Request> seen = m_server.requestDetails();
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.last().site, QString("routed"));
+    QCOMPARE(seen.last().headers.value("host"), QByteArray("pola-retradio.example"));
 }
 
 QTEST_GUILESS_MAIN(TestWebClient)

@@ -20,6 +20,7 @@ import re
 import select
 import shutil
 import signal
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -281,6 +282,118 @@ class FixtureWeb:
             t.join(timeout=2)
         for server in self.servers.values():
             server.server_close()
+
+
+class SecureFeedHost:
+    """One HTTPS server on 127.0.0.1 that stands for several web hosts: a CA
+    made for the run signs a certificate whose names cover them all, and the
+    program reaches it through the hosts file's [connect] section, so that
+    every address keeps its own host name for TLS and the certificate check.
+    Serves (host, path) -> (status, body, content type); everything else 404."""
+
+    def __init__(self, folder, hosts):
+        self.hosts = list(hosts)
+        self.routes = {}
+        self.requests = []       # "host path status"
+        self.lock = threading.Lock()
+        self.ca_file = os.path.join(folder, "test-ca.pem")
+        key, cert = self._make_certificates(folder)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), self._handler())
+        self.server.daemon_threads = True
+        self.server.socket = context.wrap_socket(self.server.socket, server_side=True)
+        self.port = self.server.server_address[1]
+        self.thread = threading.Thread(target=self.server.serve_forever, kwargs={"poll_interval": 0.2}, daemon=True)
+        self.thread.start()
+
+    def _make_certificates(self, folder):
+        ca_key = os.path.join(folder, "test-ca.key")
+        key = os.path.join(folder, "feeds.key")
+        request = os.path.join(folder, "feeds.csr")
+        cert = os.path.join(folder, "feeds.pem")
+        names = os.path.join(folder, "feeds.ext")
+        with open(names, "w", encoding="ascii") as f:
+            f.write("subjectAltName=" + ",".join("DNS:" + h for h in self.hosts) + "\n")
+        steps = [
+            ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", self.ca_file,
+             "-days", "2", "-subj", "/CN=Tolvanir e2e test CA"],
+            ["req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", request, "-subj", "/CN=" + self.hosts[0]],
+            ["x509", "-req", "-in", request, "-CA", self.ca_file, "-CAkey", ca_key, "-CAcreateserial", "-out", cert,
+             "-days", "2", "-extfile", names],
+        ]
+        for step in steps:
+            done = subprocess.run(["openssl", *step], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+            if done.returncode != 0:
+                raise TestFailure(f"openssl {step[0]} failed: {done.stdout.decode(errors='replace')[-400:]}")
+        return key, cert
+
+    def connect_section(self):
+        """The hosts file's section that sends every host's port 443 here."""
+        return ["[connect]"] + [f"{h}:443=127.0.0.1:{self.port}" for h in self.hosts]
+
+    def _handler(self):
+        host = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            timeout = 10
+
+            def do_GET(self):
+                name = (self.headers.get("Host") or "").split(":")[0].lower()
+                status, body, content_type = host.routes.get((name, self.path), (404, b"<html>no</html>", "text/html"))
+                with host.lock:
+                    host.requests.append(f"{name} {self.path} {status}")
+                self.send_response(status)
+                self.send_header("Content-Type", content_type)
+                self.send_header("Content-Length", str(len(body)))
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, format, *args):
+                pass
+
+        return Handler
+
+    def close(self):
+        stopper = threading.Thread(target=self.server.shutdown, daemon=True)
+        stopper.start()
+        stopper.join(timeout=2)
+        self.thread.join(timeout=2)
+        self.server.server_close()
+
+
+# The default subscriptions' hosts, and how the podcast tests serve them:
+# two feeds that work, the others dead in different ways.
+PODCAST_HOSTS = ["pola-retradio.org", "www.podkasto.net", "kern.punkto.info", "movada-vid.punkto.info",
+                 "esperantaretradio.blogspot.com", "www.vaticannews.va"]
+PODCASTS_TITLE = "tolvanir\u3000ポッドキャスト画面"
+SHOW_LIST = "番組リスト"
+EPISODE_LIST = "エピソードリスト"
+KERN_AUDIO_PATH = "/wp-content/uploads/2025/04/kp-0412.mp3"
+KERN_AUDIO_NAME = "kp-0412.mp3"
+# The newest episode's bytes: more than a broadcast's least size, far more
+# than the 12 bytes its enclosure declares.
+KERN_AUDIO = bytes((i * 7 + 3) % 251 for i in range(120000))
+KERN_LINES = ["2025-04-12(土) Kern.punkto 124 \u2013 Kongresoj\u30001:15:01",
+              "2025-04-05(土) Kern.punkto 123 \u2013 Libroj\u30001:02:03",
+              "2025-03-29(土) Kern.punkto 122 \u2013 Printempo\u30000:58:12"]
+DEAD_SHOWS = ["Varsovia Vento", "Movada Vidpunkto", "Esperanta Retradio", "Radio Vatikana"]
+
+
+def serve_podcasts(folder, fixtures):
+    """The secure feed host of the podcast tests, with its routes."""
+    host = SecureFeedHost(folder, PODCAST_HOSTS)
+    rss = "application/rss+xml; charset=UTF-8"
+    for name, path, page in (("kern.punkto.info", "/feed/mp3/", "kern-punkto.xml"),
+                             ("pola-retradio.org", "/feed/", "pola-retradio.xml")):
+        with open(os.path.join(fixtures, "podcasts", page), "rb") as f:
+            host.routes[(name, path)] = (200, f.read(), rss)
+    host.routes[("kern.punkto.info", KERN_AUDIO_PATH)] = (200, KERN_AUDIO, "audio/mpeg")
+    host.routes[("esperantaretradio.blogspot.com", "/feeds/posts/default")] = (500, b"<html>oops</html>", "text/html")
+    host.routes[("www.vaticannews.va", "/eo/podcast/esperanto-programo.podcast.xml")] = (
+        200, b"<rss><channel><item><title>rompita", rss)
+    return host
 
 
 def fixture_lines(path):

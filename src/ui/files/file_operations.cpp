@@ -14,6 +14,7 @@
 #include "core/program_info.h"
 #include "core/text_numbers.h"
 #include "lists/saved_files.h"
+#include "podcasts/podcasts.h"
 #include "ui/files/files_guide.h"
 
 #include <QFile>
@@ -56,6 +57,8 @@ void FilesScreen::deleteSelected()
     // (the one deleted was elsewhere): its entry keeps its mark then.
     if (fileFound(name, m_context.prefs.downloadFolder()) == 0)
         markSaved(m_lists, name, false);
+    if (m_podcasts)
+        m_podcasts->fileDeleted(m_currentFolder, name);
 }
 
 
@@ -85,6 +88,8 @@ void FilesScreen::changeDownloadFolder()
         return;
     m_context.prefs.setDownloadFolder(folder);
     remarkAll(m_lists, folder);
+    if (m_podcasts)
+        m_podcasts->remark(folder);
     m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
 }
 

@@ -12,6 +12,7 @@
 #include "core/program_info.h"
 #include "core/text_numbers.h"
 #include "lists/saved_files.h"
+#include "podcasts/podcasts.h"
 
 #include <Qt>
 
@@ -94,6 +95,8 @@ void FilesScreen::replaceMissingDownloadFolder()
     m_currentFolder = folder;
     m_context.prefs.setDownloadFolder(withSeparator(folder));
     remarkAll(m_lists, m_context.prefs.downloadFolder());
+    if (m_podcasts)
+        m_podcasts->remark(m_context.prefs.downloadFolder());
     m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     openFolder(withSeparator(folder));
     m_context.svc.dialogs->message(downloadFolderProblemText(DownloadFolderState::Missing, missing) + cr

@@ -10,6 +10,7 @@ namespace tolvanir {
 
 struct AppContext;
 class BroadcastLists;
+class Podcasts;
 class MainWindowView;
 
 // The operations of the saved-file screen: its opening, the file, folder and
@@ -33,6 +34,9 @@ public:
     // one on a disk that is not mounted is kept, with an empty list. The
     // user is told either way.
     void open();
+    // The podcasts whose episodes' "*" follow the deletions and the
+    // download folder's changes made here.
+    void setPodcasts(Podcasts* podcasts) { m_podcasts = podcasts; }
 
     // Rebuilds the file list from the current folder.
     void mklist();
@@ -82,6 +86,7 @@ private:
 
     AppContext& m_context;
     BroadcastLists& m_lists;
+    Podcasts* m_podcasts = nullptr;
     MainWindowView& m_mainWindow;
     FilesScreenView& m_view;
     QString m_programFolder;

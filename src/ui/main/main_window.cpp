@@ -280,6 +280,13 @@ void MainWindow::buildMenus()
             m_openFilesScreen();
     });
 
+    QAction* podcasts = bar->addAction(QStringLiteral("ﾎﾟｯﾄﾞｷｬｽﾄ(&P)"));
+    podcasts->setObjectName(QStringLiteral("podcastMB"));
+    connect(podcasts, &QAction::triggered, this, [this] {
+        if (m_openPodcastsScreen)
+            m_openPodcastsScreen();
+    });
+
     // Stops the download that runs (as Esc does); there only while one runs.
     m_cancelItem = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
     m_cancelItem->setObjectName(QStringLiteral("chushiMB"));

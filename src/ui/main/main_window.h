@@ -47,6 +47,8 @@ public:
 
     // Called to switch to the saved-file screen (the MP3 menu).
     void setFilesScreenOpener(std::function<void()> open) { m_openFilesScreen = std::move(open); }
+    // Called to switch to the podcast screen (the podcast menu).
+    void setPodcastsScreenOpener(std::function<void()> open) { m_openPodcastsScreen = std::move(open); }
 
     int lastListStation() const { return m_lastListStation; }
     AppController& controller() { return *m_controller; }
@@ -92,6 +94,7 @@ private:
     BroadcastLists& m_lists;
     QString m_programFolder;
     std::function<void()> m_openFilesScreen;
+    std::function<void()> m_openPodcastsScreen;
     int m_lastListStation = -1;
     FocusTracker* m_focusTracker;
     QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls

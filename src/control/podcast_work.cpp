@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/podcast_work.h"
+
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/dialogs.h"
+#include "feeds/archive_metadata.h"
+#include "feeds/feed_fetch.h"
+#include "feeds/opml.h"
+#include "podcasts/podcasts.h"
+#include "podcasts/shows_refresh.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace tolvanir {
+namespace {
+
+constexpr qsizetype kLongestAddress = 2048;
+
+template <class T>
+void letGo(std::unique_ptr<T>& job)
+{
+    if (job)
+        job.release()->deleteLater();
+}
+
+// A web address as typed: trimmed, with "https://" put in front of a bare
+// host; empty when it is none.
+QString typedAddress(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > kLongestAddress)
+        return {};
+    if (!t.contains(QLatin1String("://")))
+        t.prepend(QLatin1String("https://"));
+    const QUrl url(t, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+        return {};
+    return url.toString(QUrl::FullyEncoded);
+}
+
+}  // namespace
+
+PodcastWork::PodcastWork(AppContext& context, Podcasts& podcasts, QObject* parent)
+    : QObject(parent), m_context(context), m_podcasts(podcasts)
+{
+}
+
+PodcastWork::~PodcastWork() = default;
+
+void PodcastWork::message(const QString& text)
+{
+    if (m_context.svc.dialogs)
+        m_context.svc.dialogs->message(text);
+}
+
+void PodcastWork::open()
+{
+    const bool first = !m_podcasts.isOpen();
+    const QString error = m_podcasts.open(m_context.prefs.downloadFolder());
+    if (!first || m_refreshedOnce)
+        return;
+    m_refreshedOnce = true;
+    QMetaObject::invokeMethod(this, [this, error] {
+        if (!error.isEmpty())
+            message(error);
+        refresh();
+    }, Qt::QueuedConnection);
+}
+
+// ---- refreshing ----
+
+void PodcastWork::refresh()
+{
+    if (m_refresh || !m_context.svc.web || m_context.state.ended)
+        return;
+    m_podcasts.open(m_context.prefs.downloadFolder());
+    m_refreshedOnce = true;
+    announce(m_context, QStringLiteral("更新開始"));
+    m_refresh = std::make_unique<ShowsRefresh>(
+        m_podcasts, *m_context.svc.web,
+        RefreshSettings{archiveService(m_context.net), m_context.net.pageTimeoutSeconds()},
+        m_context.prefs.downloadFolder());
+    connect(m_refresh.get(), &ShowsRefresh::finished, this,
+            [this] { QMetaObject::invokeMethod(this, &PodcastWork::refreshEnded, Qt::QueuedConnection); });
+    m_refresh->start();
+}
+
+void PodcastWork::refreshEnded()
+{
+    if (!m_refresh)
+        return;
+    const int added = m_refresh->newEpisodes();
+    const QString failures = refreshFailureText(m_refresh->failures());
+    letGo(m_refresh);
+    announce(m_context, refreshDoneText(added));
+    if (!failures.isEmpty())
+        announce(m_context, failures);
+    Q_EMIT refreshFinished();
+}
+
+// ---- subscriptions ----
+
+void PodcastWork::addSubscription()
+{
+    if (m_adding || !m_context.svc.dialogs)
+        return;
+    const QString typed = m_context.svc.dialogs->input(
+        QStringLiteral("番組のフィードか、フィードを案内しているウェブページのアドレスを入力してください。"),
+        QStringLiteral("購読追加"), QString());
+    if (!typed.trimmed().isEmpty())
+        addSubscription(typed);
+}
+
+void PodcastWork::addSubscription(const QString& typed)
+{
+    if (m_adding || !m_context.svc.web)
+        return;
+    const QString address = typedAddress(typed);
+    if (address.isEmpty()) {
+        message(QStringLiteral("購読を追加できません: ウェブのアドレス（http:// か https:// で始まるもの）ではありません"));
+        return;
+    }
+    if (m_podcasts.shows().indexOf(address) >= 0) {
+        message(QStringLiteral("この番組はすでに購読しています"));
+        return;
+    }
+    m_podcasts.open(m_context.prefs.downloadFolder());
+    announce(m_context, QStringLiteral("フィードを読み込んでいます"));
+    FeedFetchRequest request;
+    request.url = address;
+    request.archiveService = archiveService(m_context.net);
+    request.timeoutSeconds = m_context.net.pageTimeoutSeconds();
+    m_adding = std::make_unique<FeedFetch>(*m_context.svc.web, request);
+    connect(m_adding.get(), &FeedFetch::finished, this, [this, address] {
+        QMetaObject::invokeMethod(this, [this, address] { addingEnded(address); }, Qt::QueuedConnection);
+    });
+    m_adding->start();
+}
+
+void PodcastWork::addingEnded(const QString& address)
+{
+    if (!m_adding)
+        return;
+    const FeedFetchResult result = m_adding->result();
+    letGo(m_adding);
+    if (result.outcome != FeedFetchResult::Outcome::Read) {
+        message(QStringLiteral("購読を追加できません: %1").arg(result.reason));
+        return;
+    }
+    const QString feedUrl = result.feedUrl.isEmpty() ? address : result.feedUrl;
+    if (m_podcasts.shows().indexOf(feedUrl) >= 0) {
+        message(QStringLiteral("この番組はすでに購読しています"));
+        return;
+    }
+    const QString title = result.feed.title.simplified().isEmpty() ? feedUrl : result.feed.title.simplified();
+    m_podcasts.cache().store(CachedFeed{feedUrl, result.etag, result.lastModified, result.feed});
+    const QString error = m_podcasts.addShow(Subscription{title, feedUrl}, result.feed.episodes,
+                                             m_context.prefs.downloadFolder());
+    const int row = m_podcasts.shows().indexOf(feedUrl);
+    announce(m_context, QStringLiteral("購読を追加しました: %1").arg(title));
+    if (!error.isEmpty())
+        message(error);
+    Q_EMIT subscriptionAdded(row);
+}
+
+void PodcastWork::removeSubscription(int show)
+{
+    if (show < 0 || show >= m_podcasts.shows().count() || !m_context.svc.dialogs)
+        return;
+    const QString title = m_podcasts.shows().subscription(show).title;
+    if (!m_context.svc.dialogs->askYesNo(
+            QStringLiteral("「%1」の購読を解除しますか？\nダウンロードしたファイルは残ります。").arg(title)))
+        return;
+    const QString error = m_podcasts.removeShow(show);
+    announce(m_context, QStringLiteral("購読を解除しました: %1").arg(title));
+    if (!error.isEmpty())
+        message(error);
+}
+
+void PodcastWork::importOpml(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        message(QStringLiteral("OPMLファイルを読めません: %1").arg(file.errorString()));
+        return;
+    }
+    if (file.size() > kMaxOpmlBytes) {
+        message(QStringLiteral("OPMLファイルが大きすぎます"));
+        return;
+    }
+    const OpmlReading reading = readOpml(file.read(kMaxOpmlBytes));
+    if (!reading.error.isEmpty()) {
+        message(QStringLiteral("OPMLファイルを読めません: %1").arg(reading.error));
+        return;
+    }
+    m_podcasts.open(m_context.prefs.downloadFolder());
+    int added = 0;
+    for (const Subscription& subscription : reading.subscriptions) {
+        if (m_podcasts.shows().indexOf(subscription.url) >= 0
+            || m_podcasts.shows().count() >= kMostSubscriptions)
+            continue;
+        m_podcasts.shows().append(subscription);
+        ++added;
+    }
+    const QString error = added > 0 ? m_podcasts.saveSubscriptions() : QString();
+    announce(m_context, QStringLiteral("OPMLから %1 件の番組を追加しました").arg(added));
+    if (!error.isEmpty())
+        message(error);
+    if (added > 0)
+        refresh();
+}
+
+void PodcastWork::exportOpml(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        message(QStringLiteral("OPMLファイルを書けません: %1").arg(file.errorString()));
+        return;
+    }
+    file.write(writeOpml(m_podcasts.shows().subscriptions(), QStringLiteral("Tolvanir")));
+    if (!file.commit()) {
+        message(QStringLiteral("OPMLファイルを書けません: %1").arg(file.errorString()));
+        return;
+    }
+    announce(m_context, QStringLiteral("OPMLに %1 件の番組を書き出しました").arg(m_podcasts.shows().count()));
+}
+
+}  // namespace tolvanir

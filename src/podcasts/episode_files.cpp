@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "podcasts/episode_files.h"
+
+#include "core/settings.h"
+#include "podcasts/episode_file_name.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace tolvanir {
+namespace {
+
+constexpr qsizetype kLongestAddress = 4096;
+constexpr int kMostNumbers = 999;
+
+bool isWebAddress(const QString& text)
+{
+    return text.size() <= kLongestAddress
+        && (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://")));
+}
+
+// A file (or a link, or a folder) of that name is in the folder.
+bool existsIn(const QString& folder, const QString& fileName)
+{
+    const QFileInfo info(QDir(folder).filePath(fileName));
+    return info.exists() || info.isSymLink();
+}
+
+}  // namespace
+
+EpisodeFiles::EpisodeFiles(QString path) : m_path(std::move(path)) {}
+
+QString EpisodeFiles::defaultPath()
+{
+    return QFileInfo(Settings::defaultPath()).dir().filePath(QStringLiteral("tolvanir-episodes.json"));
+}
+
+QString EpisodeFiles::keyOf(const QString& folder)
+{
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString EpisodeFiles::load()
+{
+    m_files.clear();
+    m_count = 0;
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("エピソードの記録を読めません: %1").arg(file.errorString());
+    if (file.size() > kMaxFileBytes)
+        return QStringLiteral("エピソードの記録が大きすぎます");
+    return read(file.read(kMaxFileBytes));
+}
+
+QString EpisodeFiles::read(const QByteArray& document)
+{
+    m_files.clear();
+    m_count = 0;
+    if (document.size() > kMaxFileBytes)
+        return QStringLiteral("エピソードの記録が大きすぎます");
+    const QJsonDocument doc = QJsonDocument::fromJson(document);
+    if (!doc.isObject())
+        return QStringLiteral("エピソードの記録が壊れています");
+    const QJsonArray folders = doc.object().value(QStringLiteral("folders")).toArray();
+    for (const QJsonValue& f : folders) {
+        const QJsonObject folder = f.toObject();
+        const QString path = folder.value(QStringLiteral("folder")).toString();
+        if (path.isEmpty() || path.size() > kLongestAddress || !QDir::isAbsolutePath(path))
+            continue;
+        const QJsonObject files = folder.value(QStringLiteral("files")).toObject();
+        for (auto it = files.begin(); it != files.end() && m_count < kMostEntries; ++it) {
+            const QString name = it.value().toString();
+            if (isWebAddress(it.key()) && isSafeEpisodeFileName(name) && episodeOf(path, name).isEmpty())
+                record(path, it.key(), name);
+        }
+    }
+    return {};
+}
+
+QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const
+{
+    QList<std::tuple<QString, QString, QString>> out;
+    for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
+        for (auto it = f->cbegin(); it != f->cend(); ++it)
+            out.append({f.key(), it.key(), it.value()});
+    }
+    return out;
+}
+
+QString EpisodeFiles::save() const
+{
+    QJsonArray folders;
+    for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
+        QJsonObject files;
+        for (auto it = f->cbegin(); it != f->cend(); ++it)
+            files.insert(it.key(), it.value());
+        folders.append(QJsonObject{{QStringLiteral("folder"), f.key()}, {QStringLiteral("files"), files}});
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("エピソードの記録を書けません: %1").arg(file.errorString());
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("folders"), folders}}).toJson(QJsonDocument::Compact));
+    if (!file.commit())
+        return QStringLiteral("エピソードの記録を書けません: %1").arg(file.errorString());
+    return {};
+}
+
+QString EpisodeFiles::fileOf(const QString& folder, const QString& audioUrl) const
+{
+    const auto f = m_files.constFind(keyOf(folder));
+    return f == m_files.cend() ? QString() : f->value(audioUrl);
+}
+
+QString EpisodeFiles::episodeOf(const QString& folder, const QString& fileName) const
+{
+    const auto f = m_files.constFind(keyOf(folder));
+    if (f == m_files.cend())
+        return {};
+    for (auto it = f->cbegin(); it != f->cend(); ++it) {
+        if (it.value().compare(fileName, Qt::CaseInsensitive) == 0)
+            return it.key();
+    }
+    return {};
+}
+
+bool EpisodeFiles::isSaved(const QString& folder, const QString& audioUrl) const
+{
+    return savedCheck(folder).isSaved(audioUrl);
+}
+
+EpisodeFiles::SavedCheck EpisodeFiles::savedCheck(const QString& folder) const
+{
+    SavedCheck check;
+    check.m_folder = folder;
+    const auto f = m_files.constFind(keyOf(folder));
+    if (f != m_files.cend())
+        check.m_files = &f.value();
+    return check;
+}
+
+bool EpisodeFiles::SavedCheck::isSaved(const QString& audioUrl) const
+{
+    if (!m_files)
+        return false;
+    const auto name = m_files->constFind(audioUrl);
+    return name != m_files->cend() && QFileInfo(QDir(m_folder).filePath(name.value())).isFile();
+}
+
+void EpisodeFiles::record(const QString& folder, const QString& audioUrl, const QString& fileName)
+{
+    QHash<QString, QString>& files = m_files[keyOf(folder)];
+    if (!files.contains(audioUrl))
+        ++m_count;
+    files.insert(audioUrl, fileName);
+}
+
+QString EpisodeFiles::forgetFile(const QString& folder, const QString& fileName)
+{
+    const QString audioUrl = episodeOf(folder, fileName);
+    if (audioUrl.isEmpty())
+        return {};
+    m_files[keyOf(folder)].remove(audioUrl);
+    --m_count;
+    return audioUrl;
+}
+
+bool EpisodeFiles::isTaken(const QString& folder, const QString& fileName) const
+{
+    return existsIn(folder, fileName) || !episodeOf(folder, fileName).isEmpty();
+}
+
+QString EpisodeFiles::chooseName(const QString& folder, const QString& audioUrl, const QString& showTitle,
+                                 const QDateTime& published) const
+{
+    const QString recorded = fileOf(folder, audioUrl);
+    if (!recorded.isEmpty())
+        return recorded;
+    const QString own = episodeFileName(audioUrl);
+    if (!isTaken(folder, own))
+        return own;
+    const QString dated = showDatedFileName(showTitle, published, own);
+    if (!isTaken(folder, dated))
+        return dated;
+    for (int n = 2; n <= kMostNumbers; ++n) {
+        const QString numbered = numberedFileName(dated, n);
+        if (!isTaken(folder, numbered))
+            return numbered;
+    }
+    return {};
+}
+
+}  // namespace tolvanir

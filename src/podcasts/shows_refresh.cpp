@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "podcasts/shows_refresh.h"
+
+#include "podcasts/podcasts.h"
+
+namespace tolvanir {
+
+ShowsRefresh::ShowsRefresh(Podcasts& podcasts, WebClient& web, RefreshSettings settings, QString downloadFolder)
+    : m_podcasts(podcasts), m_downloadFolder(std::move(downloadFolder)),
+      m_refresh(std::make_unique<FeedRefresh>(web, podcasts.cache(), podcasts.shows().subscriptions(), settings))
+{
+    connect(m_refresh.get(), &FeedRefresh::feedFinished, this, &ShowsRefresh::feedFinished);
+    connect(m_refresh.get(), &FeedRefresh::finished, this, [this] {
+        for (const FeedState& feed : m_refresh->feeds()) {
+            if (feed.status == FeedState::Status::Failed)
+                m_failures.append(feed.subscription.title + QStringLiteral(": ") + feed.reason);
+        }
+        Q_EMIT finished();
+    });
+}
+
+ShowsRefresh::~ShowsRefresh()
+{
+    if (!m_refresh->isFinished()) {
+        m_refresh->disconnect(this);
+        m_refresh->cancel();
+    }
+}
+
+void ShowsRefresh::start()
+{
+    m_refresh->start();
+}
+
+void ShowsRefresh::cancel()
+{
+    m_refresh->cancel();
+}
+
+bool ShowsRefresh::isFinished() const
+{
+    return m_refresh->isFinished();
+}
+
+// A show removed meanwhile is passed over; one that failed keeps what it had.
+void ShowsRefresh::feedFinished(int index)
+{
+    const FeedState& feed = m_refresh->feeds().at(index);
+    const int row = m_podcasts.shows().indexOf(feed.subscription.url);
+    if (row >= 0 && (feed.status == FeedState::Status::Fresh || feed.status == FeedState::Status::Unchanged))
+        m_newEpisodes += m_podcasts.take(row, feed.episodes, m_downloadFolder);
+}
+
+QString refreshDoneText(int newEpisodes)
+{
+    return QStringLiteral("更新完了　新しいエピソード %1 件").arg(newEpisodes);
+}
+
+QString refreshFailureText(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return {};
+    return QStringLiteral("更新できなかった番組 %1 件\n").arg(failures.size()) + failures.join(QLatin1Char('\n'));
+}
+
+}  // namespace tolvanir

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Episodes chosen, reserved and batched through the controller, over a
+// loopback server: the same download as a broadcast's, saved under the
+// address's own name unless another file holds it.
+#include "podcasts/podcasts.h"
+#include "support/playback_harness.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tolvanir;
+using tolvanir::test::PlaybackHarness;
+
+Q_DECLARE_METATYPE(tolvanir::DownloadMode)
+
+namespace {
+
+Episode episode(const QString& when, const QString& title, const QString& audio)
+{
+    Episode e;
+    e.published = QDateTime::fromString(when, Qt::ISODate);
+    e.title = title;
+    e.audioUrl = audio;
+    e.duration = 4501;
+    e.length = 1;  // a declared length is only a hint
+    return e;
+}
+
+// The harness with podcasts beside its date lists.
+struct EpisodeHarness : PlaybackHarness {
+    EpisodeHarness()
+        : podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                   EpisodeFiles(config.filePath("episodes.json")))
+    {
+        controller.setPodcasts(&podcasts);
+        env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    }
+
+    int addShow(const QString& title, const QList<Episode>& episodes)
+    {
+        const int row = podcasts.shows().append({title, "https://" + title.toLower() + ".example/feed/"});
+        podcasts.take(row, episodes, folder.path());
+        return row;
+    }
+
+    void chooseEpisode(int show, int row)
+    {
+        controller.chooseEpisode(show, row);
+        settle();
+    }
+
+    QString line(int show, int row) const { return podcasts.shows().episodes(show).text(row); }
+
+    QTemporaryDir config;
+    Podcasts podcasts;
+};
+
+}  // namespace
+
+class TestEpisodeDownload : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void savedUnderItsOwnName();
+    void nameTakenByAnotherFile();
+    void modes_data();
+    void modes();
+    void reservedEpisodesJoinTheBatch();
+    void reserveAndRelease();
+    void cancelled();
+    void cutOffEpisodeResumed();
+    void exitStopsTheEpisodesBatch();
+};
+
+void TestEpisodeDownload::savedUnderItsOwnName()
+{
+    EpisodeHarness h;
+    const QString url = h.serve("/kp/kp-123.mp3", 70000, 'k');
+    const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", url)});
+    h.chooseEpisode(show, 0);
+
+    const QString path = h.saved("kp-123.mp3");
+    QCOMPARE(h.contents(path), QByteArray(70000, 'k'));
+    QCOMPARE(h.line(show, 0), QString("2025-04-06(日) Kern.punkto 123　1:15:01*"));
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"ダウンロード開始", "保存終了。再生を行います。"}));
+    QCOMPARE(h.env.opener.opened, QStringList{path});
+    QCOMPARE(h.window.statusTexts, (QStringList{"ダウンロード中．．．", " 保存中．．．", ""}));
+    QVERIFY(!QFile::exists(path + ".part"));
+    QCOMPARE(h.podcasts.files().fileOf(h.folder.path(), url), QString("kp-123.mp3"));
+
+    // Chosen again, the saved file opens; nothing is fetched.
+    const int requests = h.audioRequests().size();
+    h.chooseEpisode(show, 0);
+    QCOMPARE(h.audioRequests().size(), requests);
+    QCOMPARE(h.env.opener.opened.last(), path);
+}
+
+// A file of that name the program did not write stays as it is.
+void TestEpisodeDownload::nameTakenByAnotherFile()
+{
+    EpisodeHarness h;
+    h.write(h.saved("audio.mp3"), "the user's own");
+    const QString a = h.serve("/a/audio.mp3", 60000, 'a');
+    const QString b = h.serve("/b/audio.mp3", 60000, 'b');
+    const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00+02:00", "A", a),
+                                        episode("2025-03-30T09:00:00+02:00", "B", b)});
+    h.chooseEpisode(show, 0);
+    h.chooseEpisode(show, 1);
+    QCOMPARE(h.contents(h.saved("audio.mp3")), QByteArray("the user's own"));
+    QCOMPARE(h.contents(h.saved("Kern 2025-04-06 audio.mp3")), QByteArray(60000, 'a'));
+    QCOMPARE(h.contents(h.saved("Kern 2025-03-30 audio.mp3")), QByteArray(60000, 'b'));
+    QVERIFY(h.line(show, 0).endsWith('*'));
+    QVERIFY(h.line(show, 1).endsWith('*'));
+}
+
+void TestEpisodeDownload::modes_data()
+{
+    QTest::addColumn<DownloadMode>("mode");
+    QTest::addColumn<QString>("opened");  // "address", "temp" or "saved"
+    QTest::newRow("0: the address to the player") << DownloadMode::Open << "address";
+    QTest::newRow("1: temp.mp3") << DownloadMode::TempFile << "temp";
+    QTest::newRow("2: the download folder") << DownloadMode::IndividualNames << "saved";
+}
+
+void TestEpisodeDownload::modes()
+{
+    QFETCH(DownloadMode, mode);
+    QFETCH(QString, opened);
+    EpisodeHarness h;
+    QTemporaryDir current;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    h.env.context.prefs.setDownloadMode(mode);
+    const QString url = h.serve("/m/mode.mp3", 60000);
+    const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00Z", "M", url)});
+    h.chooseEpisode(show, 0);
+    QDir::setCurrent(before);
+    if (opened == "address") {
+        QCOMPARE(h.env.opener.opened, QStringList{url});
+        QVERIFY(h.audioRequests().isEmpty());
+        QCOMPARE(h.line(show, 0), QString("2025-04-06(日) M　1:15:01"));
+    } else if (opened == "temp") {
+        QCOMPARE(h.env.opener.opened, QStringList{"temp.mp3"});
+        QCOMPARE(QFileInfo(current.filePath("temp.mp3")).size(), 60000);
+        QCOMPARE(h.line(show, 0), QString("2025-04-06(日) M　1:15:01"));
+        QVERIFY(!QFile::exists(h.saved("mode.mp3")));
+    } else {
+        QCOMPARE(h.env.opener.opened, QStringList{h.saved("mode.mp3")});
+        QCOMPARE(h.line(show, 0), QString("2025-04-06(日) M　1:15:01*"));
+    }
+}
+
+// After a download: the reserved date-list entries, then the reserved
+// episodes, show by show, newest first, each saved and not played.
+void TestEpisodeDownload::reservedEpisodesJoinTheBatch()
+{
+    EpisodeHarness h;
+    const int entry = h.add(3, "2013-03-01#", h.serve("/boa.mp3", 60000));
+    const QString old = h.serve("/x/old.mp3", 60000);
+    const QString fresh = h.serve("/x/new.mp3", 60000);
+    const QString other = h.serve("/y/other.mp3", 60000);
+    const QString chosen = h.serve("/y/chosen.mp3", 60000);
+    const int first = h.addShow("Unua", {episode("2025-03-01T09:00:00Z", "old", old),
+                                         episode("2025-04-01T09:00:00Z", "new", fresh)});
+    const int second = h.addShow("Dua", {episode("2025-04-02T09:00:00Z", "other", other),
+                                         episode("2025-01-01T09:00:00Z", "chosen", chosen)});
+    h.controller.reserveEpisode(second, 0);
+    h.controller.reserveEpisode(first, 1);
+    h.controller.reserveEpisode(first, 0);
+    QCOMPARE(h.line(first, 0), QString("2025-04-01(火) new　1:15:01#"));
+    h.chooseEpisode(second, 1);
+
+    QCOMPARE(h.audioRequests(), (QStringList{"/y/chosen.mp3", "/boa.mp3", "/x/new.mp3", "/x/old.mp3", "/y/other.mp3"}));
+    QCOMPARE(h.env.opener.opened, QStringList{h.saved("chosen.mp3")});
+    QCOMPARE(h.lists[3].text(entry), QString("2013-03-01*"));
+    for (int show : {first, second}) {
+        for (int row : {0, 1})
+            QVERIFY2(h.line(show, row).endsWith('*'), qPrintable(h.line(show, row)));
+    }
+    QCOMPARE(h.controller.workState(), WorkState::Idle);
+}
+
+void TestEpisodeDownload::reserveAndRelease()
+{
+    EpisodeHarness h;
+    const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00Z", "R", "https://a.example/r.mp3")});
+    h.controller.reserveEpisode(show, 0);
+    h.controller.reserveEpisode(show, 0);  // once only
+    QCOMPARE(h.line(show, 0), QString("2025-04-06(日) R　1:15:01#"));
+    h.controller.unreserveEpisode(show, 0);
+    QCOMPARE(h.line(show, 0), QString("2025-04-06(日) R　1:15:01"));
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"#マークを付けました", "#マークを消しました"}));
+}
+
+// Esc during the transfer: the marker as before, nothing in the folder.
+void TestEpisodeDownload::cancelled()
+{
+    EpisodeHarness h;
+    const QString url = h.serve("/slow/slow.mp3", 400000, 's', 300);
+    const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00Z", "S", url)});
+    h.window.onStatus = [&](const QString& text) {
+        if (text == "ダウンロード中．．．")
+            h.controller.cancel();
+    };
+    h.chooseEpisode(show, 0);
+    QCOMPARE(h.line(show, 0), QString("2025-04-06(日) S　1:15:01"));
+    QVERIFY(!QFile::exists(h.saved("slow.mp3")));
+    QVERIFY(h.env.clipboard.texts.contains("ダウンロード中止"));
+    QVERIFY(h.podcasts.files().fileOf(h.folder.path(), url).isEmpty());
+}
+
+// Cut off half-way, the episode's part file is kept with its resume note;
+// the next Enter asks for the rest only, under the same name.
+void TestEpisodeDownload::cutOffEpisodeResumed()
+{
+    EpisodeHarness h;
+    QByteArray original(200000, '\0');
+    for (int i = 0; i < original.size(); ++i)
+        original[i] = char((i * 13 + i / 97) & 0xff);
+    test::Reply first;
+    first.contentType = "audio/mpeg";
+    first.body = original;
+    first.acceptRanges = true;
+    first.validator = "\"ep-v1\"";
+    first.dropAfterBytes = 90000;
+    h.server.setReply("audio", "/kp/kp-0412.mp3", first);
+    const QString url = h.url("/kp/kp-0412.mp3");
+    const int show = h.addShow("Kern", {episode("2025-04-12T18:00:00+02:00", "K", url)});
+    h.chooseEpisode(show, 0);
+    QCOMPARE(h.env.dialogs.messages.size(), 1);
+    QVERIFY(!QFile::exists(h.saved("kp-0412.mp3")));
+    QCOMPARE(h.line(show, 0), QString("2025-04-12(土) K　1:15:01"));
+
+    test::Reply rest = first;
+    rest.dropAfterBytes = -1;
+    h.server.setReply("audio", "/kp/kp-0412.mp3", rest);
+    h.env.clipboard.texts.clear();
+    h.chooseEpisode(show, 0);
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"ダウンロード再開", "保存終了。再生を行います。"}));
+    QCOMPARE(h.server.requestDetails().last().answeredStatus, 206);
+    QCOMPARE(h.contents(h.saved("kp-0412.mp3")), original);
+    QCOMPARE(h.line(show, 0), QString("2025-04-12(土) K　1:15:01*"));
+}
+
+// Asked twice to exit while the reserved episodes' batch runs, and told
+// yes: the program ends, the episode downloading keeps its reservation and
+// the next one is never asked for.
+void TestEpisodeDownload::exitStopsTheEpisodesBatch()
+{
+    EpisodeHarness h;
+    const QString chosen = h.serve("/c/chosen.mp3", 60000);
+    const QString slow = h.serve("/s/slow.mp3", 400000, 's', 300);
+    const QString next = h.serve("/n/next.mp3", 60000);
+    const int show = h.addShow("Kern", {episode("2025-04-12T09:00:00Z", "slow", slow),
+                                        episode("2025-04-05T09:00:00Z", "next", next),
+                                        episode("2025-03-29T09:00:00Z", "chosen", chosen)});
+    h.controller.reserveEpisode(show, 0);
+    h.controller.reserveEpisode(show, 1);
+    int receiving = 0;
+    h.window.onStatus = [&](const QString& text) {
+        if (text == "ダウンロード中．．．" && ++receiving == 2) {
+            QTimer::singleShot(0, &h.controller, [&] {
+                h.controller.requestExit();
+                h.env.dialogs.answers = {true};
+                h.controller.requestExit();
+            });
+        }
+    };
+    h.chooseEpisode(show, 2);
+    QCOMPARE(h.controller.workState(), WorkState::Ended);
+    QCOMPARE(h.env.program.ends, 1);
+    QCOMPARE(h.env.dialogs.questions, QStringList{"ダウンロードを中止して終了しますか？"});
+    QCOMPARE(receiving, 2);  // the chosen episode's and the slow one's
+    QVERIFY(h.audioRequests().contains("/c/chosen.mp3"));
+    QVERIFY(!h.audioRequests().contains("/n/next.mp3"));
+    QTRY_COMPARE(h.line(show, 0), QString("2025-04-12(土) slow　1:15:01#"));  // its end comes from the event loop
+    QCOMPARE(h.line(show, 1), QString("2025-04-05(土) next　1:15:01#"));
+    QVERIFY(!QFile::exists(h.saved("slow.mp3")));
+    QTest::qWait(100);
+    QVERIFY(!h.audioRequests().contains("/n/next.mp3"));
+}
+
+QTEST_GUILESS_MAIN(TestEpisodeDownload)
+#include "tst_episode_download.moc"

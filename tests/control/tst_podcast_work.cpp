@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Refreshing the shows and keeping the subscriptions, against a loopback
+// feed host: what is told, what is kept, what is never lost.
+#include "control/podcast_work.h"
+#include "core/curl_web_client.h"
+#include "feed_server.h"
+#include "podcasts/podcasts.h"
+#include "support/fakes.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+using test::FeedServer;
+
+namespace {
+
+QByteArray feed(const QString& title, const QStringList& days)
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\" "
+                     "xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\"><channel><title>"
+        + title.toUtf8() + "</title><link>https://example.org/</link>";
+    for (const QString& day : days) {
+        out += "<item><title>" + title.toUtf8() + " " + day.toUtf8() + "</title><pubDate>" + day.toUtf8()
+            + " Apr 2025 09:00:00 +0200</pubDate><itunes:duration>1:15:01</itunes:duration>"
+              "<enclosure url=\"https://audio.example/" + title.toUtf8() + "/" + day.toUtf8()
+            + ".mp3\" length=\"123\" type=\"audio/mpeg\"/></item>";
+    }
+    return out + "</channel></rss>";
+}
+
+FeedServer::Document document(const QByteArray& body, int status = 200)
+{
+    FeedServer::Document d;
+    d.body = body;
+    d.status = status;
+    return d;
+}
+
+struct WorkHarness {
+    WorkHarness()
+        : env(settings.path()),
+          podcasts(SubscriptionsFile(settings.filePath("subs.opml")), FeedCache(settings.filePath("cache")),
+                   EpisodeFiles(settings.filePath("episodes.json")))
+    {
+        env.context.svc.web = &client;
+        env.context.prefs.readModes();  // announcements on the clipboard
+        env.context.prefs.readDownloadFolder(folder.path());
+        env.context.net.setPageTimeoutSeconds(10);
+    }
+
+    void subscribe(const QList<Subscription>& subscriptions)
+    {
+        QFile f(settings.filePath("subs.opml"));
+        f.open(QIODevice::WriteOnly);
+        f.write(writeOpml(subscriptions, "test"));
+    }
+
+    bool refreshed()
+    {
+        QSignalSpy spy(&work, &PodcastWork::refreshFinished);
+        return spy.wait(30000);
+    }
+
+    QTemporaryDir settings;
+    QTemporaryDir folder;
+    FeedServer server;
+    CurlWebClient client;
+    test::FakeEnvironment env;
+    Podcasts podcasts;
+    PodcastWork work{env.context, podcasts};
+};
+
+}  // namespace
+
+class TestPodcastWork : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstOpenRefreshesWithOneFailureAnnouncement();
+    void laterRefreshAddsOnlyNewLines();
+    void subscriptionByPageAddress();
+    void subscriptionRefused_data();
+    void subscriptionRefused();
+    void removalAsksAndKeepsFiles();
+    void opmlOutAndIn();
+};
+
+// The cached episodes at once; the refresh from the event loop; the feeds
+// that failed named in one announcement, each with its reason.
+void TestPodcastWork::firstOpenRefreshesWithOneFailureAnnouncement()
+{
+    WorkHarness h;
+    h.server.set("/kern/", document(feed("Kern", {"06", "13"})));
+    h.server.set("/broken/", document("<rss><channel><item>", 200));
+    h.subscribe({{"Kern.punkto", h.server.url("/kern/")},
+                 {"Rompita", h.server.url("/broken/")},
+                 {"Forigita", h.server.url("/gone/")}});
+    h.work.open();
+    QCOMPARE(h.podcasts.shows().count(), 3);
+    QVERIFY(h.env.clipboard.texts.isEmpty());  // nothing before the event loop
+    QVERIFY(h.refreshed());
+
+    QCOMPARE(h.env.clipboard.texts.size(), 3);
+    QCOMPARE(h.env.clipboard.texts[0], QString("更新開始"));
+    QCOMPARE(h.env.clipboard.texts[1], QString("更新完了　新しいエピソード 2 件"));
+    const QString failures = h.env.clipboard.texts[2];
+    QVERIFY2(failures.startsWith("更新できなかった番組 2 件\nRompita: "), qPrintable(failures));
+    QVERIFY2(failures.contains("\nForigita: "), qPrintable(failures));
+    QVERIFY(h.env.dialogs.messages.isEmpty());  // never a box per feed
+
+    const EpisodeList& kern = h.podcasts.shows().episodes(0);
+    QCOMPARE(kern.text(0), QString("2025-04-13(日) Kern 13　1:15:01"));
+    QCOMPARE(kern.text(1), QString("2025-04-06(日) Kern 06　1:15:01"));
+    QCOMPARE(h.podcasts.shows().text(0), QString("Kern.punkto　2件　最新 2025-04-13(日)"));
+
+    // A second opening in the run reads nothing and refreshes nothing.
+    h.work.open();
+    QTest::qWait(50);
+    QCOMPARE(h.server.requests("/kern/"), 1);
+}
+
+void TestPodcastWork::laterRefreshAddsOnlyNewLines()
+{
+    WorkHarness h;
+    h.server.set("/kern/", document(feed("Kern", {"06"})));
+    h.subscribe({{"Kern.punkto", h.server.url("/kern/")}});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    const EpisodeList& kern = h.podcasts.shows().episodes(0);
+    QSignalSpy inserted(&kern, &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(&kern, &QAbstractItemModel::modelReset);
+    h.server.set("/kern/", document(feed("Kern", {"06", "13", "20"})));
+    h.env.clipboard.texts.clear();
+    h.work.refresh();
+    QVERIFY(h.refreshed());
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"更新開始", "更新完了　新しいエピソード 2 件"}));
+    QCOMPARE(kern.count(), 3);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(inserted.count() >= 1);
+    QCOMPARE(kern.episode(2).title, QString("Kern 06"));
+}
+
+// A web page that names its feed: the feed is read once and followed.
+void TestPodcastWork::subscriptionByPageAddress()
+{
+    WorkHarness h;
+    h.subscribe({});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    h.server.set("/feed.xml", document(feed("Movado", {"06"})));
+    FeedServer::Document page = document(
+        "<!DOCTYPE html><html><head><title>Movado</title><link rel=\"alternate\" type=\"application/rss+xml\" "
+        "title=\"Movado\" href=\"/feed.xml\"></head><body>Saluton</body></html>");
+    page.contentType = "text/html; charset=UTF-8";
+    h.server.set("/", page);
+    h.env.dialogs.inputs.append(h.server.url("/"));
+    QSignalSpy added(&h.work, &PodcastWork::subscriptionAdded);
+    h.work.addSubscription();
+    QVERIFY(added.wait(30000));
+    QCOMPARE(h.podcasts.shows().count(), 1);
+    QCOMPARE(h.podcasts.shows().subscription(0), (Subscription{"Movado", h.server.url("/feed.xml")}));
+    QCOMPARE(h.podcasts.shows().episodes(0).count(), 1);
+    QCOMPARE(h.env.clipboard.texts.last(), QString("購読を追加しました: Movado"));
+    QFile saved(h.settings.filePath("subs.opml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(readOpml(saved.readAll()).subscriptions, h.podcasts.shows().subscriptions());
+    QVERIFY(h.podcasts.cache().load(h.server.url("/feed.xml")).has_value());
+}
+
+void TestPodcastWork::subscriptionRefused_data()
+{
+    QTest::addColumn<QString>("path");  // empty: an address that is none
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "/missing" << "購読を追加できません: ";
+    QTest::newRow("no feed in the page") << "/plain.html" << "購読を追加できません: ";
+    QTest::newRow("not a web address") << "" << "購読を追加できません: ウェブのアドレス";
+}
+
+void TestPodcastWork::subscriptionRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    WorkHarness h;
+    h.subscribe({});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    FeedServer::Document page = document("<html><head><title>x</title></head><body>nenio</body></html>");
+    page.contentType = "text/html";
+    h.server.set("/plain.html", page);
+    h.work.addSubscription(path.isEmpty() ? QString("ftp://example.org/feed") : h.server.url(path));
+    QVERIFY(QTest::qWaitFor([&] { return !h.work.isAdding(); }, 30000));
+    QTest::qWait(20);
+    QCOMPARE(h.env.dialogs.messages.size(), 1);
+    QVERIFY2(h.env.dialogs.messages[0].startsWith(message), qPrintable(h.env.dialogs.messages[0]));
+    QCOMPARE(h.podcasts.shows().count(), 0);
+}
+
+void TestPodcastWork::removalAsksAndKeepsFiles()
+{
+    WorkHarness h;
+    h.server.set("/a/", document(feed("A", {"06"})));
+    h.server.set("/b/", document(feed("B", {"06"})));
+    h.subscribe({{"A", h.server.url("/a/")}, {"B", h.server.url("/b/")}});
+    QFile own(h.folder.filePath("06.mp3"));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.close();
+    h.work.open();
+    QVERIFY(h.refreshed());
+    h.env.dialogs.answers = {false, true};
+    h.work.removeSubscription(0);
+    QCOMPARE(h.podcasts.shows().count(), 2);
+    h.work.removeSubscription(0);
+    QCOMPARE(h.env.dialogs.questions.size(), 2);
+    QCOMPARE(h.env.dialogs.questions[0], QString("「A」の購読を解除しますか？\nダウンロードしたファイルは残ります。"));
+    QCOMPARE(h.podcasts.shows().subscriptions(), (QList<Subscription>{{"B", h.server.url("/b/")}}));
+    QVERIFY(QFile::exists(h.folder.filePath("06.mp3")));
+    QFile saved(h.settings.filePath("subs.opml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(readOpml(saved.readAll()).subscriptions.size(), 1);
+}
+
+void TestPodcastWork::opmlOutAndIn()
+{
+    WorkHarness h;
+    h.server.set("/a/", document(feed("A", {"06"})));
+    h.server.set("/b/", document(feed("B", {"13"})));
+    h.subscribe({{"A", h.server.url("/a/")}});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    const QString out = h.settings.filePath("out.opml");
+    h.work.exportOpml(out);
+    QCOMPARE(h.env.clipboard.texts.last(), QString("OPMLに 1 件の番組を書き出しました"));
+
+    const QString in = h.settings.filePath("in.opml");
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(writeOpml({{"A", h.server.url("/a/")}, {"B", h.server.url("/b/")}}, "mine"));
+    f.close();
+    h.work.importOpml(in);
+    QVERIFY(h.refreshed());
+    QCOMPARE(h.podcasts.shows().count(), 2);
+    QVERIFY(h.env.clipboard.texts.contains("OPMLから 1 件の番組を追加しました"));
+    QCOMPARE(h.podcasts.shows().episodes(1).count(), 1);
+
+    h.work.importOpml(h.settings.filePath("none.opml"));
+    QVERIFY(h.env.dialogs.messages.last().startsWith("OPMLファイルを読めません: "));
+}
+
+QTEST_GUILESS_MAIN(TestPodcastWork)
+#include "tst_podcast_work.moc"

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The names episodes are saved under, the record of the files the program
+// saved, and the "*" it gives.
+#include "podcasts/episode_file_name.h"
+#include "podcasts/episode_files.h"
+#include "podcasts/podcasts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes = "x")
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestEpisodeFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void savedNames_data();
+    void savedNames();
+    void nameCollisions();
+    void recordKeptAndChecked_data();
+    void recordKeptAndChecked();
+    void deletionClearsExactlyThatEpisode();
+    void folderChangeRemarks();
+    void deletionBeforeTheScreenOpened();
+};
+
+void TestEpisodeFiles::savedNames_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "https://kern.punkto.info/wp-content/uploads/kp-123.mp3" << "kp-123.mp3";
+    QTest::newRow("query dropped") << "https://a.example/x/ep%2012.mp3?utm=feed" << "ep 12.mp3";
+    QTest::newRow("percent-encoded separator") << "https://a.example/x/a%2F..%2Fb.mp3" << "a_.._b.mp3";
+    QTest::newRow("percent-encoded backslash") << "https://a.example/x/a%5Cb.mp3" << "a_b.mp3";
+    QTest::newRow("dot dot") << "https://a.example/x/.." << "episode.mp3";
+    QTest::newRow("hidden name") << "https://a.example/x/..secret.mp3" << "secret.mp3";
+    QTest::newRow("control character") << "https://a.example/x/a%0Ab%00c.ogg" << "a_b_c.ogg";
+    QTest::newRow("no extension") << "https://a.example/feed/episode-7" << "episode-7.mp3";
+    QTest::newRow("nothing after the slash") << "https://a.example/x/" << "episode.mp3";
+    QTest::newRow("Esperanto letters") << "https://a.example/%C4%89e%C4%A5o.m4a" << "ĉeĥo.m4a";
+    QTest::newRow("too long, extension kept") << "https://a.example/" + QString(300, 'a') + ".mp3"
+                                              << QString(116, 'a') + ".mp3";
+}
+
+void TestEpisodeFiles::savedNames()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QCOMPARE(episodeFileName(url), name);
+    QVERIFY(isSafeEpisodeFileName(name));
+}
+
+// A name taken by a file the program did not write, or by another
+// episode's record, gets the show and the date in front, then a number.
+void TestEpisodeFiles::nameCollisions()
+{
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    EpisodeFiles files(config.filePath("episodes.json"));
+    const QDateTime date = QDateTime::fromString("2025-04-06T09:00:00+02:00", Qt::ISODate);
+    const QString a = "https://a.example/ep/audio.mp3";
+    const QString b = "https://b.example/other/audio.mp3";
+    QCOMPARE(files.chooseName(folder.path(), a, "Kern.punkto", date), QString("audio.mp3"));
+
+    writeFile(folder.filePath("audio.mp3"));  // the user's own file
+    QCOMPARE(files.chooseName(folder.path(), a, "Kern.punkto", date), QString("Kern.punkto 2025-04-06 audio.mp3"));
+    files.record(folder.path(), a, "Kern.punkto 2025-04-06 audio.mp3");
+    // Its recorded file stays its own, there or not.
+    QCOMPARE(files.chooseName(folder.path(), a, "Kern.punkto", date), QString("Kern.punkto 2025-04-06 audio.mp3"));
+    // Another episode of the same name and show and day: a number.
+    QCOMPARE(files.chooseName(folder.path(), b, "Kern.punkto", date), QString("Kern.punkto 2025-04-06 audio (2).mp3"));
+    QCOMPARE(files.chooseName(folder.path(), b, "Mal/bona: show", date), QString("Mal_bona_ show 2025-04-06 audio.mp3"));
+}
+
+void TestEpisodeFiles::recordKeptAndChecked_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("kept");  // audio addresses still recorded
+    const QByteArray head = R"({"folders":[{"folder":"FOLDER","files":{)";
+    QTest::newRow("good") << head + R"("https://a.example/1.mp3":"1.mp3"}}]})" << QStringList{"https://a.example/1.mp3"};
+    QTest::newRow("a path for a name") << head + R"("https://a.example/1.mp3":"../1.mp3"}}]})" << QStringList{};
+    QTest::newRow("a hidden name") << head + R"("https://a.example/1.mp3":".bashrc"}}]})" << QStringList{};
+    QTest::newRow("not a web address") << head + R"("file:///etc/passwd":"passwd.mp3"}}]})" << QStringList{};
+    QTest::newRow("one file claimed twice")
+        << head + R"("https://a.example/1.mp3":"x.mp3","https://a.example/2.mp3":"x.mp3"}}]})"
+        << QStringList{"https://a.example/1.mp3"};
+    QTest::newRow("damaged") << QByteArray(R"({"folders":[{)") << QStringList{};
+}
+
+void TestEpisodeFiles::recordKeptAndChecked()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, kept);
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    const QString path = config.filePath("episodes.json");
+    writeFile(path, stored.replace("FOLDER", QDir(folder.path()).absolutePath().toUtf8()));
+    EpisodeFiles files(path);
+    files.load();
+    QStringList found;
+    for (const QString& url : {QString("https://a.example/1.mp3"), QString("https://a.example/2.mp3"),
+                               QString("file:///etc/passwd")}) {
+        if (!files.fileOf(folder.path(), url).isEmpty())
+            found.append(url);
+    }
+    QCOMPARE(found, kept);
+
+    // What is written is read back the same.
+    files.record(folder.path(), "https://a.example/3.mp3", "drei.mp3");
+    QVERIFY(files.save().isEmpty());
+    EpisodeFiles again(path);
+    QVERIFY(again.load().isEmpty());
+    QCOMPARE(again.fileOf(folder.path(), "https://a.example/3.mp3"), QString("drei.mp3"));
+}
+
+// The saved-file screen deletes a file: exactly its episode loses "*".
+void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
+{
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                      EpisodeFiles(config.filePath("episodes.json")));
+    podcasts.open(folder.path());
+    const int show = podcasts.shows().append({"Kern.punkto", "https://kern.example/feed/"});
+    Episode one;
+    one.title = "unu";
+    one.audioUrl = "https://a.example/1/audio.mp3";
+    Episode two = one;
+    two.title = "du";
+    two.audioUrl = "https://a.example/2/audio.mp3";
+    podcasts.files().record(folder.path(), one.audioUrl, "audio.mp3");
+    podcasts.files().record(folder.path(), two.audioUrl, "Kern.punkto audio.mp3");
+    writeFile(folder.filePath("audio.mp3"));
+    writeFile(folder.filePath("Kern.punkto audio.mp3"));
+    podcasts.take(show, {one, two}, folder.path());
+    const EpisodeList& list = podcasts.shows().episodes(show);
+    QCOMPARE(list.text(0), QString("unu*"));
+    QCOMPARE(list.text(1), QString("du*"));
+
+    QVERIFY(QFile::remove(folder.filePath("audio.mp3")));
+    QVERIFY(podcasts.fileDeleted(folder.path(), "audio.mp3"));
+    QCOMPARE(list.text(0), QString("unu"));
+    QCOMPARE(list.text(1), QString("du*"));
+    QVERIFY(!podcasts.fileDeleted(folder.path(), "audio.mp3"));
+    QVERIFY(readAll(config.filePath("episodes.json")).contains("Kern.punkto audio.mp3"));
+    QVERIFY(!readAll(config.filePath("episodes.json")).contains("\"audio.mp3\""));
+}
+
+void TestEpisodeFiles::folderChangeRemarks()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QTemporaryDir config;
+    Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                      EpisodeFiles(config.filePath("episodes.json")));
+    const int show = podcasts.shows().append({"S", "https://s.example/feed/"});
+    Episode saved;
+    saved.title = "saved";
+    saved.audioUrl = "https://a.example/saved.mp3";
+    Episode reserved = saved;
+    reserved.title = "reserved";
+    reserved.audioUrl = "https://a.example/reserved.mp3";
+    podcasts.files().record(first.path(), saved.audioUrl, "saved.mp3");
+    writeFile(first.filePath("saved.mp3"));
+    writeFile(second.filePath("saved.mp3"));  // not the program's there
+    podcasts.take(show, {saved, reserved}, first.path());
+    EpisodeList& list = podcasts.shows().episodes(show);
+    list.setMarker(1, Marker::Reserved);
+    QCOMPARE(list.text(0), QString("saved*"));
+    podcasts.remark(second.path());
+    QCOMPARE(list.text(0), QString("saved"));
+    QCOMPARE(list.text(1), QString("reserved#"));
+    podcasts.remark(first.path());
+    QCOMPARE(list.text(0), QString("saved*"));
+}
+
+// A file deleted on the saved-file screen before the podcast screen was
+// ever opened: the record read ahead is kept, less that one file.
+void TestEpisodeFiles::deletionBeforeTheScreenOpened()
+{
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    {
+        EpisodeFiles files(config.filePath("episodes.json"));
+        files.record(folder.path(), "https://a.example/1.mp3", "1.mp3");
+        files.record(folder.path(), "https://a.example/2.mp3", "2.mp3");
+        QVERIFY(files.save().isEmpty());
+    }
+    Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                      EpisodeFiles(config.filePath("episodes.json")));
+    podcasts.readAhead();
+    QVERIFY(podcasts.fileDeleted(folder.path(), "1.mp3"));
+    EpisodeFiles again(config.filePath("episodes.json"));
+    QVERIFY(again.load().isEmpty());
+    QVERIFY(again.fileOf(folder.path(), "https://a.example/1.mp3").isEmpty());
+    QCOMPARE(again.fileOf(folder.path(), "https://a.example/2.mp3"), QString("2.mp3"));
+}
+
+QTEST_GUILESS_MAIN(TestEpisodeFiles)
+#include "tst_episode_files.moc"

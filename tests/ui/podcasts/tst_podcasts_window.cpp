@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The podcast screen, offscreen, worked with the keyboard against
+// recording fakes: its names, its keys, F1, the guide, and a list that
+// gains episodes while it is read.
+#include "control/app_controller.h"
+#include "control/podcast_work.h"
+#include "core/single_instance.h"
+#include "lists/date_list.h"
+#include "podcasts/podcasts.h"
+#include "support/fakes.h"
+#include "ui/application.h"
+#include "ui/files/files_screen.h"
+#include "ui/files/files_window.h"
+#include "ui/main/main_window.h"
+#include "ui/podcasts/podcasts_guide.h"
+#include "ui/podcasts/podcasts_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolvanir;
+
+namespace {
+
+Episode episode(const QString& when, const QString& title, const QString& audio)
+{
+    Episode e;
+    e.published = QDateTime::fromString(when, Qt::ISODate);
+    e.title = title;
+    e.audioUrl = audio;
+    e.duration = 4501;
+    return e;
+}
+
+struct Screen {
+    Screen()
+        : env(dir.path()),
+          podcasts(SubscriptionsFile(dir.filePath("subs.opml")), FeedCache(dir.filePath("cache")),
+                   EpisodeFiles(dir.filePath("episodes.json")))
+    {
+        env.context.prefs.readModes();  // announcements on the clipboard
+        env.context.prefs.readDownloadFolder(dir.path());
+        QFile subs(dir.filePath("subs.opml"));
+        subs.open(QIODevice::WriteOnly);
+        subs.write(writeOpml({{"Kern.punkto", "https://kern.example/feed/"}, {"Movado", "https://movado.example/feed/"}},
+                             "test"));
+        subs.close();
+        controller.setPodcasts(&podcasts);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.open();
+        podcasts.take(0, {episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", "https://a.example/123.mp3"),
+                          episode("2025-03-30T09:00:00+02:00", "Kern.punkto 122", "https://a.example/122.mp3")},
+                      dir.path());
+        window.selectShow(1);
+        window.selectShow(0);
+        QCoreApplication::processEvents();
+    }
+
+    template <class T>
+    T* find(const QString& name) const
+    {
+        T* found = window.findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    QTemporaryDir dir;
+    test::FakeEnvironment env;
+    Podcasts podcasts;
+    test::RecordingMainWindow main;
+    BroadcastLists lists;
+    AppController controller{env.context, lists, main};
+    PodcastWork work{env.context, podcasts};
+    bool backed = false;
+    PodcastsWindow window{env.context, podcasts, controller, work, [this] { backed = true; }};
+};
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (const QAction* a : actions)
+        out.append(a->text());
+    return out;
+}
+
+}  // namespace
+
+class TestPodcastsWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void namesAndMenus();
+    void keysMoveBetweenTheLists();
+    void focusReport_data();
+    void focusReport();
+    void reserveAndRelease();
+    void newEpisodesKeepTheSelection();
+    void guideChained();
+    void openedFromTheMainWindowAndBack();
+    void deletionOnTheSavedFileScreen();
+
+private:
+    QTemporaryDir m_home;
+};
+
+// Nothing the program reads or writes by default lands outside the test.
+void TestPodcastsWindow::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
+}
+
+void TestPodcastsWindow::namesAndMenus()
+{
+    Screen s;
+    QCOMPARE(s.window.windowTitle(), QString("tolvanir　ポッドキャスト画面"));
+    QCOMPARE(s.find<QListView>("showList")->accessibleName(), QString("番組リスト"));
+    QCOMPARE(s.find<QListView>("episodeList")->accessibleName(), QString("エピソードリスト"));
+    QCOMPARE(captions(s.window.menuBar()->actions()),
+             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "購読追加(&A)", "購読解除(&D)", "OPML(&O)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)",
+                          "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
+    QCOMPARE(captions(s.window.menuBar()->actions()[0]->menu()->actions()),
+             (QStringList{"番組リストに移動(&0)", "エピソードリストに移動(&1)"}));
+    QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()), (QStringList{"OPML読み込み", "OPML書き出し"}));
+    const QAbstractItemModel* shows = s.find<QListView>("showList")->model();
+    QCOMPARE(shows->index(0, 0).data().toString(), QString("Kern.punkto　2件　最新 2025-04-06(日)"));
+    QCOMPARE(shows->index(1, 0).data().toString(), QString("Movado　0件"));
+    const QAbstractItemModel* episodes = s.find<QListView>("episodeList")->model();
+    QCOMPARE(episodes->index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             QString("2025-04-06(日) Kern.punkto 123　1:15:01"));
+}
+
+void TestPodcastsWindow::keysMoveBetweenTheLists()
+{
+    Screen s;
+    auto* shows = s.find<QListView>("showList");
+    auto* episodes = s.find<QListView>("episodeList");
+    QCOMPARE(s.focused(), shows);
+    QTest::keyClick(shows, Qt::Key_Right);
+    QCOMPARE(s.focused(), episodes);
+    QTest::keyClick(episodes, Qt::Key_Down);
+    QCOMPARE(s.window.selectedEpisode(), 1);
+    QTest::keyClick(episodes, Qt::Key_Left);
+    QCOMPARE(s.focused(), shows);
+    QTest::keyClick(shows, Qt::Key_Return);
+    QCOMPARE(s.focused(), episodes);
+    s.window.findChild<QAction*>("focusM_0")->trigger();
+    QCOMPARE(s.focused(), shows);
+    s.window.findChild<QAction*>("focusM_1")->trigger();
+    QCOMPARE(s.focused(), episodes);
+    // Another show: its episodes, the newest selected as the focus comes.
+    s.window.focusShowList();
+    QTest::keyClick(shows, Qt::Key_Down);
+    QCOMPARE(episodes->model()->rowCount(), 0);
+    QTest::keyClick(shows, Qt::Key_Up);
+    QCOMPARE(episodes->model()->rowCount(), 2);
+    QCOMPARE(s.window.selectedEpisode(), -1);
+    QTest::keyClick(shows, Qt::Key_Right);
+    QCOMPARE(s.window.selectedEpisode(), 0);
+}
+
+void TestPodcastsWindow::focusReport_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("episodeRow");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("show list") << "showList" << 0 << "フォーカスは番組リスト\r\nKern.punkto　2件　最新 2025-04-06(日)";
+    QTest::newRow("episode list") << "episodeList" << 1
+                                  << "フォーカスはエピソードリスト\r\n2025-03-30(日) Kern.punkto 122　1:15:01";
+    QTest::newRow("URL box") << "Text1" << 0 << "フォーカスはURL表示テキストボックス　";
+}
+
+void TestPodcastsWindow::focusReport()
+{
+    QFETCH(QString, place);
+    QFETCH(int, episodeRow);
+    QFETCH(QString, report);
+    Screen s;
+    QWidget* control = s.find<QWidget>(place);
+    control->setFocus();
+    s.window.selectEpisode(episodeRow);
+    QTest::keyClick(&s.window, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(), report);
+    QCOMPARE(s.focused(), control);
+}
+
+void TestPodcastsWindow::reserveAndRelease()
+{
+    Screen s;
+    auto* episodes = s.find<QListView>("episodeList");
+    s.window.focusEpisodeList();
+    QTest::keyClick(episodes, Qt::Key_S);
+    QCOMPARE(episodes->model()->index(0, 0).data().toString(), QString("2025-04-06(日) Kern.punkto 123　1:15:01#"));
+    QTest::keyClick(episodes, Qt::Key_Space);
+    QCOMPARE(episodes->model()->index(0, 0).data().toString(), QString("2025-04-06(日) Kern.punkto 123　1:15:01"));
+    QCOMPARE(s.env.clipboard.texts, (QStringList{"#マークを付けました", "#マークを消しました"}));
+}
+
+// Rows inserted above and below: the same episode stays selected, the
+// focus where it was.
+void TestPodcastsWindow::newEpisodesKeepTheSelection()
+{
+    Screen s;
+    auto* episodes = s.find<QListView>("episodeList");
+    s.window.focusEpisodeList();
+    s.window.selectEpisode(1);
+    s.podcasts.take(0, {episode("2025-04-13T09:00:00+02:00", "Kern.punkto 124", "https://a.example/124.mp3"),
+                        episode("2025-03-23T09:00:00+02:00", "Kern.punkto 121", "https://a.example/121.mp3")},
+                    s.dir.path());
+    QCOMPARE(episodes->model()->rowCount(), 4);
+    QCOMPARE(episodes->currentIndex().data().toString(), QString("2025-03-30(日) Kern.punkto 122　1:15:01"));
+    QCOMPARE(s.window.selectedEpisode(), 2);
+    QCOMPARE(s.focused(), episodes);
+    QCOMPARE(s.window.selectedShow(), 0);
+    QCOMPARE(s.find<QListView>("showList")->model()->index(0, 0).data().toString(),
+             QString("Kern.punkto　4件　最新 2025-04-13(日)"));
+}
+
+void TestPodcastsWindow::guideChained()
+{
+    Screen s;
+    s.env.dialogs.answers = {true, true, true};
+    s.window.findChild<QAction*>("guide_0")->trigger();
+    const QStringList texts = podcastsGuideTexts();
+    QCOMPARE(s.env.dialogs.questions.size(), 3);
+    QVERIFY(s.env.dialogs.questions[0].startsWith("●ポッドキャスト画面の使い方\r\n\r\n"));
+    QVERIFY(s.env.dialogs.questions[0].endsWith("\r\n\r\n 続きを読みますか？"));
+    QCOMPARE(s.env.dialogs.messages, QStringList{texts[3]});
+}
+
+// Alt+P hides the main window and shows the screen; Alt+R brings it back.
+void TestPodcastsWindow::openedFromTheMainWindowAndBack()
+{
+    QTemporaryDir dir;
+    test::FakeEnvironment env(dir.path());
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QApplication::setActiveWindow(app.mainWindow());
+    QStringList bar = captions(app.mainWindow()->menuBar()->actions());
+    QCOMPARE(bar.indexOf("ﾎﾟｯﾄﾞｷｬｽﾄ(&P)"), bar.indexOf("MP3(&M)") + 1);
+    QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(app.podcastsWindow());
+    QVERIFY(app.podcastsWindow()->isVisible());
+    QVERIFY(!app.mainWindow()->isVisible());
+    // The default subscriptions, at once.
+    QCOMPARE(app.podcastsWindow()->findChild<QListView*>("showList")->model()->rowCount(), 6);
+    QApplication::setActiveWindow(app.podcastsWindow());
+    QTest::keyClick(app.podcastsWindow(), Qt::Key_R, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(app.mainWindow()->isVisible());
+    QVERIFY(!app.podcastsWindow()->isVisible());
+}
+
+// The saved-file screen deletes an episode's file: exactly that episode
+// loses "*"; another episode's file of a similar name keeps it.
+void TestPodcastsWindow::deletionOnTheSavedFileScreen()
+{
+    QTemporaryDir dir;
+    const QString radio = QDir(dir.path()).filePath("radio");
+    QVERIFY(QDir().mkpath(radio));
+    test::FakeEnvironment env(dir.path());
+    env.context.settings.iniWrite("hozon", radio);
+    env.dialogs.answers = {true};
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QApplication::setActiveWindow(app.mainWindow());
+    QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    Podcasts& podcasts = app.podcasts();
+    const Episode a = episode("2025-04-12T18:00:00+02:00", "A", "https://a.example/2025/audio.mp3");
+    const Episode b = episode("2025-04-05T18:00:00+02:00", "B", "https://b.example/2025/audio.mp3");
+    for (const auto& [e, name] : {std::pair{a, QString("audio.mp3")}, std::pair{b, QString("Kern 2025-04-05 audio.mp3")}}) {
+        QFile f(QDir(radio).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'x'));
+        f.close();
+        podcasts.files().record(radio, e.audioUrl, name);
+    }
+    podcasts.take(0, {a, b}, radio);
+    const EpisodeList& list = podcasts.shows().episodes(0);
+    QCOMPARE(list.marker(list.indexOf(a.audioUrl)), Marker::Saved);
+
+    QApplication::setActiveWindow(app.podcastsWindow());
+    QTest::keyClick(app.podcastsWindow(), Qt::Key_R, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(app.mainWindow());
+    QTest::keyClick(app.mainWindow(), Qt::Key_M, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    FilesWindow* files = app.filesWindow();
+    QVERIFY(files);
+    auto* fileList = files->findChild<QListView*>("list1");
+    int row = -1;
+    for (int i = 0; i < fileList->model()->rowCount(); ++i) {
+        if (fileList->model()->index(i, 0).data().toString().startsWith("audio.mp3 "))
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    files->selectFile(row);
+    files->screen().deleteSelected();
+    QVERIFY(!QFile::exists(QDir(radio).filePath("audio.mp3")));
+    QCOMPARE(list.marker(list.indexOf(a.audioUrl)), Marker::None);
+    QCOMPARE(list.marker(list.indexOf(b.audioUrl)), Marker::Saved);
+    QVERIFY(podcasts.files().fileOf(radio, a.audioUrl).isEmpty());
+}
+
+QTEST_MAIN(TestPodcastsWindow)
+#include "tst_podcasts_window.moc"
