@@ -14,6 +14,7 @@
 #include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
 #include "playback/web_pages.h"
+#include "ui/download_status.h"
 #include "ui/enter_presses_buttons.h"
 #include "ui/focus_tracker.h"
 #include "ui/fonts.h"
@@ -195,16 +196,9 @@ QWidget* MainWindow::buildBottomBand()
     trackFocus(m_urlBox, urlBoxTag);
     row->addWidget(m_urlBox, 3);
 
-    m_statusLabel = new QLabel(band);
-    m_statusLabel->setObjectName(QStringLiteral("LabelJokyo"));
-    row->addWidget(m_statusLabel, 1);
-
-    m_progress = new QProgressBar(band);
-    m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_progress->setAccessibleName(QStringLiteral("ダウンロードの進み具合"));
-    m_progress->setRange(0, 100);
-    m_progress->hide();
-    row->addWidget(m_progress, 1);
+    const DownloadStatusWidgets status = addDownloadStatus(band, row);
+    m_statusLabel = status.status;
+    m_progress = status.progress;
     return band;
 }
 

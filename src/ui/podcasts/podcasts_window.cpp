@@ -6,6 +6,7 @@
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "podcasts/podcasts.h"
+#include "ui/download_status.h"
 #include "ui/focus_tracker.h"
 #include "ui/fonts.h"
 #include "ui/item_focus.h"
@@ -158,15 +159,9 @@ QWidget* PodcastsWindow::buildBottomBand()
     label->setBuddy(m_urlBox);
     m_focusTracker->track(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
     row->addWidget(m_urlBox, 3);
-    m_statusLabel = new QLabel(band);
-    m_statusLabel->setObjectName(QStringLiteral("LabelJokyo"));
-    row->addWidget(m_statusLabel, 1);
-    m_progress = new QProgressBar(band);
-    m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_progress->setAccessibleName(QStringLiteral("ダウンロードの進み具合"));
-    m_progress->setRange(0, 100);
-    m_progress->hide();
-    row->addWidget(m_progress, 1);
+    const DownloadStatusWidgets status = addDownloadStatus(band, row);
+    m_statusLabel = status.status;
+    m_progress = status.progress;
     return band;
 }
 
