@@ -49,14 +49,39 @@ QString EpisodeFiles::load()
 {
     m_files.clear();
     m_count = 0;
+    m_unreadableThere = false;
     QFile file(m_path);
     if (!file.exists())
         return {};
+    QString error;
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("エピソードの記録を読めません: %1").arg(file.errorString());
-    if (file.size() > kMaxFileBytes)
-        return QStringLiteral("エピソードの記録が大きすぎます");
-    return read(file.read(kMaxFileBytes));
+        error = QStringLiteral("エピソードの記録を読めません: %1").arg(file.errorString());
+    else if (file.size() > kMaxFileBytes)
+        error = QStringLiteral("エピソードの記録が大きすぎます");
+    else
+        error = read(file.read(kMaxFileBytes));
+    m_unreadableThere = !error.isEmpty();
+    return error;
+}
+
+// Moves the file that could not be read to the first free name of
+// "<record>.unreadable", "<record>.unreadable.2", ...; an error in words.
+QString EpisodeFiles::moveUnreadableAside() const
+{
+    if (!QFileInfo::exists(m_path)) {
+        m_unreadableThere = false;
+        return {};
+    }
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = m_path + QStringLiteral(".unreadable") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (!QFile::rename(m_path, aside))
+            break;
+        m_unreadableThere = false;
+        return {};
+    }
+    return QStringLiteral("エピソードの記録を書けません: 読めなかった記録を別の名前で残せません");
 }
 
 QString EpisodeFiles::read(const QByteArray& document)
@@ -102,6 +127,11 @@ QString EpisodeFiles::save() const
         for (auto it = f->cbegin(); it != f->cend(); ++it)
             files.insert(it.key(), it.value());
         folders.append(QJsonObject{{QStringLiteral("folder"), f.key()}, {QStringLiteral("files"), files}});
+    }
+    if (m_unreadableThere) {
+        const QString error = moveUnreadableAside();
+        if (!error.isEmpty())
+            return error;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);

@@ -15,8 +15,10 @@ namespace tolvanir {
 // what makes "*" mean "this episode's file is there", and what keeps the
 // program from ever writing over a file it did not write. Kept as a small
 // JSON file written whole or not at all; what is read back is bounded and
-// checked, and an unreadable file is taken as an empty record (and never
-// written over until the program saves an episode).
+// checked, and an unreadable file is taken as an empty record; before a
+// new record is written, the unreadable one is kept under a name of its
+// own ("tolvanir-episodes.json.unreadable", a number after it when that is
+// taken), so nothing it held is lost.
 class EpisodeFiles {
 public:
     explicit EpisodeFiles(QString path = defaultPath());
@@ -35,7 +37,9 @@ public:
     // Takes the record from a document as the file holds it; an error in
     // words, or empty text. What is not of the record's shape is left out.
     QString read(const QByteArray& document);
-    // Writes the whole record; an error in words, or empty text.
+    // Writes the whole record; an error in words, or empty text. A file
+    // that load() could not read is first moved aside; when that fails,
+    // nothing is written.
     QString save() const;
     // Every recorded (folder, audio address, file name), for checks.
     QList<std::tuple<QString, QString, QString>> entries() const;
@@ -74,11 +78,15 @@ public:
 private:
     static QString keyOf(const QString& folder);
     bool isTaken(const QString& folder, const QString& fileName) const;
+    QString moveUnreadableAside() const;
 
     QString m_path;
     // folder -> (audio address -> file name)
     QHash<QString, QHash<QString, QString>> m_files;
     qsizetype m_count = 0;
+    // The file there could not be read: it is moved aside before the first
+    // save.
+    mutable bool m_unreadableThere = false;
 };
 
 }  // namespace tolvanir

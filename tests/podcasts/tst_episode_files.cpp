@@ -38,6 +38,7 @@ private Q_SLOTS:
     void nameCollisions();
     void recordKeptAndChecked_data();
     void recordKeptAndChecked();
+    void unreadableRecordKeptAside();
     void deletionClearsExactlyThatEpisode();
     void folderChangeRemarks();
     void deletionBeforeTheScreenOpened();
@@ -130,6 +131,34 @@ void TestEpisodeFiles::recordKeptAndChecked()
     EpisodeFiles again(path);
     QVERIFY(again.load().isEmpty());
     QCOMPARE(again.fileOf(folder.path(), "https://a.example/3.mp3"), QString("drei.mp3"));
+}
+
+// A record that could not be read is never written over: the first save
+// moves it to a free name beside it (never over a file that is there), and
+// only then writes the new record.
+void TestEpisodeFiles::unreadableRecordKeptAside()
+{
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    const QString path = config.filePath("episodes.json");
+    const QByteArray damaged = R"({"folders":[{"folder":"/x","files":{"https://a.example/1.mp3":)";
+    writeFile(path, damaged);
+    writeFile(path + ".unreadable", "someone else's");
+    EpisodeFiles files(path);
+    QVERIFY(!files.load().isEmpty());
+    files.record(folder.path(), "https://a.example/3.mp3", "drei.mp3");
+    QVERIFY(files.save().isEmpty());
+
+    QCOMPARE(readAll(path + ".unreadable"), QByteArray("someone else's"));
+    QCOMPARE(readAll(path + ".unreadable.2"), damaged);
+    EpisodeFiles again(path);
+    QVERIFY(again.load().isEmpty());
+    QCOMPARE(again.fileOf(folder.path(), "https://a.example/3.mp3"), QString("drei.mp3"));
+
+    // Later saves write the record alone.
+    files.record(folder.path(), "https://a.example/4.mp3", "vier.mp3");
+    QVERIFY(files.save().isEmpty());
+    QVERIFY(!QFileInfo::exists(path + ".unreadable.3"));
 }
 
 // The saved-file screen deletes a file: exactly its episode loses "*".
