@@ -48,11 +48,20 @@ QString tidied(const QString& name)
     return tidied(stem) + extension;
 }
 
+// The names of a download's own work files: its part and its resume note.
+// An episode saved under such a name would be taken for (and written over
+// by) another episode's part.
+bool isWorkFileName(const QString& name)
+{
+    return name.endsWith(QStringLiteral(".part"), Qt::CaseInsensitive)
+        || name.endsWith(QStringLiteral(".resume"), Qt::CaseInsensitive);
+}
+
 QString withExtension(const QString& name)
 {
     if (name.isEmpty())
         return kFallbackName;
-    if (extensionStart(name) >= 0)
+    if (extensionStart(name) >= 0 && !isWorkFileName(name))
         return name;
     return tidied(name.left(kLongestEpisodeFileName - 4)) + QStringLiteral(".mp3");
 }
@@ -91,7 +100,7 @@ QString numberedFileName(const QString& name, int n)
 
 bool isSafeEpisodeFileName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= kLongestEpisodeFileName && tidied(name) == name;
+    return !name.isEmpty() && name.size() <= kLongestEpisodeFileName && tidied(name) == name && !isWorkFileName(name);
 }
 
 }  // namespace tolvanir

@@ -13,8 +13,9 @@ constexpr qsizetype kLongestEpisodeFileName = 120;
 // audio address, percent-decoded, made safe like the stations' names (no
 // separator, no control or forbidden character, no leading dot, so never
 // "." or ".."), shortened to kLongestEpisodeFileName with its extension
-// kept. A segment without an extension gets ".mp3"; nothing usable left
-// gives "episode.mp3".
+// kept. A segment without an extension, or ending in ".part" or ".resume"
+// (the names of a download's own work files), gets ".mp3"; nothing usable
+// left gives "episode.mp3".
 QString episodeFileName(const QString& audioUrl);
 
 // The name for an episode whose own name is taken: the show's title and

@@ -57,6 +57,8 @@ void TestEpisodeFiles::savedNames_data()
     QTest::newRow("control character") << "https://a.example/x/a%0Ab%00c.ogg" << "a_b_c.ogg";
     QTest::newRow("no extension") << "https://a.example/feed/episode-7" << "episode-7.mp3";
     QTest::newRow("nothing after the slash") << "https://a.example/x/" << "episode.mp3";
+    QTest::newRow("a part's name") << "https://a.example/x/kp.mp3.part" << "kp.mp3.part.mp3";
+    QTest::newRow("a resume note's name") << "https://a.example/x/kp.mp3.RESUME" << "kp.mp3.RESUME.mp3";
     QTest::newRow("Esperanto letters") << "https://a.example/%C4%89e%C4%A5o.m4a" << "ĉeĥo.m4a";
     QTest::newRow("too long, extension kept") << "https://a.example/" + QString(300, 'a') + ".mp3"
                                               << QString(116, 'a') + ".mp3";
