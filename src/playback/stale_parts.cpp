@@ -38,9 +38,14 @@ bool isStale(const BroadcastLists& lists, const QString& notePath, const QDateTi
     const auto note = readResumeNote(notePath);
     if (!note)
         return false;
+    const bool old = QFileInfo(notePath).lastModified().secsTo(now) > kMostAgeSeconds;
+    // A podcast episode's note names no station: the stations' lists say
+    // nothing of its address, so only its age counts.
+    if (note->station < 0)
+        return old;
     if (!isStation(note->station))
         return true;
-    if (QFileInfo(notePath).lastModified().secsTo(now) > kMostAgeSeconds)
+    if (old)
         return true;
     if (lists[note->station].count() == 0)
         return false;  // its page failed this time: no judgement

@@ -89,6 +89,10 @@ void TestStaleParts::onlyGenuineStalePairGoes_data()
                                                           << true;
     QTest::newRow("the program's long-name note, old")
         << "tolvanir-fedcba9876543210.resume" << genuineNote(listed, 9) << 31 << false;
+    // An episode's note: its name may look like a station's.
+    const QString episode = "https://pola-retradio.org/wp-content/uploads/pola-2025.mp3";
+    QTest::newRow("an episode's note, fresh") << "pola-2025.mp3.resume" << genuineNote(episode, -1) << 3 << true;
+    QTest::newRow("an episode's note, old") << "pola-2025.mp3.resume" << genuineNote(episode, -1) << 31 << false;
     QTest::newRow("the program's note under a user's name")
         << "thesis.resume" << genuineNote(gone, 9) << 400 << true;
     QTest::newRow("the program's note, a prefix of no station")
