@@ -76,7 +76,7 @@ void PodcastWork::refresh()
 {
     if (m_refresh || !m_context.svc.web || m_context.state.ended)
         return;
-    m_podcasts.open(m_context.prefs.downloadFolder());
+    m_podcasts.fill(m_context.prefs.downloadFolder());
     m_refreshedOnce = true;
     announce(m_context, QStringLiteral("更新開始"));
     m_refresh = std::make_unique<ShowsRefresh>(
@@ -127,7 +127,7 @@ void PodcastWork::addSubscription(const QString& typed)
         message(QStringLiteral("この番組はすでに購読しています"));
         return;
     }
-    m_podcasts.open(m_context.prefs.downloadFolder());
+    m_podcasts.fill(m_context.prefs.downloadFolder());
     announce(m_context, QStringLiteral("フィードを読み込んでいます"));
     FeedFetchRequest request;
     request.url = address;
@@ -196,7 +196,7 @@ void PodcastWork::importOpml(const QString& path)
         message(QStringLiteral("OPMLファイルを読めません: %1").arg(reading.error));
         return;
     }
-    m_podcasts.open(m_context.prefs.downloadFolder());
+    m_podcasts.fill(m_context.prefs.downloadFolder());
     int added = 0;
     for (const Subscription& subscription : reading.subscriptions) {
         if (m_podcasts.shows().indexOf(subscription.url) >= 0

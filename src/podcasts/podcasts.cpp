@@ -3,6 +3,8 @@
 
 #include "feeds/episode.h"
 
+#include <utility>
+
 namespace tolvanir {
 
 Podcasts::Podcasts(SubscriptionsFile subscriptions, FeedCache cache, EpisodeFiles files)
@@ -34,8 +36,14 @@ void Podcasts::readAhead()
 
 QString Podcasts::open(const QString& downloadFolder)
 {
+    fill(downloadFolder);
+    return std::exchange(m_untold, QString());
+}
+
+void Podcasts::fill(const QString& downloadFolder)
+{
     if (m_open)
-        return {};
+        return;
     m_open = true;
     Read done = m_reading.valid() ? m_reading.get() : read(m_subscriptionsFile, m_cache, m_files);
     m_files = std::move(done.files);
@@ -49,7 +57,7 @@ QString Podcasts::open(const QString& downloadFolder)
         const int row = m_shows.append(done.subscriptions.subscriptions[i]);
         take(row, done.episodes[i], downloadFolder);
     }
-    return errors.join(QLatin1Char('\n'));
+    m_untold = errors.join(QLatin1Char('\n'));
 }
 
 Marker Podcasts::savedMarker(const QString& downloadFolder, const Episode& episode) const
@@ -79,7 +87,7 @@ void Podcasts::remark(const QString& downloadFolder)
 
 bool Podcasts::fileDeleted(const QString& downloadFolder, const QString& fileName)
 {
-    open(downloadFolder);  // the record as the file holds it, never an empty one written over it
+    fill(downloadFolder);  // the record as the file holds it, never an empty one written over it
     const QString audioUrl = m_files.forgetFile(downloadFolder, fileName);
     if (audioUrl.isEmpty())
         return false;

@@ -36,9 +36,12 @@ public:
     // The first call fills the lists with the subscriptions and every
     // show's cached episodes, marked for the download folder (what
     // readAhead() read, waiting for it if it still reads; read here when it
-    // was not called); later calls do nothing. Returns what could not be
-    // read, in words (empty when all was read).
+    // was not called); later calls fill nothing. Returns what could not be
+    // read, in words, once (empty when all was read or it was told).
     QString open(const QString& downloadFolder);
+    // The same for a screen that needs the episodes or the record but tells
+    // nothing: what could not be read stays for open() to return.
+    void fill(const QString& downloadFolder);
     bool isOpen() const { return m_open; }
     // Whether the subscriptions file may be written: false when it exists
     // but could not be read, so that what it holds is never lost.
@@ -79,6 +82,7 @@ private:
     ShowList m_shows;
     std::future<Read> m_reading;
     bool m_open = false;
+    QString m_untold;  // what the filling could not read, until open() returns it
     bool m_subscriptionsReadable = true;
 };
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void deletionClearsExactlyThatEpisode();
     void folderChangeRemarks();
     void deletionBeforeTheScreenOpened();
+    void filledBeforeTheScreenStillTells();
 };
 
 void TestEpisodeFiles::savedNames_data()
@@ -244,6 +245,22 @@ void TestEpisodeFiles::deletionBeforeTheScreenOpened()
     QVERIFY(again.load().isEmpty());
     QVERIFY(again.fileOf(folder.path(), "https://a.example/1.mp3").isEmpty());
     QCOMPARE(again.fileOf(folder.path(), "https://a.example/2.mp3"), QString("2.mp3"));
+}
+
+// Another screen (the saved-file screen) fills the podcasts first: what
+// could not be read is still told when the podcast screen opens, once.
+void TestEpisodeFiles::filledBeforeTheScreenStillTells()
+{
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    writeFile(config.filePath("episodes.json"), R"({"folders":[)");
+    Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                      EpisodeFiles(config.filePath("episodes.json")));
+    podcasts.readAhead();
+    podcasts.fill(folder.path());
+    QVERIFY(podcasts.isOpen());
+    QCOMPARE(podcasts.open(folder.path()), QString("エピソードの記録が壊れています"));
+    QCOMPARE(podcasts.open(folder.path()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestEpisodeFiles)

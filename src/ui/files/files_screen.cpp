@@ -116,7 +116,7 @@ void FilesScreen::keepUnavailableDownloadFolder()
 
 void FilesScreen::mklist()
 {
-    const QList<Mp3File> found = readMp3Files(withSeparator(m_currentFolder));
+    const QList<Mp3File> found = readMp3Files(withSeparator(m_currentFolder), savedEpisodeCheck());
     const bool newestFirst = m_view.isNewestFirstOn();
     if (!found.isEmpty())
         m_context.state.sortOrder = newestFirst ? 0 : 1;
@@ -124,6 +124,18 @@ void FilesScreen::mklist()
     m_view.setFolderLabel(folderLabelText(m_currentFolder));
     m_view.setDeleteEnabled(m_files.count() > 0);
     m_view.selectFile(m_files.count() > 0 ? 0 : -1);
+}
+
+// The podcast episodes the program saved in the current folder are listed
+// whatever their extension (an episode may be Ogg or AAC).
+std::function<bool(const QString&)> FilesScreen::savedEpisodeCheck()
+{
+    if (!m_podcasts)
+        return {};
+    m_podcasts->fill(m_context.prefs.downloadFolder());  // the record as read ahead at start
+    Podcasts* podcasts = m_podcasts;
+    const QString folder = m_currentFolder;
+    return [podcasts, folder](const QString& name) { return !podcasts->files().episodeOf(folder, name).isEmpty(); };
 }
 
 void FilesScreen::setCurrentFolder(const QString& folder)

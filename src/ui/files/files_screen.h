@@ -83,6 +83,7 @@ private:
     int highlightedEntry() const;
     void replaceMissingDownloadFolder();
     void keepUnavailableDownloadFolder();
+    std::function<bool(const QString&)> savedEpisodeCheck();
 
     AppContext& m_context;
     BroadcastLists& m_lists;

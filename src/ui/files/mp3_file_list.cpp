@@ -77,7 +77,7 @@ QString dateKey(const QDateTime& time)
     return key;
 }
 
-QList<Mp3File> readMp3Files(const QString& folder)
+QList<Mp3File> readMp3Files(const QString& folder, const std::function<bool(const QString&)>& alsoListed)
 {
     QList<Mp3File> files;
     if (folder.isEmpty())
@@ -86,7 +86,7 @@ QList<Mp3File> readMp3Files(const QString& folder)
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (!isMp3Name(name))
+        if (!isMp3Name(name) && !(alsoListed && alsoListed(name)))
             continue;
         const QFileInfo info = it.fileInfo();
         files.append(Mp3File{name, info.size(), info.lastModified()});

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace tolvanir {
 
 // One MP3 file of a folder as the file list shows it.
@@ -29,9 +31,12 @@ qint64 kilobytes(qint64 bytes);
 // The sort key of a file written at `time`: "yyyy/MM/ddhh:mm:ss".
 QString dateKey(const QDateTime& time);
 
-// The MP3 and MPGA files of a folder, in the order the folder gives them;
-// folders are never listed. A folder that cannot be read gives none.
-QList<Mp3File> readMp3Files(const QString& folder);
+// The MP3 and MPGA files of a folder, and the files of other names that
+// `alsoListed` takes (the program's saved podcast episodes), in the order the
+// folder gives them; folders are never listed. A folder that cannot be read
+// gives none.
+QList<Mp3File> readMp3Files(const QString& folder,
+                            const std::function<bool(const QString&)>& alsoListed = {});
 
 enum class FileOrder { NewestFirst, ByName };
 

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void guideChained();
     void openedFromTheMainWindowAndBack();
     void deletionOnTheSavedFileScreen();
+    void savedFileScreenListsEpisodesOfAnyKind();
 
 private:
     QTemporaryDir m_home;
@@ -314,6 +315,45 @@ void TestPodcastsWindow::deletionOnTheSavedFileScreen()
     QCOMPARE(list.marker(list.indexOf(a.audioUrl)), Marker::None);
     QCOMPARE(list.marker(list.indexOf(b.audioUrl)), Marker::Saved);
     QVERIFY(podcasts.files().fileOf(radio, a.audioUrl).isEmpty());
+}
+
+// The saved-file screen lists the episodes the program saved whatever
+// their extension, beside the MP3 files; other files of those extensions
+// are not listed.
+void TestPodcastsWindow::savedFileScreenListsEpisodesOfAnyKind()
+{
+    QTemporaryDir dir;
+    const QString radio = QDir(dir.path()).filePath("radio");
+    QVERIFY(QDir().mkpath(radio));
+    test::FakeEnvironment env(dir.path());
+    env.context.settings.iniWrite("hozon", radio);
+    SingleInstance instance(dir.filePath("lock"));
+    Application app(env.context, instance, dir.path());
+    QVERIFY(app.start());
+    QApplication::setActiveWindow(app.mainWindow());
+    QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    for (const QString& name : {QString("ep.ogg"), QString("other.ogg"), QString("mine.mp3"), QString("ep2.m4a")}) {
+        QFile f(QDir(radio).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'x'));
+    }
+    app.podcasts().files().record(radio, "https://a.example/ep.ogg", "ep.ogg");
+    app.podcasts().files().record(radio, "https://a.example/ep2.m4a", "ep2.m4a");
+
+    QApplication::setActiveWindow(app.podcastsWindow());
+    QTest::keyClick(app.podcastsWindow(), Qt::Key_R, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(app.mainWindow());
+    QTest::keyClick(app.mainWindow(), Qt::Key_M, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(app.filesWindow());
+    auto* fileList = app.filesWindow()->findChild<QListView*>("list1");
+    QStringList names;
+    for (int i = 0; i < fileList->model()->rowCount(); ++i)
+        names.append(fileList->model()->index(i, 0).data().toString().section(' ', 0, 0));
+    names.sort();
+    QCOMPARE(names, QStringList({"ep.ogg", "ep2.m4a", "mine.mp3"}));
 }
 
 QTEST_MAIN(TestPodcastsWindow)
