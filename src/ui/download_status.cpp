@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace tolvanir {
 
 DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
@@ -21,6 +23,25 @@ DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
     widgets.progress->hide();
     row->addWidget(widgets.progress, 1);
     return widgets;
+}
+
+void showStatusText(QLabel* status, const QString& text)
+{
+    status->setText(text);
+    status->setAccessibleName(text);
+    status->repaint();
+}
+
+void showDownloadProgress(QProgressBar* progress, qint64 received, qint64 total)
+{
+    if (total <= 0) {
+        progress->hide();
+        return;
+    }
+    const int percent = int(std::clamp<qint64>(received * 100 / total, 0, 100));
+    progress->setValue(percent);
+    progress->setAccessibleDescription(QStringLiteral("%1%").arg(percent));
+    progress->show();
 }
 
 }  // namespace tolvanir

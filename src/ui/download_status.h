@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QString;
 class QWidget;
 
 namespace tolvanir {
@@ -18,5 +21,12 @@ struct DownloadStatusWidgets {
 // Adds the status label and the progress bar to `row`, as children of
 // `parent`.
 DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row);
+
+// Shows a status text at once; screen readers read it as the label's name.
+void showStatusText(QLabel* status, const QString& text);
+
+// Shows how much of a download came, in whole percent (its description
+// says it too); hides the bar while the whole size is not known.
+void showDownloadProgress(QProgressBar* progress, qint64 received, qint64 total);
 
 }  // namespace tolvanir

@@ -375,20 +375,12 @@ void PodcastsWindow::setUrlText(const QString& text)
 
 void PodcastsWindow::setStatusText(const QString& text)
 {
-    m_statusLabel->setText(text);
-    m_statusLabel->repaint();
+    showStatusText(m_statusLabel, text);
 }
 
 void PodcastsWindow::setProgress(qint64 received, qint64 total)
 {
-    if (total <= 0) {
-        m_progress->hide();
-        return;
-    }
-    const int percent = int(std::clamp<qint64>(received * 100 / total, 0, 100));
-    m_progress->setValue(percent);
-    m_progress->setAccessibleDescription(QStringLiteral("%1%").arg(percent));
-    m_progress->show();
+    showDownloadProgress(m_progress, received, total);
 }
 
 void PodcastsWindow::closeEvent(QCloseEvent* event)
