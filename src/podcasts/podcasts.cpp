@@ -85,13 +85,15 @@ void Podcasts::remark(const QString& downloadFolder)
     }
 }
 
-bool Podcasts::fileDeleted(const QString& downloadFolder, const QString& fileName)
+bool Podcasts::fileDeleted(const QString& folder, const QString& fileName, const QString& downloadFolder)
 {
     fill(downloadFolder);  // the record as the file holds it, never an empty one written over it
-    const QString audioUrl = m_files.forgetFile(downloadFolder, fileName);
+    const QString audioUrl = m_files.forgetFile(folder, fileName);
     if (audioUrl.isEmpty())
         return false;
     m_files.save();
+    if (m_files.isSaved(downloadFolder, audioUrl))
+        return true;
     for (int s = 0; s < m_shows.count(); ++s) {
         EpisodeList& list = m_shows.episodes(s);
         const int row = list.indexOf(audioUrl);

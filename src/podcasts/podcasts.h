@@ -56,9 +56,11 @@ public:
     // After the download folder changed: every episode "*" by its own
     // recorded file there, none where it is not; "#" and "@" stay.
     void remark(const QString& downloadFolder);
-    // A file of the folder was deleted: its episode loses "*" and the
-    // record its entry. False when it was no episode's.
-    bool fileDeleted(const QString& downloadFolder, const QString& fileName);
+    // A file of `folder` was deleted: the record loses its entry, and its
+    // episode loses "*" unless its file in the download folder is still
+    // there (the deletion was in another folder). False when it was no
+    // episode's.
+    bool fileDeleted(const QString& folder, const QString& fileName, const QString& downloadFolder);
 
     // Adds a show (its episodes as read) and writes the subscriptions;
     // returns an error in words, empty when it was written.

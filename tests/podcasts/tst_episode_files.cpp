@@ -189,10 +189,20 @@ void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
     QCOMPARE(list.text(1), QString("du*"));
 
     QVERIFY(QFile::remove(folder.filePath("audio.mp3")));
-    QVERIFY(podcasts.fileDeleted(folder.path(), "audio.mp3"));
+    QVERIFY(podcasts.fileDeleted(folder.path(), "audio.mp3", folder.path()));
     QCOMPARE(list.text(0), QString("unu"));
     QCOMPARE(list.text(1), QString("du*"));
-    QVERIFY(!podcasts.fileDeleted(folder.path(), "audio.mp3"));
+    QVERIFY(!podcasts.fileDeleted(folder.path(), "audio.mp3", folder.path()));
+
+    // Deleted in another folder: the record there goes, the "*" of the
+    // file in the download folder stays.
+    QTemporaryDir other;
+    podcasts.files().record(other.path(), two.audioUrl, "du.mp3");
+    writeFile(QDir(other.path()).filePath("du.mp3"));
+    QVERIFY(QFile::remove(QDir(other.path()).filePath("du.mp3")));
+    QVERIFY(podcasts.fileDeleted(other.path(), "du.mp3", folder.path()));
+    QCOMPARE(list.text(1), QString("du*"));
+    QVERIFY(podcasts.files().fileOf(other.path(), two.audioUrl).isEmpty());
     QVERIFY(readAll(config.filePath("episodes.json")).contains("Kern.punkto audio.mp3"));
     QVERIFY(!readAll(config.filePath("episodes.json")).contains("\"audio.mp3\""));
 }
@@ -240,7 +250,7 @@ void TestEpisodeFiles::deletionBeforeTheScreenOpened()
     Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
                       EpisodeFiles(config.filePath("episodes.json")));
     podcasts.readAhead();
-    QVERIFY(podcasts.fileDeleted(folder.path(), "1.mp3"));
+    QVERIFY(podcasts.fileDeleted(folder.path(), "1.mp3", folder.path()));
     EpisodeFiles again(config.filePath("episodes.json"));
     QVERIFY(again.load().isEmpty());
     QVERIFY(again.fileOf(folder.path(), "https://a.example/1.mp3").isEmpty());

@@ -57,10 +57,8 @@ void FilesScreen::deleteSelected()
     // (the one deleted was elsewhere): its entry keeps its mark then.
     if (fileFound(name, m_context.prefs.downloadFolder()) == 0)
         markSaved(m_lists, name, false);
-    if (m_podcasts) {
-        m_podcasts->fill(m_context.prefs.downloadFolder());  // marks by the download folder, whatever folder this is
-        m_podcasts->fileDeleted(m_currentFolder, name);
-    }
+    if (m_podcasts)
+        m_podcasts->fileDeleted(m_currentFolder, name, m_context.prefs.downloadFolder());
 }
 
 
