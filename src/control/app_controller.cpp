@@ -273,26 +273,29 @@ bool AppController::startEpisodeDownload(const QString& feedUrl, const QString& 
     return true;
 }
 
-void AppController::reserveEpisode(int show, int row)
+// Gives an episode the marker `to` when it carries `from`; false when it
+// carries another one (or is not there).
+bool AppController::switchEpisodeMarker(int show, int row, Marker from, Marker to)
 {
     if (!m_podcasts || show < 0 || show >= m_podcasts->shows().count())
-        return;
+        return false;
     EpisodeList& list = m_podcasts->shows().episodes(show);
-    if (row < 0 || row >= list.count() || list.marker(row) != Marker::None)
-        return;
-    list.setMarker(row, Marker::Reserved);
-    announce(m_context, QStringLiteral("#マークを付けました"));
+    if (row < 0 || row >= list.count() || list.marker(row) != from)
+        return false;
+    list.setMarker(row, to);
+    return true;
+}
+
+void AppController::reserveEpisode(int show, int row)
+{
+    if (switchEpisodeMarker(show, row, Marker::None, Marker::Reserved))
+        announce(m_context, QStringLiteral("#マークを付けました"));
 }
 
 void AppController::unreserveEpisode(int show, int row)
 {
-    if (!m_podcasts || show < 0 || show >= m_podcasts->shows().count())
-        return;
-    EpisodeList& list = m_podcasts->shows().episodes(show);
-    if (row < 0 || row >= list.count() || list.marker(row) != Marker::Reserved)
-        return;
-    list.setMarker(row, Marker::None);
-    announce(m_context, QStringLiteral("#マークを消しました"));
+    if (switchEpisodeMarker(show, row, Marker::Reserved, Marker::None))
+        announce(m_context, QStringLiteral("#マークを消しました"));
 }
 
 void AppController::startEpisodeBatch()

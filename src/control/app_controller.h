@@ -12,6 +12,7 @@ namespace tolvanir {
 
 struct AppContext;
 class BroadcastLists;
+enum class Marker;
 class DownloadTarget;
 class EntryDownload;
 class EpisodeBatch;
@@ -92,6 +93,7 @@ private:
     void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
                             int station, bool play);
     void startEpisodeBatch();
+    bool switchEpisodeMarker(int show, int row, Marker from, Marker to);
     void downloadEnded();
     void startBatch();
     void batchEnded();

@@ -113,7 +113,7 @@ QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const
 {
     QList<std::tuple<QString, QString, QString>> out;
     for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
-        for (auto it = f->cbegin(); it != f->cend(); ++it)
+        for (auto it = f->files.cbegin(); it != f->files.cend(); ++it)
             out.append({f.key(), it.key(), it.value()});
     }
     return out;
@@ -124,7 +124,7 @@ QString EpisodeFiles::save() const
     QJsonArray folders;
     for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
         QJsonObject files;
-        for (auto it = f->cbegin(); it != f->cend(); ++it)
+        for (auto it = f->files.cbegin(); it != f->files.cend(); ++it)
             files.insert(it.key(), it.value());
         folders.append(QJsonObject{{QStringLiteral("folder"), f.key()}, {QStringLiteral("files"), files}});
     }
@@ -146,19 +146,13 @@ QString EpisodeFiles::save() const
 QString EpisodeFiles::fileOf(const QString& folder, const QString& audioUrl) const
 {
     const auto f = m_files.constFind(keyOf(folder));
-    return f == m_files.cend() ? QString() : f->value(audioUrl);
+    return f == m_files.cend() ? QString() : f->files.value(audioUrl);
 }
 
 QString EpisodeFiles::episodeOf(const QString& folder, const QString& fileName) const
 {
     const auto f = m_files.constFind(keyOf(folder));
-    if (f == m_files.cend())
-        return {};
-    for (auto it = f->cbegin(); it != f->cend(); ++it) {
-        if (it.value().compare(fileName, Qt::CaseInsensitive) == 0)
-            return it.key();
-    }
-    return {};
+    return f == m_files.cend() ? QString() : f->byName.value(fileName.toCaseFolded());
 }
 
 bool EpisodeFiles::isSaved(const QString& folder, const QString& audioUrl) const
@@ -172,7 +166,7 @@ EpisodeFiles::SavedCheck EpisodeFiles::savedCheck(const QString& folder) const
     check.m_folder = folder;
     const auto f = m_files.constFind(keyOf(folder));
     if (f != m_files.cend())
-        check.m_files = &f.value();
+        check.m_files = &f->files;
     return check;
 }
 
@@ -186,10 +180,14 @@ bool EpisodeFiles::SavedCheck::isSaved(const QString& audioUrl) const
 
 void EpisodeFiles::record(const QString& folder, const QString& audioUrl, const QString& fileName)
 {
-    QHash<QString, QString>& files = m_files[keyOf(folder)];
-    if (!files.contains(audioUrl))
+    Folder& record = m_files[keyOf(folder)];
+    const auto earlier = record.files.constFind(audioUrl);
+    if (earlier == record.files.cend())
         ++m_count;
-    files.insert(audioUrl, fileName);
+    else if (record.byName.value(earlier.value().toCaseFolded()) == audioUrl)
+        record.byName.remove(earlier.value().toCaseFolded());
+    record.files.insert(audioUrl, fileName);
+    record.byName.insert(fileName.toCaseFolded(), audioUrl);
 }
 
 QString EpisodeFiles::forgetFile(const QString& folder, const QString& fileName)
@@ -197,7 +195,9 @@ QString EpisodeFiles::forgetFile(const QString& folder, const QString& fileName)
     const QString audioUrl = episodeOf(folder, fileName);
     if (audioUrl.isEmpty())
         return {};
-    m_files[keyOf(folder)].remove(audioUrl);
+    Folder& record = m_files[keyOf(folder)];
+    record.files.remove(audioUrl);
+    record.byName.remove(fileName.toCaseFolded());
     --m_count;
     return audioUrl;
 }

@@ -80,9 +80,14 @@ private:
     bool isTaken(const QString& folder, const QString& fileName) const;
     QString moveUnreadableAside() const;
 
+    // One folder's saved episodes, looked up both ways.
+    struct Folder {
+        QHash<QString, QString> files;   // audio address -> file name
+        QHash<QString, QString> byName;  // file name, case-folded -> audio address
+    };
+
     QString m_path;
-    // folder -> (audio address -> file name)
-    QHash<QString, QHash<QString, QString>> m_files;
+    QHash<QString, Folder> m_files;  // by folder
     qsizetype m_count = 0;
     // The file there could not be read: it is moved aside before the first
     // save.

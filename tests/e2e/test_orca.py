@@ -219,22 +219,28 @@ def check(session, bus, ears):
     log("Alt+X, Enter: tolvanir ended with status 0")
 
 
+def run_with_orca(session, folder, check):
+    """Starts Orca, then the program, and runs check(session, bus, ears);
+    on a failure prints what was heard, the program's state and Orca's log."""
+    ears = start_orca(session)
+    program = session.start_program()
+    bus = e2e.Bus(program.pid)
+    try:
+        check(session, bus, ears)
+    except BaseException:
+        print("---- heard ----", flush=True)
+        with session.speech.lock:
+            for m in session.speech.messages[-60:]:
+                print(f"{m['client_name']}: {plain(m['text'])}", flush=True)
+        e2e.report_failure(bus, program, session.program_log, session.web)
+        print(f"---- orca ----\n{e2e.tail(os.path.join(folder, 'orca.log'))}", flush=True)
+        raise
+
+
 def run(args, folder, processes):
     session = e2e.Session(args, folder, processes, mes=3)
     try:
-        ears = start_orca(session)
-        program = session.start_program()
-        bus = e2e.Bus(program.pid)
-        try:
-            check(session, bus, ears)
-        except BaseException:
-            print("---- heard ----", flush=True)
-            with session.speech.lock:
-                for m in session.speech.messages[-60:]:
-                    print(f"{m['client_name']}: {plain(m['text'])}", flush=True)
-            e2e.report_failure(bus, program, session.program_log, session.web)
-            print(f"---- orca ----\n{e2e.tail(os.path.join(folder, 'orca.log'))}", flush=True)
-            raise
+        run_with_orca(session, folder, check)
     finally:
         session.close()
 

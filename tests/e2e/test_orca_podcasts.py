@@ -21,7 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_frame as e2e  # noqa: E402
 from e2e_frame import TestFailure, log, wait_until  # noqa: E402
-from test_orca import plain, press, start_orca  # noqa: E402
+from test_orca import press, run_with_orca  # noqa: E402
 from test_podcasts import find_list, find_window, lines, start_with_podcasts  # noqa: E402
 
 WHOLE_TEST_SECONDS = 170
@@ -101,19 +101,7 @@ def check(session, bus, ears):
 def run(args, folder, processes):
     session, feeds = start_with_podcasts(args, folder, processes, mes=3)
     try:
-        ears = start_orca(session)
-        program = session.start_program()
-        bus = e2e.Bus(program.pid)
-        try:
-            check(session, bus, ears)
-        except BaseException:
-            print("---- heard ----", flush=True)
-            with session.speech.lock:
-                for m in session.speech.messages[-60:]:
-                    print(f"{m['client_name']}: {plain(m['text'])}", flush=True)
-            e2e.report_failure(bus, program, session.program_log, session.web)
-            print(f"---- orca ----\n{e2e.tail(os.path.join(folder, 'orca.log'))}", flush=True)
-            raise
+        run_with_orca(session, folder, check)
     finally:
         feeds.close()
         session.close()
