@@ -578,7 +578,8 @@ void TestWebClient::cancelKeepsHeadAndSink()
     auto job = m_client.start({m_server.url("web", "/cancel.mp3"), 10, BodyMode::Bytes, &sink});
     QSignalSpy progress(job.get(), &FetchJob::progress);
     QSignalSpy finished(job.get(), &FetchJob::finished);
-    QVERIFY(progress.wait(5000));
+    // The first chunk may come in more than one read: cancel once all of it is in.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() == 100000, 5000);
     job->cancel();
     QCOMPARE(finished.size(), 1);
     const FetchResult& r = job->result();
