@@ -9,6 +9,7 @@
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
+#include "core/free_space.h"
 #include "lists/date_list.h"
 #include "lists/list_building_job.h"
 #include "lists/saved_files.h"
@@ -33,6 +34,14 @@ void letGo(std::unique_ptr<T>& job)
 {
     if (job)
         job.release()->deleteLater();
+}
+
+// "保存先の空き容量が 1 GB を下回るため、自動ダウンロードを止めました".
+QString spaceLimitText(qint64 megabytes)
+{
+    const QString amount = megabytes % 1024 == 0 ? QStringLiteral("%1 GB").arg(megabytes / 1024)
+                                                 : QStringLiteral("%1 MB").arg(megabytes);
+    return QStringLiteral("保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました").arg(amount);
 }
 
 }  // namespace
@@ -215,10 +224,12 @@ void AppController::chooseEpisode(int show, int row)
     if (row < 0 || row >= list.count())
         return;
     const QString feedUrl = m_podcasts->shows().subscription(show).url;
-    const Episode& episode = list.episode(row);
+    const Episode episode = list.episode(row);
     // Episodes are chosen as the date lists' entries of stations 1 to 13.
     const Choice choice = tolvanir::chooseEntry(1, list.marker(row), m_context.prefs.downloadMode(),
                                                 workState() != WorkState::Idle);
+    if (choice.action != ChoiceAction::Refuse)
+        m_podcasts->episodeUsed(feedUrl, episode.audioUrl);  // played, or downloaded to be played
     switch (choice.action) {
     case ChoiceAction::OpenAddress:
         if (const auto url = checkedAddress(episode.audioUrl, feedUrl, AddressUse::Open))
@@ -298,13 +309,58 @@ void AppController::unreserveEpisode(int show, int row)
         announce(m_context, QStringLiteral("#マークを消しました"));
 }
 
+void AppController::downloadAutomatically(const QList<std::pair<QString, QString>>& episodes)
+{
+    if (!m_podcasts || m_context.state.ended || m_context.prefs.downloadMode() != DownloadMode::IndividualNames)
+        return;
+    bool reserved = false;
+    for (const auto& [feedUrl, audioUrl] : episodes) {
+        const int show = m_podcasts->shows().indexOf(feedUrl);
+        if (show < 0)
+            continue;
+        EpisodeList& list = m_podcasts->shows().episodes(show);
+        const int row = list.indexOf(audioUrl);
+        if (row < 0 || list.marker(row) != Marker::None)
+            continue;
+        list.setMarker(row, Marker::Reserved);
+        m_automatic.insert(audioUrl);
+        reserved = true;
+    }
+    if (reserved && workState() == WorkState::Idle && !m_exitRequested)
+        startBatch();
+}
+
+// An episode reserved by itself is downloaded only while the download
+// folder keeps the free space asked for, its declared length counted.
+bool AppController::mayDownloadAutomatically(const QString& feedUrl, const QString& audioUrl)
+{
+    if (!m_automatic.contains(audioUrl) || !m_context.svc.disk)
+        return true;
+    const int show = m_podcasts->shows().indexOf(feedUrl);
+    const EpisodeList* list = show >= 0 ? &m_podcasts->shows().episodes(show) : nullptr;
+    const int row = list ? list->indexOf(audioUrl) : -1;
+    const qint64 length = row >= 0 ? std::max<qint64>(0, list->episode(row).length) : 0;
+    const qint64 limit = m_context.prefs.freeSpaceMegabytes();
+    if (freeMegabytes(m_context) - (length + 1024 * 1024 - 1) / (1024 * 1024) >= limit)
+        return true;
+    if (!m_spaceLimitTold) {
+        m_spaceLimitTold = true;
+        announce(m_context, spaceLimitText(limit));
+    }
+    return false;
+}
+
 void AppController::startEpisodeBatch()
 {
+    m_spaceLimitTold = false;
     m_episodeBatch = std::make_unique<EpisodeBatch>(m_podcasts->shows(), [this](const QString& feed, const QString& audio) {
         if (m_exitRequested) {
             m_episodeBatch->cancel();
             return false;
         }
+        if (!mayDownloadAutomatically(feed, audio))
+            return false;  // stays reserved
+        m_automatic.remove(audio);
         return startEpisodeDownload(feed, audio, false, false);
     });
     connect(m_episodeBatch.get(), &Job::finished, this, [this] {

@@ -42,6 +42,7 @@ public:
     void openPodcastsScreen();
 
 private:
+    void startPodcasts();
     void closeFilesScreen();
     void closePodcastsScreen();
 
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<FilesWindow> m_files;
     // The podcast screen is kept for the whole run, as the podcasts are: its
-    // lists are read from the cache once and only added to afterwards.
+    // lists are read from the library once and only added to afterwards.
     std::unique_ptr<PodcastWork> m_podcastWork;
     std::unique_ptr<PodcastsWindow> m_podcastsWindow;
 };

@@ -33,7 +33,7 @@ Episode episode(const QString& when, const QString& title, const QString& audio)
 struct EpisodeHarness : PlaybackHarness {
     EpisodeHarness()
         : podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                   EpisodeFiles(config.filePath("episodes.json")))
+                   EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"))
     {
         controller.setPodcasts(&podcasts);
         env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);

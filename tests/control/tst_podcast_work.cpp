@@ -43,7 +43,7 @@ struct WorkHarness {
     WorkHarness()
         : env(settings.path()),
           podcasts(SubscriptionsFile(settings.filePath("subs.opml")), FeedCache(settings.filePath("cache")),
-                   EpisodeFiles(settings.filePath("episodes.json")))
+                   EpisodeFiles(settings.filePath("episodes.json")), settings.filePath("tolvanir.sqlite"))
     {
         env.context.svc.web = &client;
         env.context.prefs.readModes();  // announcements on the clipboard
@@ -110,10 +110,11 @@ void TestPodcastWork::firstOpenRefreshesWithOneFailureAnnouncement()
     QVERIFY2(failures.contains("\nForigita: "), qPrintable(failures));
     QVERIFY(h.env.dialogs.messages.isEmpty());  // never a box per feed
 
+    // A show's first reading: only its newest episode is new.
     const EpisodeList& kern = h.podcasts.shows().episodes(0);
-    QCOMPARE(kern.text(0), QString("2025-04-13(日) Kern 13　1:15:01"));
+    QCOMPARE(kern.text(0), QString("新 2025-04-13(日) Kern 13　1:15:01"));
     QCOMPARE(kern.text(1), QString("2025-04-06(日) Kern 06　1:15:01"));
-    QCOMPARE(h.podcasts.shows().text(0), QString("Kern.punkto　2件　最新 2025-04-13(日)"));
+    QCOMPARE(h.podcasts.shows().text(0), QString("Kern.punkto　2件　新着 1　最新 2025-04-13(日)"));
 
     // A second opening in the run reads nothing and refreshes nothing.
     h.work.open();
@@ -166,7 +167,7 @@ void TestPodcastWork::subscriptionByPageAddress()
     QFile saved(h.settings.filePath("subs.opml"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(readOpml(saved.readAll()).subscriptions, h.podcasts.shows().subscriptions());
-    QVERIFY(h.podcasts.cache().load(h.server.url("/feed.xml")).has_value());
+    QVERIFY(h.podcasts.library()->lastReading(h.server.url("/feed.xml")).has_value());
 }
 
 void TestPodcastWork::subscriptionRefused_data()

@@ -42,7 +42,7 @@ struct Screen {
     Screen()
         : env(dir.path()),
           podcasts(SubscriptionsFile(dir.filePath("subs.opml")), FeedCache(dir.filePath("cache")),
-                   EpisodeFiles(dir.filePath("episodes.json")))
+                   EpisodeFiles(dir.filePath("episodes.json")), dir.filePath("tolvanir.sqlite"))
     {
         env.context.prefs.readModes();  // announcements on the clipboard
         env.context.prefs.readDownloadFolder(dir.path());
@@ -119,6 +119,7 @@ void TestPodcastsWindow::initTestCase()
 {
     qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
     qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
 }
 
 void TestPodcastsWindow::namesAndMenus()
@@ -128,11 +129,13 @@ void TestPodcastsWindow::namesAndMenus()
     QCOMPARE(s.find<QListView>("showList")->accessibleName(), QString("番組リスト"));
     QCOMPARE(s.find<QListView>("episodeList")->accessibleName(), QString("エピソードリスト"));
     QCOMPARE(captions(s.window.menuBar()->actions()),
-             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "購読追加(&A)", "購読解除(&D)", "OPML(&O)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)",
-                          "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
+             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "検索(&K)", "番組(&B)", "ｴﾋﾟｿｰﾄﾞ(&E)", "購読追加(&A)", "購読解除(&D)",
+                          "OPML(&O)", "設定(&S)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)", "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
     QCOMPARE(captions(s.window.menuBar()->actions()[0]->menu()->actions()),
              (QStringList{"番組リストに移動(&0)", "エピソードリストに移動(&1)"}));
-    QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()), (QStringList{"OPML読み込み", "OPML書き出し"}));
+    QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()),
+             (QStringList{"内容(&I)", "新着の印を消す(&N)", "済の印を付ける(&H)", "済の印を消す(&J)"}));
+    QCOMPARE(captions(s.window.menuBar()->actions()[7]->menu()->actions()), (QStringList{"OPML読み込み", "OPML書き出し"}));
     const QAbstractItemModel* shows = s.find<QListView>("showList")->model();
     QCOMPARE(shows->index(0, 0).data().toString(), QString("Kern.punkto　2件　最新 2025-04-06(日)"));
     QCOMPARE(shows->index(1, 0).data().toString(), QString("Movado　0件"));
@@ -255,8 +258,8 @@ void TestPodcastsWindow::openedFromTheMainWindowAndBack()
     QVERIFY(app.podcastsWindow());
     QVERIFY(app.podcastsWindow()->isVisible());
     QVERIFY(!app.mainWindow()->isVisible());
-    // The default subscriptions, at once.
-    QCOMPARE(app.podcastsWindow()->findChild<QListView*>("showList")->model()->rowCount(), 6);
+    // The default subscriptions, as soon as the library is read.
+    QTRY_COMPARE(app.podcastsWindow()->findChild<QListView*>("showList")->model()->rowCount(), 6);
     QApplication::setActiveWindow(app.podcastsWindow());
     QTest::keyClick(app.podcastsWindow(), Qt::Key_R, Qt::AltModifier);
     QCoreApplication::processEvents();
@@ -280,6 +283,7 @@ void TestPodcastsWindow::deletionOnTheSavedFileScreen()
     QApplication::setActiveWindow(app.mainWindow());
     QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
     QCoreApplication::processEvents();
+    QTRY_VERIFY(app.podcasts().isOpen());
     Podcasts& podcasts = app.podcasts();
     const Episode a = episode("2025-04-12T18:00:00+02:00", "A", "https://a.example/2025/audio.mp3");
     const Episode b = episode("2025-04-05T18:00:00+02:00", "B", "https://b.example/2025/audio.mp3");
@@ -333,6 +337,7 @@ void TestPodcastsWindow::savedFileScreenListsEpisodesOfAnyKind()
     QApplication::setActiveWindow(app.mainWindow());
     QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
     QCoreApplication::processEvents();
+    QTRY_VERIFY(app.podcasts().isOpen());
     for (const QString& name : {QString("ep.ogg"), QString("other.ogg"), QString("mine.mp3"), QString("ep2.m4a")}) {
         QFile f(QDir(radio).filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
