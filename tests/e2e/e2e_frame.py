@@ -47,6 +47,12 @@ STATION_NAMES = [
     "キューバ放送", "Esp Retradio", "Radio Verda", "Varsovia Vento", "Radio Esperanto",
     "Radio Altive", "Vocxoj el Japanio", "Radio Cxerizo", "Radio Cxerizo Eduka",
 ]
+# The stations as the focus menu names them: the failure boxes name them so.
+STATION_MENU_NAMES = [
+    "中国国際放送", "Pola Retradio", "Radio 3ZZZ", "Radio Boa Nova", "ﾊﾞﾁｶﾝ放送",
+    "ｷｭｰﾊﾞ放送", "Esp, Retradio", "Radio Verda", "Varsovia Vento", "Radio Esperanto",
+    "Radio Aktiva", "Vocxoj el Jaoanio", "Radio Cxerizo", "Radio Cxerizo Eduka",
+]
 # The host keys of the hosts file. Keys found in the program's own table of
 # built-in hosts are added, so that every host the program knows of points
 # at loopback even when the table grows.
@@ -578,6 +584,16 @@ class Bus:
                 break
             self.dump(child, depth + 1, budget, out)
         return out
+
+
+def page_failure(box_texts):
+    """The (station, host, reason) a failed page's box names, read from its
+    text as a screen reader gets it; None for a box of another shape."""
+    for text in box_texts:
+        lines = [line for line in re.split(r"\r\n|\n|\r", text) if line]
+        if len(lines) == 3 and lines[0] in STATION_MENU_NAMES:
+            return STATION_MENU_NAMES.index(lines[0]), lines[1], lines[2]
+    return None
 
 
 def describe(acc):

@@ -25,7 +25,7 @@ from e2e_frame import (  # noqa: E402
     still_running, wait_for_main_window,
     BUILD_BUTTON, EXIT_BUTTON, EXIT_TEXT, FILE_LIST, FILES_TITLE, LIST_DONE_TEXT, PAGE_ERROR_TEXT,
     RESERVE_BUTTON, SAVED_FILE_TO_DELETE, STATION_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, describe,
-    file_line, log, remaining, report_failure, run_test, type_keys, wait_until)
+    file_line, log, page_failure, remaining, report_failure, run_test, type_keys, wait_until)
 
 WHOLE_TEST_SECONDS = 100          # everything, set-up and clean-up included
 
@@ -195,9 +195,12 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
     log(f"lists built; {len(answered)} message boxes answered")
     if not answered:
         raise TestFailure("no message box appeared, though pages without a route answer 404")
-    wrong = [t for t in answered if PAGE_ERROR_TEXT not in t]
+    # Each names its station and host, then the reason.
+    wrong = [t for t in answered if not page_failure(t) or page_failure(t)[2] != PAGE_ERROR_TEXT
+             or not page_failure(t)[1].startswith("127.0.0.1:")]
     if wrong:
-        raise TestFailure(f"message boxes other than {PAGE_ERROR_TEXT!r} during the run: {wrong}")
+        raise TestFailure(f"message boxes other than a station, its host and {PAGE_ERROR_TEXT!r} during the run: "
+                          f"{wrong}")
     with web.lock:
         failed_pages = sum(1 for r in web.requests if r.endswith(" 404"))
     if failed_pages != len(answered):

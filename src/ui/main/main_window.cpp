@@ -11,6 +11,7 @@
 #include "core/free_space.h"
 #include "core/program_info.h"
 #include "lists/date_list.h"
+#include "lists/station_choice.h"
 #include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
 #include "playback/web_pages.h"
@@ -23,10 +24,12 @@
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
+#include "ui/menu_items.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tolvanir {
 namespace {
@@ -216,6 +221,11 @@ void MainWindow::buildMenus()
 
     QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
     focusMenu->setObjectName(QStringLiteral("listMB"));
+    m_focusMenu = focusMenu;
+    // Its station items are disabled until their lists are made, or for good
+    // when a station is left out: the keys stop on them, and F1 says why.
+    letKeysReachDisabledItems(focusMenu);
+    focusMenu->installEventFilter(this);
     for (int s = 0; s < kStationCount; ++s) {
         m_stationItems[s] = focusMenu->addAction(text(stationRow(s).menuCaption));
         m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
@@ -248,6 +258,7 @@ void MainWindow::buildMenus()
         connect(item, &QAction::triggered, this,
                 [this, i] { m_context.prefs.setAnnouncementMode(AnnouncementMode(i)); });
     }
+    buildStationChoiceMenu(settings);
     settings->addSeparator();
     QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
     space->setObjectName(QStringLiteral("akiMP"));
@@ -309,6 +320,50 @@ void MainWindow::buildMenus()
     connect(f1, &QAction::triggered, this, [this] { reportFocus(); });
 }
 
+// "放送局の選択": one checkable item per station, checked when the list
+// building run reads it.
+void MainWindow::buildStationChoiceMenu(QMenu* settings)
+{
+    QMenu* stations = settings->addMenu(QStringLiteral("放送局の選択(&E)"));
+    stations->setObjectName(QStringLiteral("kyokuMB"));
+    letSpaceSwitchItems(stations);
+    for (int s = 0; s < kStationCount; ++s) {
+        QAction* item = stations->addAction(text(stationRow(s).menuCaption));
+        item->setObjectName(stationObjectName("kyokuMP", s));
+        item->setCheckable(true);
+        m_stationChoiceItems[s] = item;
+        connect(item, &QAction::toggled, this, [this, s](bool read) { m_controller->setStationRead(s, read); });
+    }
+    connect(m_controller, &AppController::stationChoiceChanged, this, &MainWindow::showStationState);
+    for (int s = 0; s < kStationCount; ++s)
+        showStationState(s);
+}
+
+void MainWindow::showStationState(int station)
+{
+    const bool read = m_controller->stationChoice().isRead(station);
+    const QString leftOut = read ? QString() : stationLeftOutText();
+    m_stationChoiceItems[station]->setChecked(read);
+    m_stationButtons[station]->setEnabled(read);
+    m_stationButtons[station]->setAccessibleDescription(leftOut);
+    m_dateLists[station]->setEnabled(read && m_listOpened[station]);
+    m_dateLists[station]->setAccessibleDescription(leftOut);
+    m_stationItems[station]->setEnabled(read && m_listOpened[station]);
+}
+
+bool MainWindow::reportFocusMenuItem()
+{
+    const QAction* item = m_focusMenu->activeAction();
+    const auto found = std::find(m_stationItems.begin(), m_stationItems.end(), item);
+    if (!item || found == m_stationItems.end())
+        return false;
+    const int station = int(found - m_stationItems.begin());
+    if (m_controller->stationChoice().isRead(station))
+        return false;
+    announce(m_context, stationMenuName(station) + cr + stationLeftOutText());
+    return true;
+}
+
 void MainWindow::buildTabOrder()
 {
     QList<QWidget*> order{m_buildButton, m_reserveButton};
@@ -345,6 +400,9 @@ void MainWindow::recordReturningFocus()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_focusMenu && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && reportFocusMenuItem())
+        return true;
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
         const QString url = clickedUrl(m_urlBox->text());
         if (!url.isEmpty())
@@ -389,12 +447,15 @@ void MainWindow::buildButtonFocused()
 
 void MainWindow::reportFocus()
 {
-    const FocusReport report = focusReport(m_context.state.focusName, [this](int station) -> std::optional<QString> {
-        const int row = selectedEntry(station);
-        if (row < 0)
-            return std::nullopt;
-        return m_lists[station].shownText(row);
-    });
+    const FocusReport report = focusReport(
+        m_context.state.focusName,
+        [this](int station) -> std::optional<QString> {
+            const int row = selectedEntry(station);
+            if (row < 0)
+                return std::nullopt;
+            return m_lists[station].shownText(row);
+        },
+        m_controller->stationChoice());
     announce(m_context, report.text);
     QWidget* target = nullptr;
     switch (report.target) {
@@ -489,8 +550,8 @@ void MainWindow::enableDateList(int station)
 {
     if (!isStation(station))
         return;
-    m_dateLists[station]->setEnabled(true);
-    m_stationItems[station]->setEnabled(true);
+    m_listOpened[station] = true;
+    showStationState(station);
 }
 
 void MainWindow::showListsBuilt()

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end test of the list building run with no station reachable.
+
+The real program runs on the e2e frame's display and buses (e2e_frame.py),
+with spoken announcements, and every host of the hosts file leads to a port
+on 127.0.0.1 that refuses connections: the web as most of the stations left
+it. Through the accessibility bus and keys typed with xdotool, as a user of a
+screen reader:
+
+  Alt+L: one message box per page, each naming its station, its host and the
+      reason, one at a time; then "リストが作成できません", and the program
+      says which stations could not be reached at all and where they can be
+      left out;
+  Alt+S, E, then Space and Down over the fourteen stations: every station is
+      left out, in one go; their buttons are disabled, the settings file
+      keeps the choice;
+  Alt+F, K, F1 on the disabled item of Radio Habana Cuba: the program says
+      that the station is not read;
+  Alt+L again: no box but "リストが作成できません", nothing is asked of any
+      host, and no station is named as unreachable;
+  Alt+X: "終了します", the program ends.
+
+usage: test_dead_stations.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
+"""
+
+import os
+import socket
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_frame import (  # noqa: E402
+    still_running, wait_for_main_window,
+    EXIT_TEXT, STATION_MENU_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, host_keys, log, page_failure,
+    remaining, report_failure, run_test, type_keys, wait_until)
+
+WHOLE_TEST_SECONDS = 120
+NOTHING_FOUND = "リストが作成できません"
+REFUSED = "接続が拒否されました"
+UNREACHED_START = "ページを一つも読み込めなかった放送局："
+LEFT_OUT = "この放送局は読み込みません"
+STATION_BUTTONS = ["中国国際放送", "ﾎﾟｰﾗﾝﾄﾞ", "３ZZZ", "Boa Nova ", "ﾊﾞﾁｶﾝ", "ｷｭｰﾊﾞ", "Esp Retradio",
+                   "Radio Verda", "Varsovia Vento", "Radio Esperanto", "Radio Aktiva", "Vocxoj el Japanio",
+                   "Radio Cxerizo", "さくら教育"]
+
+
+def refusing_port():
+    """A port on 127.0.0.1 that is bound and never listens: every connection
+    to it is refused at once. The socket is kept for the whole test."""
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.bind(("127.0.0.1", 0))
+    return sock
+
+
+def write_dead_hosts(session, port):
+    keys, whole = host_keys(session.fixtures)
+    lines = ["[hosts]"]
+    for key in keys:
+        lines.append(f"{key}=http://127.0.0.1:{port}/x" if key in whole else f"{key}=127.0.0.1:{port}")
+    lines += ["[network]", "page_timeout=10", ""]
+    with open(session.hosts_file, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+def run(args, folder, processes):
+    session = Session(args, folder, processes, mes=3)
+    dead = refusing_port()
+    try:
+        write_dead_hosts(session, dead.getsockname()[1])
+        program = session.start_program()
+        bus = Bus(program.pid)
+        try:
+            check(session, bus, program, dead.getsockname()[1])
+        except BaseException:
+            report_failure(bus, program, session.program_log, session.web)
+            raise
+    finally:
+        dead.close()
+        session.close()
+
+
+def build_and_answer(bus, running):
+    """Alt+L, then every message box answered as it comes, until the run's
+    own last box; returns the texts of the boxes in order."""
+    type_keys(WINDOW_TITLE, "alt+l")
+    answered = []
+
+    def ended():
+        running()
+        boxes = bus.open_boxes()
+        if len(boxes) > 1:
+            raise TestFailure(f"{len(boxes)} message boxes open at once")
+        for box in boxes:
+            answered.append(bus.answer_box(box))
+        return answered and NOTHING_FOUND in answered[-1]
+
+    wait_until(f"the run to end with {NOTHING_FOUND!r}", 60, ended, interval=0.1)
+    return answered
+
+
+def check_failure_boxes(answered, port):
+    pages = answered[:-1]
+    stations = set()
+    for text in pages:
+        failure = page_failure(text)
+        if failure is None:
+            raise TestFailure(f"a box that names no station, host and reason: {text}")
+        station, host, reason = failure
+        if host != f"127.0.0.1:{port}" or reason != REFUSED:
+            raise TestFailure(f"the box of {STATION_MENU_NAMES[station]} reads {text}")
+        stations.add(station)
+    if stations != set(range(14)):
+        missing = [STATION_MENU_NAMES[s] for s in range(14) if s not in stations]
+        raise TestFailure(f"no box named {missing}")
+    log(f"{len(pages)} boxes, one per page, each naming its station, '127.0.0.1:{port}' and {REFUSED!r}; "
+        f"then {NOTHING_FOUND!r}")
+
+
+def leave_out_every_station(bus, running, session):
+    """Alt+S, E opens 放送局の選択 on its first station; Space switches each
+    and leaves the menu open, Down moves on."""
+    keys = ["alt+s", "e"]
+    for _ in range(14):
+        keys += ["space", "Down"]
+    keys += ["Escape", "Escape", "Escape"]
+    type_keys(WINDOW_TITLE, *keys)
+    settings = os.path.join(session.folder, "config", "tolvanir.ini")
+    wanted = "skip_stations=" + ",".join(str(s) for s in range(14))
+
+    def kept():
+        running()
+        with open(settings, encoding="utf-8") as f:
+            return wanted in f.read()
+
+    wait_until(f"{wanted!r} in the settings file", 10, kept)
+    window = bus.main_window()
+    _, buttons = bus.controls(window)
+    usable = [name for name in STATION_BUTTONS
+              if any(bus.enabled(b) for b in buttons.get(name.replace("&", ""), []))]
+    if usable:
+        raise TestFailure(f"station buttons still enabled after every station was left out: {usable}")
+    missing = [name for name in STATION_BUTTONS if not buttons.get(name)]
+    if missing:
+        raise TestFailure(f"station buttons gone from the window: {missing}")
+    log(f"Alt+S, E, Space and Down fourteen times: {wanted!r} kept; every station button disabled")
+
+
+def check_f1_on_menu_item(running, speech):
+    heard = len(speech.texts("tolvanir"))
+    type_keys(WINDOW_TITLE, "alt+f", "k", "F1")
+    said = wait_until("F1 on the focus menu's item spoken", 10,
+                      lambda: running() and speech.texts("tolvanir")[heard:])
+    type_keys(WINDOW_TITLE, "Escape", "Escape")
+    if not (said[0].startswith("ｷｭｰﾊﾞ放送") and LEFT_OUT in said[0]):
+        raise TestFailure(f"F1 on ｷｭｰﾊﾞ放送's item said {said}")
+    log(f"Alt+F, K, F1: {said[0]!r}")
+
+
+def check(session, bus, program, port):
+    def running():
+        return still_running(program)
+
+    wait_for_main_window(bus, program)
+    speech = session.speech
+
+    answered = build_and_answer(bus, running)
+    check_failure_boxes(answered, port)
+    told = wait_until("the unreachable stations told", 10,
+                      lambda: running() and [t for t in speech.texts("tolvanir") if t.startswith(UNREACHED_START)])
+    named = [name for name in STATION_MENU_NAMES if name in told[0]]
+    if len(told) != 1 or len(named) != 14 or "放送局の選択" not in told[0]:
+        raise TestFailure(f"after the run the program said {told}")
+    log(f"the program said once: {told[0]!r}")
+
+    leave_out_every_station(bus, running, session)
+    check_f1_on_menu_item(running, speech)
+
+    heard = len(speech.texts("tolvanir"))
+    answered = build_and_answer(bus, running)
+    if answered != [[NOTHING_FOUND]] and not (len(answered) == 1 and NOTHING_FOUND in answered[0]):
+        raise TestFailure(f"with every station left out, Alt+L showed {answered}")
+    time.sleep(0.5)
+    later = speech.texts("tolvanir")[heard:]
+    if any(t.startswith(UNREACHED_START) for t in later):
+        raise TestFailure(f"a run that read no station still named unreachable stations: {later}")
+    log(f"every station left out: Alt+L showed only {NOTHING_FOUND!r}; the program said {later}")
+
+    type_keys(WINDOW_TITLE, "alt+x")
+    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: running() and bus.open_boxes())[0]
+    text = bus.answer_box(box)
+    if EXIT_TEXT not in text:
+        raise TestFailure(f"Alt+X showed {text}")
+    try:
+        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
+    except subprocess.TimeoutExpired:
+        raise TestFailure("tolvanir did not end after the exit message box")
+    if status != 0:
+        raise TestFailure(f"tolvanir ended with status {status}")
+    log("Alt+X: 終了します; tolvanir ended with status 0")
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(__doc__.splitlines()[0], run, WHOLE_TEST_SECONDS, "tolvanir-e2e-dead-"))
