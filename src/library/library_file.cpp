@@ -126,6 +126,8 @@ OpenedLibrary openLibrary(const QString& path)
     if (!QDir().mkpath(folder))
         return inMemoryWith(notKeptText(path, QStringLiteral("フォルダを作れません")));
     QString notice;
+    if (isThere(path) && !QFileInfo(path).isFile())
+        return inMemoryWith(notKeptText(path, QStringLiteral("ファイルではありません")));
     if (isThere(path)) {
         int version = 0;
         const Check check = checkExisting(path, version);
