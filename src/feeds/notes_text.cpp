@@ -5,10 +5,25 @@
 #include "feeds/html_attributes.h"
 #include "feeds/html_text.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <array>
+#include <vector>
 
 namespace tolvanir {
 namespace {
+
+// A character that is neither blank nor hidden, decided at once for the
+// common ones.
+inline bool isPlain(char16_t u)
+{
+    if (u > 0x20 && u < 0x7F)
+        return true;
+    if (u >= 0xA1 && u < 0x2000)
+        return u != 0x061C;
+    return false;
+}
 
 bool isBlank(char16_t u)
 {
@@ -19,7 +34,7 @@ bool isBlank(char16_t u)
 enum class TagKind { Other, Paragraph, Line, Item, Cell, Link, Skipped };
 
 struct TagRule {
-    const char* name;
+    QLatin1String name;
     TagKind kind;
 };
 
@@ -28,25 +43,68 @@ struct TagRule {
 TagKind kindOfTag(QStringView name)
 {
     static const TagRule rules[] = {
-        {"p", TagKind::Paragraph},       {"div", TagKind::Paragraph},    {"h1", TagKind::Paragraph},
-        {"h2", TagKind::Paragraph},      {"h3", TagKind::Paragraph},     {"h4", TagKind::Paragraph},
-        {"h5", TagKind::Paragraph},      {"h6", TagKind::Paragraph},     {"blockquote", TagKind::Paragraph},
-        {"ul", TagKind::Paragraph},      {"ol", TagKind::Paragraph},     {"dl", TagKind::Paragraph},
-        {"table", TagKind::Paragraph},   {"section", TagKind::Paragraph}, {"article", TagKind::Paragraph},
-        {"header", TagKind::Paragraph},  {"footer", TagKind::Paragraph}, {"pre", TagKind::Paragraph},
-        {"hr", TagKind::Paragraph},      {"figure", TagKind::Paragraph}, {"address", TagKind::Paragraph},
-        {"main", TagKind::Paragraph},    {"aside", TagKind::Paragraph},  {"nav", TagKind::Paragraph},
-        {"br", TagKind::Line},           {"tr", TagKind::Line},          {"dt", TagKind::Line},
-        {"dd", TagKind::Line},           {"figcaption", TagKind::Line},  {"li", TagKind::Item},
-        {"td", TagKind::Cell},           {"th", TagKind::Cell},          {"a", TagKind::Link},
-        {"script", TagKind::Skipped},    {"style", TagKind::Skipped},    {"head", TagKind::Skipped},
-        {"title", TagKind::Skipped},     {"template", TagKind::Skipped}, {"noscript", TagKind::Skipped},
-        {"iframe", TagKind::Skipped},    {"object", TagKind::Skipped},   {"svg", TagKind::Skipped},
-        {"math", TagKind::Skipped},      {"textarea", TagKind::Skipped}, {"select", TagKind::Skipped},
-        {"audio", TagKind::Skipped},     {"video", TagKind::Skipped},
+        {QLatin1String("p"), TagKind::Paragraph},
+        {QLatin1String("div"), TagKind::Paragraph},
+        {QLatin1String("h1"), TagKind::Paragraph},
+        {QLatin1String("h2"), TagKind::Paragraph},
+        {QLatin1String("h3"), TagKind::Paragraph},
+        {QLatin1String("h4"), TagKind::Paragraph},
+        {QLatin1String("h5"), TagKind::Paragraph},
+        {QLatin1String("h6"), TagKind::Paragraph},
+        {QLatin1String("blockquote"), TagKind::Paragraph},
+        {QLatin1String("ul"), TagKind::Paragraph},
+        {QLatin1String("ol"), TagKind::Paragraph},
+        {QLatin1String("dl"), TagKind::Paragraph},
+        {QLatin1String("table"), TagKind::Paragraph},
+        {QLatin1String("section"), TagKind::Paragraph},
+        {QLatin1String("article"), TagKind::Paragraph},
+        {QLatin1String("header"), TagKind::Paragraph},
+        {QLatin1String("footer"), TagKind::Paragraph},
+        {QLatin1String("pre"), TagKind::Paragraph},
+        {QLatin1String("hr"), TagKind::Paragraph},
+        {QLatin1String("figure"), TagKind::Paragraph},
+        {QLatin1String("address"), TagKind::Paragraph},
+        {QLatin1String("main"), TagKind::Paragraph},
+        {QLatin1String("aside"), TagKind::Paragraph},
+        {QLatin1String("nav"), TagKind::Paragraph},
+        {QLatin1String("br"), TagKind::Line},
+        {QLatin1String("tr"), TagKind::Line},
+        {QLatin1String("dt"), TagKind::Line},
+        {QLatin1String("dd"), TagKind::Line},
+        {QLatin1String("figcaption"), TagKind::Line},
+        {QLatin1String("li"), TagKind::Item},
+        {QLatin1String("td"), TagKind::Cell},
+        {QLatin1String("th"), TagKind::Cell},
+        {QLatin1String("a"), TagKind::Link},
+        {QLatin1String("script"), TagKind::Skipped},
+        {QLatin1String("style"), TagKind::Skipped},
+        {QLatin1String("head"), TagKind::Skipped},
+        {QLatin1String("title"), TagKind::Skipped},
+        {QLatin1String("template"), TagKind::Skipped},
+        {QLatin1String("noscript"), TagKind::Skipped},
+        {QLatin1String("iframe"), TagKind::Skipped},
+        {QLatin1String("object"), TagKind::Skipped},
+        {QLatin1String("svg"), TagKind::Skipped},
+        {QLatin1String("math"), TagKind::Skipped},
+        {QLatin1String("textarea"), TagKind::Skipped},
+        {QLatin1String("select"), TagKind::Skipped},
+        {QLatin1String("audio"), TagKind::Skipped},
+        {QLatin1String("video"), TagKind::Skipped},
     };
-    for (const TagRule& rule : rules) {
-        if (isTagName(name, QLatin1String(rule.name)))
+    // The rules by the first letter of their names.
+    static const std::array<std::vector<TagRule>, 26> byLetter = [] {
+        std::array<std::vector<TagRule>, 26> out;
+        for (const TagRule& rule : rules)
+            out[size_t(rule.name[0].unicode() - u'a')].push_back(rule);
+        return out;
+    }();
+    if (name.isEmpty() || name.size() > 10)
+        return TagKind::Other;
+    const char16_t first = name[0].unicode() | 0x20;  // a letter: lower case
+    if (first < u'a' || first > u'z')
+        return TagKind::Other;
+    for (const TagRule& rule : byLetter[size_t(first - u'a')]) {
+        if (isTagName(name, rule.name))
             return rule.kind;
     }
     return TagKind::Other;
@@ -81,16 +139,37 @@ public:
         m_bullet = true;
     }
 
+    // Runs of visible characters are taken whole; blanks and hidden
+    // characters one by one.
     void text(QStringView text)
     {
-        for (const QChar c : text) {
-            if (m_full)
-                return;
-            const char16_t u = c.unicode();
-            if (isBlank(u))
+        const qsizetype size = text.size();
+        qsizetype i = 0;
+        while (i < size && !m_full) {
+            const char16_t u = text[i].unicode();
+            if (isBlank(u)) {
                 m_blank = true;
-            else if (!isHiddenCharacter(u))
-                visible(c);
+                ++i;
+                continue;
+            }
+            if (isHiddenCharacter(u)) {
+                ++i;
+                continue;
+            }
+            // A single blank between two visible characters stays in the run.
+            qsizetype end = i + 1;
+            while (end < size) {
+                const char16_t next = text[end].unicode();
+                if (isPlain(next) || (next == u' ' && end + 1 < size && isPlain(text[end + 1].unicode()))) {
+                    ++end;
+                    continue;
+                }
+                if (isBlank(next) || isHiddenCharacter(next))
+                    break;
+                ++end;
+            }
+            visible(text.sliced(i, end - i));
+            i = end;
         }
     }
 
@@ -128,7 +207,7 @@ public:
     }
 
 private:
-    void visible(QChar c)
+    void visible(QStringView word)
     {
         if (!m_text.isEmpty()) {
             if (m_breaks > 0)
@@ -141,7 +220,7 @@ private:
         m_breaks = 0;
         m_blank = false;
         m_bullet = false;
-        m_text += c;
+        m_text += word;
         if (m_text.size() >= kLongestNotes)
             cut();
     }
@@ -150,6 +229,7 @@ private:
     // surrogates.
     void cut()
     {
+        m_text.truncate(kLongestNotes);
         const qsizetype lineEnd = m_text.lastIndexOf(u'\n');
         if (lineEnd > kLongestNotes - 4096)
             m_text.truncate(lineEnd);
@@ -178,7 +258,7 @@ public:
             const qsizetype open = m_html.indexOf(u'<', m_pos);
             const qsizetype textEnd = open < 0 ? size : open;
             if (textEnd > m_pos)
-                m_writer.text(decodeHtmlEntities(m_html.mid(m_pos, textEnd - m_pos)));
+                readText(m_html.sliced(m_pos, textEnd - m_pos));
             if (open < 0)
                 break;
             m_pos = open;
@@ -188,6 +268,56 @@ public:
     }
 
 private:
+    // Text between tags, its character references replaced one by one.
+    void readText(QStringView run)
+    {
+        qsizetype i = 0;
+        while (i < run.size()) {
+            const qsizetype amp = run.indexOf(u'&', i);
+            if (amp < 0) {
+                m_writer.text(run.sliced(i));
+                return;
+            }
+            if (amp > i)
+                m_writer.text(run.sliced(i, amp - i));
+            const qsizetype semicolon = run.indexOf(u';', amp + 1);
+            if (semicolon < 0 || semicolon - amp > 11) {
+                m_writer.text(u"&");
+                i = amp + 1;
+                continue;
+            }
+            const QStringView reference = run.sliced(amp, semicolon - amp + 1);
+            const QString decoded = knownReference(reference.sliced(1, reference.size() - 2));
+            if (!decoded.isNull()) {
+                m_writer.text(decoded);
+            } else {
+                const QString other = decodeHtmlEntities(reference);
+                m_writer.text(other);
+            }
+            i = semicolon + 1;
+        }
+    }
+
+    // The references notes use most, without a look-up; null for others.
+    static QString knownReference(QStringView name)
+    {
+        static const QString amp = QStringLiteral("&"), lt = QStringLiteral("<"), gt = QStringLiteral(">"),
+                             quot = QStringLiteral("\""), apos = QStringLiteral("'"), nbsp = QStringLiteral(" ");
+        if (name == u"amp")
+            return amp;
+        if (name == u"lt")
+            return lt;
+        if (name == u"gt")
+            return gt;
+        if (name == u"quot")
+            return quot;
+        if (name == u"apos" || name == u"#39")
+            return apos;
+        if (name == u"nbsp")
+            return nbsp;
+        return QString();
+    }
+
     // At a "<": a tag, a comment or a declaration is stepped over; any
     // other "<" is text.
     void readMarkup()
@@ -258,8 +388,14 @@ private:
         const qsizetype close = m_html.indexOf(u'>', from);
         if (close < 0)
             return size;
-        const QStringView inside = m_html.sliced(from, close - from);
-        if (inside.count(u'"') % 2 == 0 && inside.count(u'\'') % 2 == 0)
+        int doubleQuotes = 0;
+        int singleQuotes = 0;
+        for (qsizetype i = from; i < close; ++i) {
+            const char16_t c = m_html[i].unicode();
+            doubleQuotes += c == u'"';
+            singleQuotes += c == u'\'';
+        }
+        if (doubleQuotes % 2 == 0 && singleQuotes % 2 == 0)
             return close + 1;
         QChar quote;
         for (qsizetype i = from; i < size; ++i) {
@@ -280,6 +416,13 @@ private:
     {
         if (m_links.size() >= kMostNoteLinks)
             return;
+        // Notes link to the same page again and again, by the same tag.
+        const size_t hash = qHash(tagText);
+        const auto seen = m_seenTags.constFind(hash);
+        if (seen != m_seenTags.cend() && *seen == tagText)
+            return;
+        if (m_seenTags.size() < kMostSeenTags)
+            m_seenTags.insert(hash, tagText.toString());
         HtmlTagScanner scanner(tagText);
         HtmlTag tag;
         if (!scanner.next(tag))
@@ -326,8 +469,11 @@ private:
     QUrl m_base;
     qsizetype m_pos = 0;
     NotesWriter m_writer;
+    static constexpr qsizetype kMostSeenTags = 4 * kMostNoteLinks;
+
     QStringList m_links;
     QSet<QString> m_seenLinks;
+    QHash<size_t, QString> m_seenTags;  // by the hash of the tag's text
 };
 
 // Whether the text holds anything that looks like a tag.
@@ -370,7 +516,7 @@ NotesText notesOfHtml(QStringView html, const QUrl& base)
     if (looksLikeHtml(html))
         return NotesReader(html, base).read();
     NotesWriter writer(html.size());
-    writer.plainText(html);
+    writer.plainText(decodeHtmlEntities(html));
     return NotesText{writer.finish(), {}};
 }
 

@@ -28,7 +28,7 @@ struct NotesText {
 // line, a list item starts a line with "・"; scripts, styles and the like
 // are left out with their contents, tags removed, character references
 // replaced, every run of blanks made one. A text without any tag is taken
-// as plain text, its own line breaks kept. Control characters and the
+// as plain text, its own line breaks kept (and its references replaced). Control characters and the
 // characters that turn the writing direction are removed, so that notes can
 // neither break a line where no line ends nor make text read backwards.
 // The links (<a href> to http or https, resolved against `base`) are listed
