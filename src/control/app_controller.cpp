@@ -351,7 +351,11 @@ void AppController::downloadAutomatically(const QList<std::pair<QString, QString
         m_automatic.insert(audioUrl);
         reserved = true;
     }
-    if (reserved && workState() == WorkState::Idle && !m_exitRequested)
+    // Those that stayed reserved last time (the space ran short) go too.
+    bool waiting = reserved;
+    for (const QString& audioUrl : std::as_const(m_automatic))
+        waiting = waiting || EpisodeBatch::isReserved(m_podcasts->shows(), audioUrl);
+    if (waiting && workState() == WorkState::Idle && !m_exitRequested)
         startBatch();
 }
 

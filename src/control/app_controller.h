@@ -94,7 +94,8 @@ public:
     // batch of reserved downloads starts when nothing runs. Each of them is
     // downloaded only while the download folder keeps the free space the
     // settings ask for; when it would not, the automatic downloads stop
-    // for that batch, which is told once, and they stay reserved.
+    // for that batch, which is told once, and they stay reserved until the
+    // next call (after the next refresh) finds room for them.
     void downloadAutomatically(const QList<std::pair<QString, QString>>& episodes);
 
 Q_SIGNALS:

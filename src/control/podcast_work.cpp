@@ -116,8 +116,7 @@ void PodcastWork::refreshEnded()
     if (!failures.isEmpty())
         announce(m_context, failures);
     Q_EMIT refreshFinished();
-    if (!automatic.isEmpty())
-        Q_EMIT automaticDownloadsFound(automatic);
+    Q_EMIT automaticDownloadsFound(automatic);
 }
 
 // ---- the periodic refresh ----

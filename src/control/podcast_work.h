@@ -70,8 +70,9 @@ Q_SIGNALS:
     void opened();
     void refreshFinished();
     void subscriptionAdded(int show);
-    // A refresh brought new episodes of shows that download theirs by
-    // themselves: (feed address, audio address) each.
+    // A refresh ended; these are the new episodes it brought of the shows
+    // that download theirs by themselves: (feed address, audio address)
+    // each (none, often).
     void automaticDownloadsFound(const QList<std::pair<QString, QString>>& episodes);
 
 private:

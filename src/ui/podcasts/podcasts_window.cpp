@@ -219,7 +219,9 @@ void PodcastsWindow::opened()
         return;
     if (selectedShow() < 0 && m_podcasts.shows().count() > 0)
         selectShow(0);
-    if (!isShowingResults())
+    // The focus goes to the show list unless the listener is in a list already.
+    QWidget* focus = focusWidget();
+    if (focus != m_episodeList && focus != m_resultList)
         focusShowList();
 }
 
@@ -328,6 +330,7 @@ void PodcastsWindow::showNotes()
     m_notes->showNotes(episode->title, notesPageText(*episode), [this, list, line] {
         if (line.isValid() && list->model() == line.model())
             setCurrentRow(list, line.row());
+        activateWindow();
         list->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -342,7 +345,8 @@ void PodcastsWindow::search()
                                                        QStringLiteral("検索"), QString());
     if (typed.trimmed().isEmpty())
         return;
-    m_work.open();
+    if (!m_podcasts.isOpen())
+        m_work.open();
     bool ok = true;
     QList<SearchHit> hits = m_podcasts.search(typed, kMostResults, &ok);
     if (!ok) {

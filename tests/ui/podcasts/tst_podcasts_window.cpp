@@ -13,6 +13,7 @@
 #include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
 #include "ui/podcasts/podcasts_guide.h"
+#include "ui/podcasts/notes_window.h"
 #include "ui/podcasts/podcasts_window.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QListView>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +111,10 @@ private Q_SLOTS:
     void openedFromTheMainWindowAndBack();
     void deletionOnTheSavedFileScreen();
     void savedFileScreenListsEpisodesOfAnyKind();
+    void notesWithI();
+    void searchWithCtrlF();
+    void searchFindsNothing();
+    void newAndHeardFromTheMenus();
 
 private:
     QTemporaryDir m_home;
@@ -233,13 +239,15 @@ void TestPodcastsWindow::newEpisodesKeepTheSelection()
 void TestPodcastsWindow::guideChained()
 {
     Screen s;
-    s.env.dialogs.answers = {true, true, true};
+    s.env.dialogs.answers = {true, true, true, true, true};
     s.window.findChild<QAction*>("guide_0")->trigger();
     const QStringList texts = podcastsGuideTexts();
-    QCOMPARE(s.env.dialogs.questions.size(), 3);
+    QCOMPARE(texts.size(), 6);
+    QCOMPARE(s.env.dialogs.questions.size(), 5);
     QVERIFY(s.env.dialogs.questions[0].startsWith("●ポッドキャスト画面の使い方\r\n\r\n"));
     QVERIFY(s.env.dialogs.questions[0].endsWith("\r\n\r\n 続きを読みますか？"));
-    QCOMPARE(s.env.dialogs.messages, QStringList{texts[3]});
+    QVERIFY(s.env.dialogs.questions[4].startsWith("●新着と済、内容\r\n\r\n"));
+    QCOMPARE(s.env.dialogs.messages, QStringList{texts[5]});
 }
 
 // Alt+P hides the main window and shows the screen; Alt+R brings it back.
@@ -359,6 +367,130 @@ void TestPodcastsWindow::savedFileScreenListsEpisodesOfAnyKind()
         names.append(fileList->model()->index(i, 0).data().toString().section(' ', 0, 0));
     names.sort();
     QCOMPARE(names, QStringList({"ep.ogg", "ep2.m4a", "mine.mp3"}));
+}
+
+namespace {
+
+// Kern.punkto's two episodes as the library keeps them, with notes and
+// chapters.
+void keepKernWithNotes(Screen& s)
+{
+    Episode e123 = episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", "https://a.example/123.mp3");
+    e123.notes = "Pri la homa cerbo.\n\nKaj pri lingvoj.";
+    e123.chapters = {{0, "Enkonduko"}, {330000, "Cerbo"}};
+    e123.link = "https://kern.example/kp-123/";
+    Episode e122 = episode("2025-03-30T09:00:00+02:00", "Kern.punkto 122", "https://a.example/122.mp3");
+    e122.notes = "Printempo.";
+    QVERIFY(s.podcasts.keepReading(CachedFeed{"https://kern.example/feed/", {}, {}, Feed{"Kern.punkto", {e123, e122}}})
+                .isEmpty());
+}
+
+}  // namespace
+
+// "I" on an episode: its notes in a read-only text, the focus in it; Esc
+// closes them and the focus is on the same line again.
+void TestPodcastsWindow::notesWithI()
+{
+    Screen s;
+    keepKernWithNotes(s);
+    auto* episodes = s.find<QListView>("episodeList");
+    s.window.focusEpisodeList();
+    s.window.selectEpisode(0);
+    QTest::keyClick(episodes, Qt::Key_I);
+    NotesWindow* notes = s.window.notesWindow();
+    QVERIFY(notes->isVisible());
+    QCOMPARE(notes->text(), QString("Kern.punkto 123\n2025-04-06(日)　1:15:01\n\nPri la homa cerbo.\n\nKaj pri lingvoj.\n\n"
+                                    "チャプター\n0:00:00　Enkonduko\n0:05:30　Cerbo\n\nリンク\nhttps://kern.example/kp-123/"));
+    auto* text = notes->findChild<QPlainTextEdit*>("notesText");
+    QCOMPARE(text->accessibleName(), QString("内容"));
+    QVERIFY(text->isReadOnly());
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(), QString("フォーカスはエピソードの内容\r\nKern.punkto 123"));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!notes->isVisible());
+    QTRY_COMPARE(s.focused(), episodes);
+    QCOMPARE(s.window.selectedEpisode(), 0);
+    // The menu's command does the same for the line selected.
+    s.window.selectEpisode(1);
+    s.window.findChild<QAction*>("episode_0")->trigger();
+    QVERIFY(notes->text().startsWith("Kern.punkto 122\n"));
+    notes->reject();
+    QTRY_COMPARE(s.focused(), episodes);
+    QCOMPARE(s.window.selectedEpisode(), 1);
+}
+
+// Ctrl+F: the words asked for, every episode that holds them with its show's
+// name; Enter, S, Space and I work there; Esc goes back to the list.
+void TestPodcastsWindow::searchWithCtrlF()
+{
+    Screen s;
+    keepKernWithNotes(s);
+    s.env.context.prefs.setDownloadMode(DownloadMode::Open);
+    auto* episodes = s.find<QListView>("episodeList");
+    s.window.focusEpisodeList();
+    s.env.dialogs.inputs = {"CERBO"};
+    QTest::keyClick(&s.window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(s.env.dialogs.prompts.last(), QString("検索|探す言葉を入力してください。|"));
+    QVERIFY(s.window.isShowingResults());
+    auto* results = s.find<QListView>("searchList");
+    QCOMPARE(results->accessibleName(), QString("検索結果"));
+    QCOMPARE(results->model()->rowCount(), 1);
+    QCOMPARE(results->model()->index(0, 0).data().toString(),
+             QString("Kern.punkto　2025-04-06(日) Kern.punkto 123　1:15:01"));
+    QCOMPARE(s.focused(), results);
+    QCOMPARE(s.env.clipboard.last(), QString("検索結果 1 件"));
+
+    QTest::keyClick(results, Qt::Key_S);
+    QCOMPARE(results->model()->index(0, 0).data().toString(),
+             QString("Kern.punkto　2025-04-06(日) Kern.punkto 123　1:15:01#"));
+    QTest::keyClick(results, Qt::Key_Space);
+    QTest::keyClick(&s.window, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(),
+             QString("フォーカスは検索結果\r\nKern.punkto　2025-04-06(日) Kern.punkto 123　1:15:01"));
+    QTest::keyClick(results, Qt::Key_Return);
+    QCOMPARE(s.env.opener.opened, QStringList{"https://a.example/123.mp3"});
+    QTest::keyClick(results, Qt::Key_I);
+    QVERIFY(s.window.notesWindow()->text().startsWith("Kern.punkto 123\n"));
+    s.window.notesWindow()->reject();
+    QTRY_COMPARE(s.focused(), results);
+
+    QTest::keyClick(results, Qt::Key_Escape);
+    QVERIFY(!s.window.isShowingResults());
+    QCOMPARE(s.focused(), episodes);
+}
+
+void TestPodcastsWindow::searchFindsNothing()
+{
+    Screen s;
+    keepKernWithNotes(s);
+    s.env.dialogs.inputs = {"\"neniu"};
+    s.window.findChild<QAction*>("searchMB")->trigger();
+    QVERIFY(!s.window.isShowingResults());
+    QCOMPARE(s.env.clipboard.last(), QString("「\"neniu」は見つかりませんでした"));
+    QVERIFY(s.env.dialogs.messages.isEmpty());
+}
+
+// "新 " in front while new, "済" before the marker once heard, the show's
+// line with the number of new ones.
+void TestPodcastsWindow::newAndHeardFromTheMenus()
+{
+    Screen s;
+    auto* shows = s.find<QListView>("showList");
+    auto* episodes = s.find<QListView>("episodeList");
+    s.podcasts.setFresh(0, {}, true);
+    QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　新着 2　最新 2025-04-06(日)"));
+    QCOMPARE(episodes->model()->index(0, 0).data().toString(), QString("新 2025-04-06(日) Kern.punkto 123　1:15:01"));
+    s.window.focusEpisodeList();
+    s.window.selectEpisode(0);
+    s.window.findChild<QAction*>("episode_1")->trigger();
+    s.window.findChild<QAction*>("episode_2")->trigger();
+    QCOMPARE(episodes->model()->index(0, 0).data().toString(), QString("2025-04-06(日) Kern.punkto 123　1:15:01済"));
+    QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　新着 1　最新 2025-04-06(日)"));
+    s.window.findChild<QAction*>("show_0")->trigger();
+    QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　最新 2025-04-06(日)"));
+    QTest::keyClick(&s.window, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(), QString("フォーカスはエピソードリスト\r\n2025-04-06(日) Kern.punkto 123　1:15:01済"));
 }
 
 QTEST_MAIN(TestPodcastsWindow)
