@@ -33,11 +33,26 @@ bool isXSystemLetter(char c)
     return c == 'c' || c == 'g' || c == 'h' || c == 'j' || c == 's' || c == 'u';
 }
 
-// The token with its x-system pairs folded; unicode61 has folded the case.
+// The plural and accusative endings of nouns and adjectives, -j, -n and
+// -jn after -o or -a, are left out: "cerbon", "cerboj" and "cerbo" are one
+// word; the root needs at least two letters.
+void foldEnding(std::string& word)
+{
+    std::size_t size = word.size();
+    if (size >= 2 && word[size - 1] == 'n')
+        --size;
+    if (size >= 2 && word[size - 1] == 'j')
+        --size;
+    if (size < word.size() && size >= 3 && (word[size - 1] == 'o' || word[size - 1] == 'a'))
+        word.resize(size);
+}
+
+// The token with its x-system pairs and its endings folded; unicode61 has
+// folded the case and the marks.
 int foldToken(void* context, int flags, const char* token, int size, int start, int end)
 {
     auto* c = static_cast<TokenContext*>(context);
-    if (size > kLongestToken || std::memchr(token, 'x', size_t(size)) == nullptr)
+    if (size > kLongestToken)
         return c->outerToken(c->outerContext, flags, token, size, start, end);
     c->buffer.clear();
     for (int i = 0; i < size; ++i) {
@@ -46,6 +61,7 @@ int foldToken(void* context, int flags, const char* token, int size, int start, 
             continue;
         c->buffer.push_back(token[i]);
     }
+    foldEnding(c->buffer);
     return c->outerToken(c->outerContext, flags, c->buffer.data(), int(c->buffer.size()), start, end);
 }
 
@@ -119,7 +135,7 @@ QString searchQueryOf(const QString& typed)
         while (i < size && (typed[i].isLetterOrNumber() || typed[i].isMark()))
             ++i;
         if (i > start)
-            words.append(QLatin1Char('"') + typed.mid(start, std::min(i - start, kLongestWord)) + QStringLiteral("\"*"));
+            words.append(QLatin1Char('"') + typed.mid(start, std::min(i - start, kLongestWord)) + QLatin1Char('"'));
     }
     return words.join(QStringLiteral(" AND "));
 }

@@ -26,7 +26,7 @@ bool isThere(const QString& path)
 bool prepare(Database& db)
 {
     return registerEsperantoTokenizer(db.handle()) && db.exec("PRAGMA foreign_keys = ON")
-        && db.exec("PRAGMA synchronous = FULL");
+        && db.exec("PRAGMA synchronous = FULL") && db.exec("PRAGMA cache_size = -16000");
 }
 
 // Whether SQLite finds the file sound: it opens, reads as a database and

@@ -225,13 +225,15 @@ QList<SearchHit> LibraryStore::search(const QString& typed, int limit, bool* ok)
     if (query.isEmpty() || limit <= 0)
         return out;
     m_db->clearFailure();
+    // The rank is computed for the episodes kept last among those found,
+    // at most kMostFound of them.
     Statement s(*m_db, (QByteArray("SELECT f.url, f.title, ") + kEpisodeColumns
-                        + " FROM episode_search JOIN episodes e ON e.id = episode_search.rowid "
-                          "JOIN feeds f ON f.id = e.feed_id "
-                          "WHERE episode_search MATCH ?1 AND f.position IS NOT NULL "
-                          "ORDER BY episode_search.rank LIMIT ?2")
+                        + " FROM (SELECT rowid, rank FROM episode_search WHERE episode_search MATCH ?1 "
+                          "ORDER BY rowid DESC LIMIT ?3) AS hit "
+                          "JOIN episodes e ON e.id = hit.rowid JOIN feeds f ON f.id = e.feed_id "
+                          "WHERE f.position IS NOT NULL ORDER BY hit.rank LIMIT ?2")
                            .constData());
-    s.bind(1, query).bind(2, qint64(limit));
+    s.bind(1, query).bind(2, qint64(limit)).bind(3, qint64(kMostFound));
     while (s.next())
         out.append(SearchHit{s.text(0), s.text(1), episodeOfRow(s, 2, s.text(1))});
     if (ok)

@@ -87,8 +87,12 @@ public:
     virtual bool setAutoDownload(const QString& feedUrl, bool on) = 0;
 
     // The episodes of subscribed shows whose title or notes hold every word
-    // typed (see searchQueryOf), the best first; at most `limit`. `ok` is
-    // false when the search failed.
+    // typed (see searchQueryOf), the best first (SQLite's bm25, a word in
+    // the title counting five times one in the notes); at most `limit`.
+    // When more episodes than kMostFound hold the words, those kept last
+    // are taken: the rank of a word in nearly every episode would cost more
+    // than a listener waits. `ok` is false when the search failed.
+    static constexpr int kMostFound = 5000;
     virtual QList<SearchHit> search(const QString& typed, int limit, bool* ok = nullptr) const = 0;
 
     virtual QList<SavedFileEntry> savedFiles() const = 0;

@@ -48,7 +48,7 @@ CREATE TABLE episodes (
 CREATE INDEX episodes_by_feed ON episodes (feed_id, seq);
 CREATE INDEX episodes_by_audio ON episodes (audio_url);
 CREATE VIRTUAL TABLE episode_search USING fts5 (
-    title, notes, content = 'episodes', content_rowid = 'id', tokenize = 'esperanto', prefix = '2 3'
+    title, notes, content = 'episodes', content_rowid = 'id', tokenize = 'esperanto'
 );
 INSERT INTO episode_search (episode_search, rank) VALUES ('rank', 'bm25(5.0, 1.0)');
 CREATE TRIGGER episodes_indexed AFTER INSERT ON episodes BEGIN

@@ -118,8 +118,10 @@ void TestLibraryKill::killedWriterLeavesTheLastCommit()
              qPrintable(QStringLiteral("%1 episodes after round %2").arg(episodes).arg(committed)));
     const int rounds = int(episodes / kEpisodesPerRound);
     QCOMPARE(store.validatorsOf(kFeed)->etag, QByteArray::number(rounds));
-    // The search index holds exactly the episodes kept.
-    QCOMPARE(store.search("epizodo", 1000000).size(), episodes);
+    // The search index holds exactly the episodes kept, and agrees with them.
+    Database& db = store.database();
+    QVERIFY2(db.exec("INSERT INTO episode_search (episode_search) VALUES ('integrity-check')"), qPrintable(db.lastError()));
+    QCOMPARE(db.value("SELECT count(*) FROM episode_search WHERE episode_search MATCH 'epizodo'").toLongLong(), episodes);
     QCOMPARE(store.search(QStringLiteral("round %1").arg(rounds), 10).isEmpty(), rounds == 0);
 }
 

@@ -251,19 +251,20 @@ void TestLibraryStore::search_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("a word") << "cerbo" << QStringList{"Cerbo kaj koro"};
-    QTest::newRow("a beginning, the title first") << "cerb" << QStringList{"Cerbo kaj koro", "Kongreso"};
-    QTest::newRow("letter case ignored") << "CERBO" << QStringList{"Cerbo kaj koro"};
+    QTest::newRow("a word, the title first") << "cerbo" << QStringList{"Cerbo kaj koro", "Kongreso"};
+    QTest::newRow("endings left out") << "cerbojn" << QStringList{"Cerbo kaj koro", "Kongreso"};
+    QTest::newRow("letter case ignored") << "CERBO" << QStringList{"Cerbo kaj koro", "Kongreso"};
+    QTest::newRow("a part of a word is no word") << "cerb" << QStringList{};
     QTest::newRow("with its letters") << "ĉambro" << QStringList{"Ĉu ŝi venos?"};
     QTest::newRow("x-system") << "cxambro" << QStringList{"Ĉu ŝi venos?"};
     QTest::newRow("x-system, upper case") << "CXAMBRO" << QStringList{"Ĉu ŝi venos?"};
     QTest::newRow("without marks") << "cambro" << QStringList{"Ĉu ŝi venos?"};
-    QTest::newRow("x-system in a word") << "sxangxo" << QStringList{"Ĉu ŝi venos?"};
+    QTest::newRow("x-system in a word") << "sxangxon" << QStringList{"Ĉu ŝi venos?"};
     QTest::newRow("written with x in the notes") << "ĉerizo" << QStringList{"Kongreso"};
     QTest::newRow("ŭ as ux") << "auxdis" << QStringList{"Kongreso"};
     QTest::newRow("every word required") << "cerbo laboras" << QStringList{"Cerbo kaj koro"};
     QTest::newRow("no such word") << "ĥoro" << QStringList{};
-    QTest::newRow("a quote typed") << "\"cerbo" << QStringList{"Cerbo kaj koro"};
+    QTest::newRow("a quote typed") << "\"cerbo" << QStringList{"Cerbo kaj koro", "Kongreso"};
     QTest::newRow("brackets typed") << "cerbo (koro)" << QStringList{"Cerbo kaj koro"};
     QTest::newRow("an operator typed is a word") << "cerbo OR koro" << QStringList{};
     QTest::newRow("NEAR and a star") << "NEAR(cerbo* koro)" << QStringList{};
@@ -282,7 +283,7 @@ void TestLibraryStore::search()
     Episode b = episode("2025-04-05T18:00:00Z", "Cerbo kaj koro", "https://a.example/2.mp3");
     b.notes = "La homa cerbo laboras.";
     Episode c = episode("2025-03-29T18:00:00Z", "Kongreso", "https://a.example/3.mp3");
-    c.notes = "Ni aŭdis pri la cerbumado en Radio Cxerizo.";
+    c.notes = "Ni aŭdis pri la cerboj en Radio Cxerizo.";
     store->keep(reading({a, b, c}));
     bool ok = false;
     const QList<SearchHit> hits = store->search(typed, 100, &ok);
