@@ -5,6 +5,7 @@
 #include "library/episode_rows.h"
 #include "library/esperanto_search.h"
 #include "library/feed_writer.h"
+#include "library/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,8 @@ namespace tolvanir {
 namespace {
 
 const QString kMovedFact = QStringLiteral("moved_from_files");
+// The page cache a connection keeps, in kibibytes (negative: SQLite's way).
+constexpr int kCacheSize = -16000;
 
 QString errorText(Database& db)
 {
@@ -33,7 +36,14 @@ QDateTime timeOf(const QString& text)
 // The move from the files of earlier versions, in one transaction.
 class MoveIn : public LibraryMove {
 public:
-    explicit MoveIn(Database& db) : m_db(db), m_transaction(db), m_writer(db) {}
+    // The move is one transaction of many pages: a cache that holds them
+    // writes each page once, not each time it is changed again.
+    explicit MoveIn(Database& db)
+        : m_db(db), m_cacheSize((db.exec("PRAGMA cache_size = -262144"), kCacheSize)), m_transaction(db),
+          m_suspended(suspendIndexing(db)), m_writer(db)
+    {
+    }
+    ~MoveIn() override { m_db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize)); }
 
     void addFeed(const Subscription& subscription, const CachedFeed& cached) override
     {
@@ -49,12 +59,16 @@ public:
             add.bind(1, folder).bind(2, audio).bind(3, name).run();
         Statement fact(m_db, "INSERT OR REPLACE INTO facts (name, value) VALUES (?1, ?2)");
         fact.bind(1, kMovedFact).bind(2, timeText(QDateTime::currentDateTimeUtc())).run();
+        if (!m_suspended || !resumeIndexing(m_db))
+            m_db.noteFailure(m_db.lastError());
         return m_transaction.commit() ? QString() : errorText(m_db);
     }
 
 private:
     Database& m_db;
+    int m_cacheSize;
     Transaction m_transaction;
+    bool m_suspended;
     FeedWriter m_writer;
 };
 

@@ -6,6 +6,11 @@
 namespace tolvanir {
 namespace {
 
+#define TOLVANIR_EPISODES_BY_AUDIO "CREATE INDEX episodes_by_audio ON episodes (audio_url);"
+#define TOLVANIR_EPISODES_INDEXED                                                                   \
+    "CREATE TRIGGER episodes_indexed AFTER INSERT ON episodes BEGIN "                              \
+    "INSERT INTO episode_search (rowid, title, notes) VALUES (new.id, new.title, new.notes); END;"
+
 // Version 1: the shows, their episodes with what the listener did with
 // them, the search index over the episodes' titles and notes, the saved
 // episode files, and the positions of saved files and streams.
@@ -46,14 +51,12 @@ CREATE TABLE episodes (
     UNIQUE (feed_id, identity)
 );
 CREATE INDEX episodes_by_feed ON episodes (feed_id, seq);
-CREATE INDEX episodes_by_audio ON episodes (audio_url);
+)sql" TOLVANIR_EPISODES_BY_AUDIO R"sql(
 CREATE VIRTUAL TABLE episode_search USING fts5 (
     title, notes, content = 'episodes', content_rowid = 'id', tokenize = 'esperanto'
 );
 INSERT INTO episode_search (episode_search, rank) VALUES ('rank', 'bm25(5.0, 1.0)');
-CREATE TRIGGER episodes_indexed AFTER INSERT ON episodes BEGIN
-    INSERT INTO episode_search (rowid, title, notes) VALUES (new.id, new.title, new.notes);
-END;
+)sql" TOLVANIR_EPISODES_INDEXED R"sql(
 CREATE TRIGGER episodes_unindexed AFTER DELETE ON episodes BEGIN
     INSERT INTO episode_search (episode_search, rowid, title, notes) VALUES ('delete', old.id, old.title, old.notes);
 END;
@@ -87,11 +90,25 @@ CREATE TABLE facts (
 );
 )sql";
 
+const char* const kEpisodesByAudio = TOLVANIR_EPISODES_BY_AUDIO;
+const char* const kEpisodesIndexed = TOLVANIR_EPISODES_INDEXED;
+
 // The migrations in order: the n-th takes a database of version n to n + 1.
 const char* const kMigrations[] = {kVersion1};
 static_assert(sizeof(kMigrations) / sizeof(kMigrations[0]) == kSchemaVersion);
 
 }  // namespace
+
+bool suspendIndexing(Database& db)
+{
+    return db.exec("DROP TRIGGER episodes_indexed") && db.exec("DROP INDEX episodes_by_audio");
+}
+
+bool resumeIndexing(Database& db)
+{
+    return db.exec(kEpisodesByAudio) && db.exec("INSERT INTO episode_search (episode_search) VALUES ('rebuild')")
+        && db.exec(kEpisodesIndexed);
+}
 
 int schemaVersion(Database& db)
 {

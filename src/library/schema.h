@@ -19,4 +19,11 @@ int schemaVersion(Database& db);
 // version is never touched. An error in words, or empty text.
 QString migrate(Database& db);
 
+// Inside a transaction that adds many episodes at once (the move from the
+// earlier files): the search index and the index of audio addresses are
+// left alone while rows are added, then made again whole, which is many
+// times faster than keeping them row by row. False on an error.
+bool suspendIndexing(Database& db);
+bool resumeIndexing(Database& db);
+
 }  // namespace tolvanir

@@ -32,8 +32,8 @@ Podcasts::Podcasts(SubscriptionsFile subscriptions, FeedCache cache, EpisodeFile
 
 Podcasts::~Podcasts()
 {
-    if (m_reading.valid())
-        m_reading.wait();
+    if (m_worker.valid())
+        m_worker.wait();
 }
 
 namespace {
@@ -107,14 +107,18 @@ void Podcasts::readAhead(const QString& downloadFolder)
                 Q_EMIT self->readingProgress(done, total);
         }, Qt::QueuedConnection);
     };
-    m_reading = std::async(std::launch::async, [self, progress, downloadFolder, subscriptions = m_subscriptionsFile,
-                                                cache = m_cache, files = m_files, path = m_libraryPath] {
-        auto done = std::make_unique<Read>(read(subscriptions, cache, files, path, downloadFolder, progress));
+    // The reading is there before its end is told: whoever hears readFinished()
+    // finds it read.
+    std::promise<std::unique_ptr<Read>> promise;
+    m_reading = promise.get_future();
+    m_worker = std::async(std::launch::async, [self, progress, downloadFolder, promise = std::move(promise),
+                                               subscriptions = m_subscriptionsFile, cache = m_cache, files = m_files,
+                                               path = m_libraryPath]() mutable {
+        promise.set_value(std::make_unique<Read>(read(subscriptions, cache, files, path, downloadFolder, progress)));
         QMetaObject::invokeMethod(self, [self] {
             if (self)
                 Q_EMIT self->readFinished();
         }, Qt::QueuedConnection);
-        return done;
     });
 }
 

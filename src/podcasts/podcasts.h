@@ -131,6 +131,7 @@ private:
     ShowList m_shows;
     std::unique_ptr<LibraryStore> m_library;
     std::future<std::unique_ptr<Read>> m_reading;
+    std::future<void> m_worker;  // the thread that reads ahead
     QString m_readFolder;
     bool m_open = false;
     QString m_untold;  // what the filling could not read, until open() returns it
