@@ -160,6 +160,7 @@ void AppController::setStationRead(int station, bool read)
     m_stations.setRead(station, read);
     writeStationChoice(m_context.settings, m_stations);
     Q_EMIT stationChoiceChanged(station);
+    announce(m_context, stationChoiceText(station, read));
 }
 
 // ---- choosing and downloading ----

@@ -55,7 +55,8 @@ public:
     void buildLists();
     // The stations the list building run reads (kept in the settings file).
     const StationChoice& stationChoice() const { return m_stations; }
-    // Reads or leaves out a station from the next run on, and keeps the choice.
+    // Reads or leaves out a station from the next run on, keeps the choice
+    // and says so.
     void setStationRead(int station, bool read);
     // Enter or a double click on an entry: opens it, or downloads it first.
     void chooseEntry(int station, int index);

@@ -857,7 +857,10 @@ void TestMainWindow::stationChoiceMenu()
     QVERIFY(cuba->accessibleDescription().isEmpty());
     after.replace("skip_stations=5,9", "skip_stations=");
     QCOMPARE(fileText(h.env.context.settings.path()), after);
-    QVERIFY(h.env.clipboard.texts.isEmpty());
+    // Each switch is said: Qt's menus do not tell a screen reader that an
+    // item was unchecked.
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"Radio Esperantoは読み込みません", "ｷｭｰﾊﾞ放送を読み込みます",
+                                                 "Radio Esperantoを読み込みます"}));
 }
 
 // A run with stations left out asks their hosts nothing; their lists and
