@@ -744,6 +744,25 @@ def still_running(program):
     return True
 
 
+def answer_exit_box(bus, program, how):
+    """After an exit asked for by `how` (words for the log): the box
+    "終了します", its OK pressed, and the program's end with status 0. The
+    program ends with the box, so its closing is not waited for."""
+    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: still_running(program) and bus.open_boxes())[0]
+    text = bus.box_text(box)
+    if EXIT_TEXT not in text:
+        raise TestFailure(f"{how} showed {text}, not {EXIT_TEXT!r}")
+    bus.press(bus.ok_button(box))
+    log(f"answered {EXIT_TEXT!r}")
+    try:
+        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
+    except subprocess.TimeoutExpired:
+        raise TestFailure("tolvanir did not end after the exit message box")
+    if status != 0:
+        raise TestFailure(f"tolvanir ended with status {status}")
+    log("tolvanir ended with status 0")
+
+
 def wait_for_main_window(bus, program):
     """Waits for the program on the accessibility bus and its main window
     showing; returns the window."""

@@ -26,15 +26,14 @@ usage: test_dead_stations.py --binary PATH/tolvanir --fixtures PATH/tests/fixtur
 
 import os
 import socket
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
-    still_running, wait_for_main_window,
-    EXIT_TEXT, STATION_MENU_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, host_keys, log, page_failure,
-    remaining, report_failure, run_test, type_keys, wait_until, xdotool)
+    answer_exit_box, still_running, wait_for_main_window,
+    STATION_MENU_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, host_keys, log, page_failure,
+    report_failure, run_test, type_keys, wait_until, xdotool)
 
 WHOLE_TEST_SECONDS = 120
 NOTHING_FOUND = "リストが作成できません"
@@ -230,18 +229,7 @@ def check(session, bus, program, port):
     log(f"every station left out: Alt+L showed only {NOTHING_FOUND!r}; the program said {later}")
 
     type_keys(WINDOW_TITLE, "alt+x")
-    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: running() and bus.open_boxes())[0]
-    text = bus.box_text(box)
-    if EXIT_TEXT not in text:
-        raise TestFailure(f"Alt+X showed {text}")
-    bus.press(bus.ok_button(box))   # the program ends with the box: no wait for it to close
-    try:
-        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
-    except subprocess.TimeoutExpired:
-        raise TestFailure("tolvanir did not end after the exit message box")
-    if status != 0:
-        raise TestFailure(f"tolvanir ended with status {status}")
-    log("Alt+X: 終了します; tolvanir ended with status 0")
+    answer_exit_box(bus, program, "Alt+X")
 
 
 if __name__ == "__main__":
