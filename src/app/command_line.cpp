@@ -18,6 +18,7 @@ const QStringList helpNames = {QStringLiteral("h"), QStringLiteral("help")};
 const QStringList versionNames = {QStringLiteral("v"), QStringLiteral("version")};
 const QString listName = QStringLiteral("list");
 const QString hostsName = QStringLiteral("hosts");
+const QString stationsName = QStringLiteral("stations");
 const QString feedName = QStringLiteral("feed");
 const QString feedsName = QStringLiteral("feeds");
 const QString importOpmlName = QStringLiteral("import-opml");
@@ -30,6 +31,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(versionNames));
     parser.addOption(QCommandLineOption(listName));
     parser.addOption(QCommandLineOption(hostsName, QString(), QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(stationsName, QString(), QStringLiteral("all")));
     parser.addOption(QCommandLineOption(feedName, QString(), QStringLiteral("ADDRESS|FILE")));
     parser.addOption(QCommandLineOption(feedsName));
     parser.addOption(QCommandLineOption(importOpmlName, QString(), QStringLiteral("FILE")));
@@ -48,7 +50,7 @@ void addOptions(QCommandLineParser& parser)
 
 bool takesValue(const QString& name)
 {
-    if (name == hostsName || name == feedName || name == importOpmlName)
+    if (name == hostsName || name == stationsName || name == feedName || name == importOpmlName)
         return true;
     for (const char* qtName : qtValueOptions) {
         if (name == QLatin1String(qtName))
@@ -155,6 +157,19 @@ CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage langu
             out.error = unreadableOpmlFileText(language, out.importOpmlFile);
             return out;
         }
+    }
+    if (parser.isSet(stationsName)) {
+        const QString value = parser.value(stationsName);
+        if (value != QLatin1String("all")) {
+            out.error = value.isEmpty() ? missingValueText(language, typedOption(arguments, stationsName))
+                                        : badStationsValueText(language, value);
+            return out;
+        }
+        if (!out.listMode && !out.showHelp && !out.showVersion) {
+            out.error = stationsWithoutListText(language);
+            return out;
+        }
+        out.allStations = true;
     }
     if (parser.isSet(hostsName)) {
         out.hostsFile = parser.value(hostsName);

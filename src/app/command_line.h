@@ -12,6 +12,7 @@ struct CommandLine {
     bool listMode = false;     // --list: build the lists without windows, print them
     bool showHelp = false;     // -h, --help
     bool showVersion = false;  // -v, --version
+    bool allStations = false;  // --stations all: the list mode reads every station
     QString hostsFile;         // --hosts FILE
     QString feedSource;        // --feed ADDRESS|FILE: print one feed's episodes
     bool feedsMode = false;    // --feeds: refresh the subscriptions, print their episodes
@@ -23,9 +24,10 @@ struct CommandLine {
 // Reads the program's arguments (the program's name first). Qt's own options
 // (-platform NAME, -style NAME, -reverse and the like) are accepted and left
 // to Qt. Unknown options, missing or unexpected values, other arguments and
-// a hosts file or OPML file that cannot be read, and more than one of
-// --list, --feed, --feeds, --import-opml and --export-opml set `error`, in
-// the given language.
+// a hosts file or OPML file that cannot be read, --stations with another
+// value than "all" or without --list, and more than one of --list, --feed,
+// --feeds, --import-opml and --export-opml set `error`, in the given
+// language.
 CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage language = MessageLanguage::English);
 
 }  // namespace tolvanir

@@ -28,6 +28,8 @@ const OptionLine optionLines[] = {
     {"-v, --version", "", u"", "show the version and exit", u"バージョンを表示して終了する"},
     {"--list", "", u"", "build the lists without a window and print every entry",
      u"ウィンドウを開かずに放送リストを作って書き出す"},
+    {"--stations", "all", u"all", "with --list: read every station, also those left out",
+     u"--list で、設定で外した放送局も含めてすべて読む"},
     {"--hosts", "FILE", u"ファイル", "read the stations' hosts and time-outs from FILE",
      u"放送局のホストとタイムアウトをファイルから読む"},
     {"--feed", "ADDRESS|FILE", u"アドレス|ファイル", "print the episodes of one podcast feed",
@@ -145,6 +147,17 @@ QString unreadableHostsFileText(MessageLanguage language, const QString& file)
 QString unreadableOpmlFileText(MessageLanguage language, const QString& file)
 {
     return reason(pick(language, "cannot read the OPML file: ", u"OPML ファイルを読めません: ") + file);
+}
+
+QString badStationsValueText(MessageLanguage language, const QString& value)
+{
+    return reason(pick(language, "--stations takes only the value all, not: ", u"--stations に指定できるのは all だけです: ")
+                  + value);
+}
+
+QString stationsWithoutListText(MessageLanguage language)
+{
+    return reason(pick(language, "--stations goes with --list only", u"--stations は --list と一緒に指定してください"));
 }
 
 QString conflictingModesText(MessageLanguage language)

@@ -34,6 +34,8 @@ QString unexpectedArgumentText(MessageLanguage language, const QString& argument
 QString unreadableHostsFileText(MessageLanguage language, const QString& file);
 QString unreadableOpmlFileText(MessageLanguage language, const QString& file);
 QString conflictingModesText(MessageLanguage language);
+QString badStationsValueText(MessageLanguage language, const QString& value);
+QString stationsWithoutListText(MessageLanguage language);
 
 // Columns a text takes on a terminal: East Asian wide and full-width
 // characters take two.

@@ -10,6 +10,8 @@
 #include "lists/date_list.h"
 #include "lists/list_building_job.h"
 #include "lists/list_report.h"
+#include "lists/page_failures.h"
+#include "lists/station_choice.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -27,11 +29,13 @@ void writeLine(std::FILE* stream, const QString& text)
 }
 
 // Runs the list building run to its end; each page that failed is told on
-// standard error as it fails.
-void buildLists(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder)
+// standard error as it fails, with its station and host.
+void buildLists(BroadcastLists& lists, WebClient& web, const NetworkConfig& net, const QString& downloadFolder,
+                const StationChoice& stations)
 {
-    ListBuildingJob run(lists, web, net, downloadFolder);
-    QObject::connect(&run, &ListBuildingJob::pageFailed, [](const QString& reason) { writeLine(stderr, reason); });
+    ListBuildingJob run(lists, web, net, downloadFolder, stations);
+    QObject::connect(&run, &ListBuildingJob::pageFailed,
+                     [](const PageFailure& failure) { writeLine(stderr, pageFailureLine(failure)); });
     QEventLoop loop;
     QObject::connect(&run, &Job::finished, &loop, &QEventLoop::quit);
     run.start();
@@ -50,8 +54,10 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     const QString downloadFolder = Preferences::storedDownloadFolder(settings, programFolder());
 
     CurlWebClient web(transferSettingsFor(net));
+    // The stations chosen in the windows, unless the command line asks for all.
+    const StationChoice stations = commandLine.allStations ? StationChoice() : readStationChoice(settings);
     BroadcastLists lists;
-    buildLists(lists, web, net, downloadFolder);
+    buildLists(lists, web, net, downloadFolder, stations);
 
     const QByteArray report = listReport(lists);
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);

@@ -11,6 +11,7 @@
 #include "core/dialogs.h"
 #include "lists/date_list.h"
 #include "lists/list_building_job.h"
+#include "lists/page_failures.h"
 #include "lists/saved_files.h"
 #include "lists/station_table.h"
 #include "playback/address_check.h"
@@ -41,7 +42,7 @@ void letGo(std::unique_ptr<T>& job)
 
 AppController::AppController(AppContext& context, BroadcastLists& lists, MainWindowView& view, QObject* parent)
     : QObject(parent), m_context(context), m_lists(lists), m_view(view), m_views(view),
-      m_notices(new Notices(context.svc.dialogs, this))
+      m_notices(new Notices(context.svc.dialogs, this)), m_stations(readStationChoice(context.settings))
 {
 }
 
@@ -89,8 +90,9 @@ void AppController::buildLists()
     announce(m_context, QStringLiteral("リスト作成開始"));
     m_context.svc.feedback->setBusyPointer(true);
     m_run = std::make_unique<ListBuildingJob>(m_lists, *m_context.svc.web, m_context.net,
-                                              m_context.prefs.downloadFolder());
-    connect(m_run.get(), &ListBuildingJob::pageFailed, m_notices, &Notices::show);
+                                              m_context.prefs.downloadFolder(), m_stations);
+    connect(m_run.get(), &ListBuildingJob::pageFailed, m_notices,
+            [this](const PageFailure& failure) { m_notices->show(pageFailureText(failure)); });
     connect(m_run.get(), &ListBuildingJob::stationListed, this, &AppController::stationListed);
     connect(m_run.get(), &Job::finished, this, [this] {
         // The end waits for the boxes of the pages that failed.
@@ -114,13 +116,18 @@ void AppController::runEnded()
         return;
     }
     const bool found = m_run->outcome().succeeded();
+    const QList<int> unreached = m_run->unreachedStations();
     m_context.svc.feedback->setBusyPointer(false);
     if (!found) {
         m_view.setBuildButtonEnabled(true);
         message(QStringLiteral("リストが作成できません"));  // an exit asked for meanwhile waits for it
         letGo(m_run);
         Q_EMIT workStateChanged();
-        endIfRequested();
+        if (m_exitRequested) {
+            endIfRequested();
+            return;
+        }
+        tellUnreachedStations(unreached);
         return;
     }
     m_view.enableDateList(0);  // station 0's list is switched on in any case
@@ -135,8 +142,27 @@ void AppController::runEnded()
     for (int i = 0; i < 3; ++i)
         m_context.svc.feedback->beep();
     announce(m_context, QStringLiteral("リスト作成完了"));
+    tellUnreachedStations(unreached);
     if (m_context.svc.clock)
         removeStaleParts(m_lists, m_context.prefs.downloadFolder(), m_context.svc.clock->now());
+}
+
+// Once per run: the stations none of whose pages came, and where they can be
+// left out.
+void AppController::tellUnreachedStations(const QList<int>& stations)
+{
+    if (!stations.isEmpty())
+        announce(m_context, unreachedStationsText(stations));
+}
+
+void AppController::setStationRead(int station, bool read)
+{
+    if (!isStation(station) || m_stations.isRead(station) == read)
+        return;
+    m_stations.setRead(station, read);
+    writeStationChoice(m_context.settings, m_stations);
+    Q_EMIT stationChoiceChanged(station);
+    announce(m_context, stationChoiceText(station, read));
 }
 
 // ---- choosing and downloading ----

@@ -3,6 +3,7 @@
 
 #include "control/download_view.h"
 #include "control/listening.h"
+#include "lists/station_choice.h"
 
 #include <QObject>
 #include <QString>
@@ -51,8 +52,14 @@ public:
     // A download's transfer runs, so that there is something to cancel.
     bool isDownloadRunning() const;
 
-    // The build button: every station's list, each as soon as its pages are in.
+    // The build button: every chosen station's list, each as soon as its
+    // pages are in.
     void buildLists();
+    // The stations the list building run reads (kept in the settings file).
+    const StationChoice& stationChoice() const { return m_stations; }
+    // Reads or leaves out a station from the next run on, keeps the choice
+    // and says so.
+    void setStationRead(int station, bool read);
     // Enter or a double click on an entry: opens it, or downloads it first.
     void chooseEntry(int station, int index);
     // S and Space in a date list.
@@ -92,10 +99,13 @@ public:
 Q_SIGNALS:
     // The work state changed (so did whether a download can be cancelled).
     void workStateChanged();
+    // A station was chosen to be read, or left out.
+    void stationChoiceChanged(int station);
 
 private:
     void stationListed(int station);
     void runEnded();
+    void tellUnreachedStations(const QList<int>& stations);
     bool startDownload(int station, int index, bool toTemporaryFile, bool play);
     bool startEpisodeDownload(const QString& feedUrl, const QString& audioUrl, bool toTemporaryFile, bool play);
     void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
@@ -121,6 +131,7 @@ private:
     Listening m_listening{m_context, m_views};
     Podcasts* m_podcasts = nullptr;
     Notices* m_notices;
+    StationChoice m_stations;
     std::unique_ptr<ListBuildingJob> m_run;
     std::unique_ptr<EntryDownload> m_download;
     std::unique_ptr<ReservedBatch> m_batch;

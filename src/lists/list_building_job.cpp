@@ -8,11 +8,13 @@
 #include "lists/station_scraper.h"
 #include "lists/station_table.h"
 
+#include <algorithm>
+
 namespace tolvanir {
 
 ListBuildingJob::ListBuildingJob(BroadcastLists& lists, WebClient& web, const NetworkConfig& net,
-                                 QString downloadFolder)
-    : m_lists(lists), m_web(web), m_net(net), m_downloadFolder(std::move(downloadFolder))
+                                 QString downloadFolder, StationChoice stations)
+    : m_lists(lists), m_web(web), m_net(net), m_downloadFolder(std::move(downloadFolder)), m_stations(stations)
 {
 }
 
@@ -21,36 +23,51 @@ ListBuildingJob::~ListBuildingJob() = default;
 void ListBuildingJob::begin()
 {
     m_savedFiles = std::make_unique<SavedFileIndex>(m_downloadFolder);
-    m_stationsLeft = kStationCount;
+    m_pages.resize(kStationCount);
     for (int station = 0; station < kStationCount; ++station) {
-        auto pages = std::make_unique<StationPages>(m_web, stationRow(station).pageUrls(m_net),
+        if (!m_stations.isRead(station))
+            continue;
+        auto pages = std::make_unique<StationPages>(m_web, station, stationRow(station).pageUrls(m_net),
                                                     m_net.pageTimeoutSeconds());
         connect(pages.get(), &StationPages::allIn, this, [this, station] { stationPagesIn(station); });
-        m_pages.push_back(std::move(pages));
+        m_pages[station] = std::move(pages);
+        ++m_stationsLeft;
     }
-    for (const auto& pages : m_pages)
-        pages->start();
-    Q_EMIT progress(0, kStationCount);
+    m_stationsRead = m_stationsLeft;
+    if (m_stationsRead == 0) {
+        fail(QStringLiteral("リストが作成できません"));
+        return;
+    }
+    for (const auto& pages : m_pages) {
+        if (pages)
+            pages->start();
+    }
+    Q_EMIT progress(0, m_stationsRead);
 }
 
 void ListBuildingJob::stop()
 {
-    for (const auto& pages : m_pages)
-        pages->cancel();
+    for (const auto& pages : m_pages) {
+        if (pages)
+            pages->cancel();
+    }
 }
 
 void ListBuildingJob::stationPagesIn(int station)
 {
     StationPages& pages = *m_pages[station];
-    for (const QString& reason : pages.failures())
-        Q_EMIT pageFailed(reason);
+    for (const PageFailure& failure : pages.failures())
+        Q_EMIT pageFailed(failure);
+    if (pages.allFailed())
+        m_unreached.append(station);
     ScrapeContext context{m_lists[station], pages, m_net, m_downloadFolder, m_savedFiles.get()};
     stationRow(station).scrape(context);
     Q_EMIT stationListed(station);
     --m_stationsLeft;
-    Q_EMIT progress(kStationCount - m_stationsLeft, kStationCount);
+    Q_EMIT progress(m_stationsRead - m_stationsLeft, m_stationsRead);
     if (m_stationsLeft > 0)
         return;
+    std::sort(m_unreached.begin(), m_unreached.end());
     if (m_lists.anyEntries())
         succeed();
     else

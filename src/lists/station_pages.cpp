@@ -5,8 +5,8 @@
 
 namespace tolvanir {
 
-StationPages::StationPages(WebClient& web, QStringList urls, int timeoutSeconds)
-    : m_web(web), m_timeoutSeconds(timeoutSeconds)
+StationPages::StationPages(WebClient& web, int station, QStringList urls, int timeoutSeconds)
+    : m_web(web), m_station(station), m_timeoutSeconds(timeoutSeconds)
 {
     for (QString& url : urls)
         m_pages.push_back({std::move(url), nullptr});
@@ -45,14 +45,19 @@ void StationPages::pageDone()
         Q_EMIT allIn();
 }
 
-QStringList StationPages::failures() const
+QList<PageFailure> StationPages::failures() const
 {
-    QStringList out;
+    QList<PageFailure> out;
     for (const Page& p : m_pages) {
         if (p.job && p.job->isFinished() && !p.job->result().ok())
-            out.append(p.job->result().errorText);
+            out.append({m_station, p.url, p.job->result().errorText});
     }
     return out;
+}
+
+bool StationPages::allFailed() const
+{
+    return !m_pages.empty() && failures().size() == qsizetype(m_pages.size());
 }
 
 FetchedPage StationPages::page(const QString& url)

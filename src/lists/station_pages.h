@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lists/page_failures.h"
 #include "lists/page_source.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class WebClient;
 class StationPages : public QObject, public PageSource {
     Q_OBJECT
 public:
-    StationPages(WebClient& web, QStringList urls, int timeoutSeconds);
+    StationPages(WebClient& web, int station, QStringList urls, int timeoutSeconds);
     ~StationPages() override;
 
     // Starts every page at once; allIn() follows when the last is in (from
@@ -29,8 +30,10 @@ public:
     void cancel();
 
     bool isAllIn() const { return m_waiting == 0 && m_started; }
-    // Why each page that failed failed, in the order of the pages.
-    QStringList failures() const;
+    // Each page that failed and why, in the order of the pages.
+    QList<PageFailure> failures() const;
+    // Every page failed (and there was one to fail).
+    bool allFailed() const;
 
     // A page that arrived: its text and final address; a page that failed,
     // or that was never asked for: empty text and the address asked for.
@@ -47,6 +50,7 @@ private:
     void pageDone();
 
     WebClient& m_web;
+    int m_station;
     int m_timeoutSeconds;
     std::vector<Page> m_pages;
     int m_waiting = 0;

@@ -85,6 +85,20 @@ QString stationFocusName(int station)
     return isStation(station) ? QString::fromLatin1(kStations[station].focusName) : QString();
 }
 
+QString stationMenuName(int station)
+{
+    if (!isStation(station))
+        return QString();
+    const QString caption = QString::fromUtf16(kStations[station].menuCaption);
+    // The access key stands in parentheses at the end: "(&K)", "(&BV)", and
+    // one item written with "$" for "&".
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && caption.endsWith(QLatin1Char(')')) && open + 1 < caption.size()
+        && (caption[open + 1] == QLatin1Char('&') || caption[open + 1] == QLatin1Char('$')))
+        return caption.left(open);
+    return caption;
+}
+
 int stationCapacity(int station)
 {
     return isStation(station) ? kStations[station].capacity : 0;

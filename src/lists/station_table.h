@@ -61,6 +61,9 @@ QString stationObjectName(const char* control, int station);
 QString stationName(int station);
 QString stationPrefix(int station);
 QString stationFocusName(int station);
+// The station as its item in the focus menu names it, without the access
+// key: "ｷｭｰﾊﾞ放送" for "ｷｭｰﾊﾞ放送(&K)".
+QString stationMenuName(int station);
 int stationCapacity(int station);
 
 // The address of a station's home page (its button).

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void initTestCase();
     void parses_data();
     void parses();
+    void stationsOption_data();
+    void stationsOption();
     void refuses_data();
     void refuses();
     void feedOptions_data();
@@ -120,6 +122,26 @@ void TestCommandLine::feedOptions()
     QCOMPARE(line.exportOpml, exportOpml);
 }
 
+void TestCommandLine::stationsOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("allStations");
+    QTest::newRow("--list") << QStringList{"--list"} << false;
+    QTest::newRow("--list --stations all") << QStringList{"--list", "--stations", "all"} << true;
+    QTest::newRow("--stations=all --list") << QStringList{"--stations=all", "--list"} << true;
+    QTest::newRow("--help --stations all") << QStringList{"--help", "--stations", "all"} << true;
+}
+
+void TestCommandLine::stationsOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, allStations);
+    arguments.prepend("tolvanir");
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.allStations, allStations);
+}
+
 void TestCommandLine::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -155,6 +177,16 @@ void TestCommandLine::refuses_data()
     QTest::newRow("after --") << QStringList{"--", "--list"} << en << "tolvanir: unexpected argument: --list\n";
     QTest::newRow("hosts file missing") << QStringList{"--hosts", "/nonexistent/hosts.ini"} << en
                                         << "tolvanir: cannot read the hosts file: /nonexistent/hosts.ini\n";
+    QTest::newRow("--stations with another value") << QStringList{"--list", "--stations", "5"} << en
+                                                   << "tolvanir: --stations takes only the value all, not: 5\n";
+    QTest::newRow("--stations without --list") << QStringList{"--stations", "all"} << en
+                                               << "tolvanir: --stations goes with --list only\n";
+    QTest::newRow("--stations without a value") << QStringList{"--list", "--stations"} << en
+                                                << "tolvanir: --stations needs a value\n";
+    QTest::newRow("--stations ALL, Japanese") << QStringList{"--list", "--stations=ALL"} << ja
+                                              << "tolvanir: --stations に指定できるのは all だけです: ALL\n";
+    QTest::newRow("--stations without --list, Japanese") << QStringList{"--feeds", "--stations", "all"} << ja
+                                                         << "tolvanir: --stations は --list と一緒に指定してください\n";
     QTest::newRow("hosts file is a folder") << QStringList{"--list", "--hosts", "/"} << en
                                             << "tolvanir: cannot read the hosts file: /\n";
     QTest::newRow("unknown, Japanese") << QStringList{"--bogus"} << ja << "tolvanir: 不明なオプションです: --bogus\n";

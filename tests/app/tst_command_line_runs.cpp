@@ -118,10 +118,12 @@ void TestCommandLineRuns::exitsAndWrites()
     if (err == kNothing) {
         QCOMPARE(result.err, QString());
     } else if (err == kPageErrors) {
-        // Every page without a route fails once, with its error on a line.
+        // Every page without a route fails once, with its station, host
+        // and error on a line.
         const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
-        QCOMPARE(lines.count("ページが見つかりません（HTTP 404）"), lines.size());
+        for (const QString& line : lines)
+            QVERIFY2(line.endsWith(": ページが見つかりません（HTTP 404）"), qPrintable(line));
     } else {
         QCOMPARE(result.err, err + '\n' + usageText(language));
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lists/station_table.h"
 #include "support/fixture_pages.h"
 #include "support/fixture_web.h"
 
@@ -13,6 +14,8 @@ using namespace tolvanir;
 using tolvanir::test::fixtureLines;
 
 namespace {
+
+const QRegularExpression pageNotFound("^[^:]+: 127\\.0\\.0\\.1:\\d+: ページが見つかりません（HTTP 404）$");
 
 struct ListRun {
     int exitCode = -1;
@@ -31,9 +34,11 @@ private Q_SLOTS:
     void printsEveryEntry();
     void nothingFound();
     void hostilePages();
+    void stationsLeftOut_data();
+    void stationsLeftOut();
 
 private:
-    ListRun run();
+    ListRun run(const QStringList& more = {});
     void writeHostsFile(const QString& text);
 
     std::unique_ptr<test::FixtureWeb> m_web;
@@ -67,7 +72,7 @@ void TestListMode::writeHostsFile(const QString& text)
     f.write(text.toUtf8());
 }
 
-ListRun TestListMode::run()
+ListRun TestListMode::run(const QStringList& more)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -75,7 +80,7 @@ ListRun TestListMode::run()
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     process.setProcessEnvironment(env);
-    process.start(TOLVANIR_BINARY, {"--list", "--hosts", m_hostsFile});
+    process.start(TOLVANIR_BINARY, QStringList{"--list", "--hosts", m_hostsFile} + more);
     ListRun out;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -93,10 +98,11 @@ void TestListMode::printsEveryEntry()
     const ListRun result = run();
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), m_web->expectedEntries());
-    // Every page without a route fails once, with its error text on a line.
+    // Every page without a route fails once: its station, host and error
+    // text on a line.
     QVERIFY(!result.errors.isEmpty());
     for (const QString& line : result.errors)
-        QCOMPARE(line, QString("ページが見つかりません（HTTP 404）"));
+        QVERIFY2(pageNotFound.match(line).hasMatch(), qPrintable(line));
 }
 
 void TestListMode::nothingFound()
@@ -106,7 +112,8 @@ void TestListMode::nothingFound()
     QVERIFY(result.out.isEmpty());
     QVERIFY(!result.errors.isEmpty());
     QCOMPARE(result.errors.last(), QString("リストが作成できません"));
-    QCOMPARE(result.errors.count("ページが見つかりません（HTTP 404）"), result.errors.size() - 1);
+    QCOMPARE(result.errors.filter(pageNotFound).size(), result.errors.size() - 1);
+    QVERIFY(result.errors.first().startsWith("中国国際放送: 127.0.0.1:"));
 }
 
 // Hostile pages and settings: a page larger than 16 MB, a page cut off, a
@@ -144,8 +151,63 @@ void TestListMode::hostilePages()
     QCOMPARE(lines, expected);
     QCOMPARE(result.errors.size(), 3);
     QVERIFY2(result.errors[0].startsWith("page_timeout=4294968: "), qPrintable(result.errors[0]));
-    QVERIFY(result.errors.contains("ページが大きすぎます"));
-    QVERIFY(result.errors.filter(QRegularExpression("^受信が途中で切れました（\\d+ / \\d+ バイト）$")).size() == 1);
+    QCOMPARE(result.errors.filter(QRegularExpression("^Radio 3ZZZ: 127\\.0\\.0\\.1:\\d+: ページが大きすぎます$")).size(), 1);
+    QCOMPARE(result.errors
+                 .filter(QRegularExpression(
+                     "^Radio Boa Nova: 127\\.0\\.0\\.1:\\d+: 受信が途中で切れました（\\d+ / \\d+ バイト）$"))
+                 .size(),
+             1);
+}
+
+// The stations left out in the windows are left out here too; --stations all
+// reads them for this one run, and keeps the settings file as it was.
+void TestListMode::stationsLeftOut_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<QList<int>>("leftOut");
+    QTest::newRow("two left out") << "5,9" << QStringList{} << QList<int>{5, 9};
+    QTest::newRow("two left out, --stations all") << "5,9" << QStringList{"--stations", "all"} << QList<int>{};
+    QTest::newRow("unreadable value: every station") << "5;9" << QStringList{} << QList<int>{};
+    QTest::newRow("every station left out") << "0,1,2,3,4,5,6,7,8,9,10,11,12,13" << QStringList{}
+                                            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+}
+
+void TestListMode::stationsLeftOut()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, more);
+    QFETCH(QList<int>, leftOut);
+    QFile ini(m_home->filePath("config/tolvanir.ini"));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write(("skip_stations=" + stored + "\n").toUtf8());
+    ini.close();
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray settings = ini.readAll();
+    ini.close();
+    m_web->serveFixtureRoutes();
+    const ListRun result = run(more);
+
+    QStringList expected;
+    for (const QString& line : m_web->expectedEntries()) {
+        if (!leftOut.contains(line.section('\t', 0, 0).toInt()))
+            expected.append(line);
+    }
+    QCOMPARE(result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QCOMPARE(result.exitCode, expected.isEmpty() ? 1 : 0);
+    QStringList leftOutPages;
+    for (const int station : leftOut)
+        leftOutPages += stationRow(station).pageUrls(m_web->network());
+    for (const QString& request : m_web->server().requests()) {
+        const QString url = m_web->server().url(request.section(' ', 0, 0), request.section(' ', 1));
+        QVERIFY2(!leftOutPages.contains(url), qPrintable(url));
+    }
+    for (const QString& line : result.errors) {
+        for (const int station : leftOut)
+            QVERIFY2(!line.startsWith(stationMenuName(station) + ": "), qPrintable(line));
+    }
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), settings);
 }
 
 QTEST_GUILESS_MAIN(TestListMode)

@@ -5,6 +5,8 @@
 // while a download runs.
 #include "control/app_controller.h"
 #include "lists/date_list.h"
+#include "lists/page_failures.h"
+#include "lists/station_choice.h"
 #include "lists/station_table.h"
 #include "playback/part_file.h"
 #include "playback/resume_note.h"
@@ -17,7 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <numeric>
 
 using namespace tolvanir;
 using tolvanir::test::FakeFetchJob;
@@ -93,6 +99,9 @@ private Q_SLOTS:
     void secondExitStopsTheWork();
     void secondChoiceWhileDownloading();
     void buildOnlyOnce();
+    void unreachedStationsToldOnce_data();
+    void unreachedStationsToldOnce();
+    void stationsLeftOut();
 };
 
 // Radio Esperanto's host never answers (page time-out 8 s); every other host
@@ -127,9 +136,12 @@ void TestAppController::deadHostHoldsUpNoList()
     QVERIFY(s.lists.isBuilt());
     QVERIFY(!s.window.enabledLists.contains(9));
     QVERIFY(s.window.enabledLists.contains(0));
-    QCOMPARE(s.env.dialogs.messages.last(), QString("時間切れです"));
+    const QString host = s.env.context.net.host("esp");
+    QCOMPARE(s.env.dialogs.messages.last(), "Radio Esperanto\r\n" + host + "\r\n時間切れです");
     QCOMPARE(s.env.feedback.beeps, 3);
-    QCOMPARE(s.env.clipboard.last(), QString("リスト作成完了"));
+    // The run's end, then the station that could not be reached at all.
+    QCOMPARE(s.env.clipboard.texts.mid(s.env.clipboard.texts.size() - 2),
+             (QStringList{"リスト作成完了", unreachedStationsText({9})}));
     QCOMPARE(s.env.feedback.pointerChanges, (QList<bool>{true, false}));
 }
 
@@ -144,7 +156,7 @@ void TestAppController::pageFailuresShownOneAtATime()
     s.env.dialogs.onMessage = [&](const QString& text) {
         ++open;
         mostOpen = std::max(mostOpen, open);
-        if (text == "404 Not Found")
+        if (text.endsWith("404 Not Found"))
             QTest::qWait(20);  // the box is open: the event loop runs inside it
         doneBeforeBoxClosed.append(s.env.clipboard.texts.contains("リスト作成完了") ? "done" : "");
         --open;
@@ -158,10 +170,10 @@ void TestAppController::pageFailuresShownOneAtATime()
     }
     QVERIFY(s.env.dialogs.messages.isEmpty());  // not from inside the transfers' ends
     QVERIFY(s.settle());
-    QVERIFY(s.env.dialogs.messages.count("404 Not Found") > 1);
+    QVERIFY(s.env.dialogs.messages.filter(QRegularExpression("\r\n404 Not Found$")).size() > 1);
     QCOMPARE(mostOpen, 1);
     QVERIFY(!doneBeforeBoxClosed.contains("done"));
-    QCOMPARE(s.env.clipboard.last(), QString("リスト作成完了"));
+    QVERIFY(s.env.clipboard.texts.contains("リスト作成完了"));
 }
 
 void TestAppController::runThatFindsNothing()
@@ -172,6 +184,12 @@ void TestAppController::runThatFindsNothing()
         job->failWith(FetchFailure::ConnectionRefused, "接続が拒否されました");
     QVERIFY(s.settle());
     QCOMPARE(s.env.dialogs.messages.last(), QString("リストが作成できません"));
+    QCOMPARE(s.env.dialogs.messages.count(), s.web.started.size() + 1);  // a box per page, then the end
+    QVERIFY(s.env.dialogs.messages.first().startsWith("中国国際放送\r\n127.0.0.1:"));
+    QVERIFY(s.env.dialogs.messages.first().endsWith("\r\n接続が拒否されました"));
+    QList<int> all(kStationCount);
+    std::iota(all.begin(), all.end(), 0);
+    QCOMPARE(s.env.clipboard.last(), unreachedStationsText(all));
     QVERIFY(s.window.buildEnabled);
     QVERIFY(!s.window.listsBuilt);
     QVERIFY(s.window.enabledLists.isEmpty());
@@ -466,6 +484,71 @@ void TestAppController::buildOnlyOnce()
     QVERIFY(s.settle());
     s.controller.buildLists();  // built: once per run of the program
     QCOMPARE(s.web.started.size(), pages);
+}
+
+// After a run, the stations none of whose pages came are named once, in one
+// line after the run's end; not when the run ends the program.
+void TestAppController::unreachedStationsToldOnce_data()
+{
+    QTest::addColumn<QStringList>("dead");
+    QTest::addColumn<bool>("exitAsked");
+    QTest::addColumn<QStringList>("tail");
+    const QString two = unreachedStationsText({5, 9});
+    QTest::newRow("every station answers") << QStringList{} << false << QStringList{"リスト作成完了"};
+    QTest::newRow("two dead") << QStringList{"kubo", "esp"} << false << QStringList{"リスト作成完了", two};
+    QTest::newRow("two dead, exit asked") << QStringList{"kubo", "esp"} << true << QStringList{"リスト作成開始"};
+}
+
+void TestAppController::unreachedStationsToldOnce()
+{
+    QFETCH(QStringList, dead);
+    QFETCH(bool, exitAsked);
+    QFETCH(QStringList, tail);
+    Scene s;
+    s.controller.buildLists();
+    QStringList deadHosts;
+    for (const QString& key : dead)
+        deadHosts.append(s.env.context.net.host(key));
+    s.answerPagesBut(deadHosts);
+    if (exitAsked)
+        s.controller.requestExit();
+    for (const auto& job : s.web.started) {
+        if (job && !job->isFinished())
+            job->failWith(FetchFailure::HostNotFound, "ホストが見つかりません");
+    }
+    QVERIFY(s.settle());
+    QCOMPARE(s.env.clipboard.texts.mid(s.env.clipboard.texts.size() - tail.size()), tail);
+    QCOMPARE(s.env.clipboard.texts.count(unreachedStationsText({5, 9})), dead.isEmpty() || exitAsked ? 0 : 1);
+}
+
+// A station left out is kept in the settings file and asked nothing by the
+// next run; read again, it is asked as before.
+void TestAppController::stationsLeftOut()
+{
+    Scene s;
+    QSignalSpy changed(&s.controller, &AppController::stationChoiceChanged);
+    s.controller.setStationRead(5, false);
+    s.controller.setStationRead(5, false);  // no change
+    s.controller.setStationRead(9, false);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(s.env.clipboard.texts, (QStringList{"ｷｭｰﾊﾞ放送は読み込みません", "Radio Esperantoは読み込みません"}));
+    QCOMPARE(readStationChoice(s.env.context.settings).leftOut(), (QList<int>{5, 9}));
+    s.controller.buildLists();
+    const QStringList asked = s.web.urls();
+    for (const int station : {5, 9}) {
+        for (const QString& page : stationRow(station).pageUrls(s.env.context.net))
+            QVERIFY2(!asked.contains(page), qPrintable(page));
+    }
+    s.answerPagesBut();
+    QVERIFY(s.settle());
+    QVERIFY(!s.window.enabledLists.contains(5));
+    QVERIFY(!s.window.enabledLists.contains(9));
+
+    // A new controller over the same settings file starts with the choice.
+    AppController again{s.env.context, s.lists, s.window};
+    QCOMPARE(again.stationChoice().leftOut(), (QList<int>{5, 9}));
+    again.setStationRead(5, true);
+    QCOMPARE(readStationChoice(s.env.context.settings).leftOut(), QList<int>{9});
 }
 
 QTEST_GUILESS_MAIN(TestAppController)

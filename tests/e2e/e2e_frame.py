@@ -47,6 +47,12 @@ STATION_NAMES = [
     "キューバ放送", "Esp Retradio", "Radio Verda", "Varsovia Vento", "Radio Esperanto",
     "Radio Altive", "Vocxoj el Japanio", "Radio Cxerizo", "Radio Cxerizo Eduka",
 ]
+# The stations as the focus menu names them: the failure boxes name them so.
+STATION_MENU_NAMES = [
+    "中国国際放送", "Pola Retradio", "Radio 3ZZZ", "Radio Boa Nova", "ﾊﾞﾁｶﾝ放送",
+    "ｷｭｰﾊﾞ放送", "Esp, Retradio", "Radio Verda", "Varsovia Vento", "Radio Esperanto",
+    "Radio Aktiva", "Vocxoj el Jaoanio", "Radio Cxerizo", "Radio Cxerizo Eduka",
+]
 # The host keys of the hosts file. Keys found in the program's own table of
 # built-in hosts are added, so that every host the program knows of points
 # at loopback even when the table grows.
@@ -580,6 +586,16 @@ class Bus:
         return out
 
 
+def page_failure(box_texts):
+    """The (station, host, reason) a failed page's box names, read from its
+    text as a screen reader gets it; None for a box of another shape."""
+    for text in box_texts:
+        lines = [line for line in re.split(r"\r\n|\n|\r", text) if line]
+        if len(lines) == 3 and lines[0] in STATION_MENU_NAMES:
+            return STATION_MENU_NAMES.index(lines[0]), lines[1], lines[2]
+    return None
+
+
 def describe(acc):
     try:
         states = [s.value_nick for s in acc.getState().get_states()]
@@ -726,6 +742,25 @@ def still_running(program):
     if program.poll() is not None:
         raise TestFailure(f"tolvanir ended early with status {program.returncode}")
     return True
+
+
+def answer_exit_box(bus, program, how):
+    """After an exit asked for by `how` (words for the log): the box
+    "終了します", its OK pressed, and the program's end with status 0. The
+    program ends with the box, so its closing is not waited for."""
+    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: still_running(program) and bus.open_boxes())[0]
+    text = bus.box_text(box)
+    if EXIT_TEXT not in text:
+        raise TestFailure(f"{how} showed {text}, not {EXIT_TEXT!r}")
+    bus.press(bus.ok_button(box))
+    log(f"answered {EXIT_TEXT!r}")
+    try:
+        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
+    except subprocess.TimeoutExpired:
+        raise TestFailure("tolvanir did not end after the exit message box")
+    if status != 0:
+        raise TestFailure(f"tolvanir ended with status {status}")
+    log("tolvanir ended with status 0")
 
 
 def wait_for_main_window(bus, program):

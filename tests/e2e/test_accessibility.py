@@ -17,15 +17,14 @@ usage: test_accessibility.py --binary PATH/tolvanir --fixtures PATH/tests/fixtur
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
-    still_running, wait_for_main_window,
-    BUILD_BUTTON, EXIT_BUTTON, EXIT_TEXT, FILE_LIST, FILES_TITLE, LIST_DONE_TEXT, PAGE_ERROR_TEXT,
+    answer_exit_box, still_running, wait_for_main_window,
+    BUILD_BUTTON, EXIT_BUTTON, FILE_LIST, FILES_TITLE, LIST_DONE_TEXT, PAGE_ERROR_TEXT,
     RESERVE_BUTTON, SAVED_FILE_TO_DELETE, STATION_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, describe,
-    file_line, log, remaining, report_failure, run_test, type_keys, wait_until)
+    file_line, log, page_failure, report_failure, run_test, type_keys, wait_until)
 
 WHOLE_TEST_SECONDS = 100          # everything, set-up and clean-up included
 
@@ -195,9 +194,12 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
     log(f"lists built; {len(answered)} message boxes answered")
     if not answered:
         raise TestFailure("no message box appeared, though pages without a route answer 404")
-    wrong = [t for t in answered if PAGE_ERROR_TEXT not in t]
+    # Each names its station and host, then the reason.
+    wrong = [t for t in answered if not page_failure(t) or page_failure(t)[2] != PAGE_ERROR_TEXT
+             or not page_failure(t)[1].startswith("127.0.0.1:")]
     if wrong:
-        raise TestFailure(f"message boxes other than {PAGE_ERROR_TEXT!r} during the run: {wrong}")
+        raise TestFailure(f"message boxes other than a station, its host and {PAGE_ERROR_TEXT!r} during the run: "
+                          f"{wrong}")
     with web.lock:
         failed_pages = sum(1 for r in web.requests if r.endswith(" 404"))
     if failed_pages != len(answered):
@@ -239,19 +241,7 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
 
     # Exit through the exit button and its message box.
     bus.press(exit_button)
-    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: running() and bus.open_boxes())[0]
-    text = bus.box_text(box)
-    if EXIT_TEXT not in text:
-        raise TestFailure(f"the exit button showed {text}, not {EXIT_TEXT!r}")
-    bus.press(bus.ok_button(box))
-    log(f"answered {EXIT_TEXT!r}")
-    try:
-        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
-    except subprocess.TimeoutExpired:
-        raise TestFailure("tolvanir did not end after the exit message box")
-    if status != 0:
-        raise TestFailure(f"tolvanir ended with status {status}")
-    log("tolvanir ended with status 0")
+    answer_exit_box(bus, program, "the exit button")
 
 
 if __name__ == "__main__":

@@ -3,11 +3,13 @@
 // served to the scraper without waiting; each failure with its reason.
 #include "core/curl_web_client.h"
 #include "core/web_client.h"
+#include "lists/page_failures.h"
 #include "lists/station_pages.h"
 #include "support/loopback_server.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 using namespace tolvanir;
 using tolvanir::test::LoopbackServer;
@@ -81,7 +83,7 @@ void TestStationPages::pages()
     QFETCH(QString, text);
     QFETCH(QString, report);
     QFETCH(QString, address);
-    StationPages pages(m_web, {url}, 1);
+    StationPages pages(m_web, 5, {url}, 1);
     QSignalSpy in(&pages, &StationPages::allIn);
     pages.start();
     QVERIFY(in.wait(10000));
@@ -89,16 +91,25 @@ void TestStationPages::pages()
     const FetchedPage fetched = pages.page(url);
     QCOMPARE(fetched.text, text);
     QCOMPARE(fetched.address, address);
-    const QStringList reports = pages.failures();
-    QCOMPARE(reports.size(), report.isEmpty() ? 0 : 1);
-    if (!report.isEmpty())
-        QVERIFY2(reports.first().contains(report), qPrintable(reports.first()));
+    const QList<PageFailure> failures = pages.failures();
+    QCOMPARE(failures.size(), report.isEmpty() ? 0 : 1);
+    QCOMPARE(pages.allFailed(), !report.isEmpty());
+    if (report.isEmpty())
+        return;
+    // The box names the station and the page's host, then the reason.
+    const PageFailure& failure = failures.first();
+    QCOMPARE(failure.station, 5);
+    QCOMPARE(failure.url, url);
+    QVERIFY2(failure.reason.startsWith(report), qPrintable(failure.reason));
+    const QString host = QUrl(url).host() + ':' + QString::number(QUrl(url).port());
+    QCOMPARE(pageFailureText(failure), "ｷｭｰﾊﾞ放送\r\n" + host + "\r\n" + failure.reason);
+    QCOMPARE(pageFailureLine(failure), "ｷｭｰﾊﾞ放送: " + host + ": " + failure.reason);
 }
 
 void TestStationPages::allStartAtOnce()
 {
     const QStringList before = m_server.requests();
-    StationPages pages(m_web, {m_server.url("station", "/stall"), m_server.url("station", "/stall2")}, 2);
+    StationPages pages(m_web, 5, {m_server.url("station", "/stall"), m_server.url("station", "/stall2")}, 2);
     QSignalSpy in(&pages, &StationPages::allIn);
     pages.start();
     // Both requests reach the server before either is answered.
@@ -109,6 +120,7 @@ void TestStationPages::allStartAtOnce()
     QCOMPARE(pages.page(m_server.url("station", "/stall")).text, QString());
     QCOMPARE(pages.page(m_server.url("station", "/stall2")).text, QString());
     QCOMPARE(pages.failures().size(), 2);
+    QVERIFY(pages.allFailed());
 }
 
 // A page asked for twice is served twice from its one fetch; a page that was
@@ -116,7 +128,7 @@ void TestStationPages::allStartAtOnce()
 void TestStationPages::pageServedFromOneFetch()
 {
     const int before = m_server.requests().count("station /ok");
-    StationPages pages(m_web, {m_server.url("station", "/ok")}, 5);
+    StationPages pages(m_web, 5, {m_server.url("station", "/ok")}, 5);
     QSignalSpy in(&pages, &StationPages::allIn);
     pages.start();
     QVERIFY(in.wait(10000));

@@ -35,7 +35,8 @@ QString dateListFocusText(int station)
     return QStringLiteral("ﾌｫｰｶｽは") + stationFocusName(station);
 }
 
-FocusReport focusReport(const QString& focusName, const std::function<std::optional<QString>(int)>& selectedEntry)
+FocusReport focusReport(const QString& focusName, const std::function<std::optional<QString>(int)>& selectedEntry,
+                        const StationChoice& stations)
 {
     QString t = focusName.toLower();
     int n = 0;
@@ -48,7 +49,9 @@ FocusReport focusReport(const QString& focusName, const std::function<std::optio
     report.station = n;
     if (t == QLatin1String("list1")) {
         const std::optional<QString> entry = isStation(n) ? selectedEntry(n) : std::nullopt;
-        report.text = stationName(n) + cr + entry.value_or(QStringLiteral("日付は選択されていません。 "));
+        report.text = stationName(n) + cr
+            + (isStation(n) && !stations.isRead(n) ? stationLeftOutText()
+                                                   : entry.value_or(QStringLiteral("日付は選択されていません。 ")));
         report.target = FocusReport::DateList;
     } else if (t == QLatin1String("commandl")) {
         report.text = QStringLiteral("フォーカスは日付作成ボタン　");
@@ -58,6 +61,8 @@ FocusReport focusReport(const QString& focusName, const std::function<std::optio
         report.target = FocusReport::ReserveButton;
     } else if (t == QLatin1String("commandc")) {
         report.text = QStringLiteral("フォーカスは") + stationName(n) + QStringLiteral("のホームページ表示ボタン");
+        if (isStation(n) && !stations.isRead(n))
+            report.text += cr + stationLeftOutText();
         report.target = FocusReport::StationButton;
     } else if (t == QLatin1String("text1")) {
         report.text = QStringLiteral("フォーカスはURL表示テキストボックス　");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lists/station_choice.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,7 +31,9 @@ struct FocusReport {
 };
 
 // `selectedEntry(station)` gives the selected entry's text of a date list, or
-// nothing when no entry is selected.
-FocusReport focusReport(const QString& focusName, const std::function<std::optional<QString>(int)>& selectedEntry);
+// nothing when no entry is selected. The date list and button of a station
+// left out in `stations` are reported with the reason they are disabled.
+FocusReport focusReport(const QString& focusName, const std::function<std::optional<QString>(int)>& selectedEntry,
+                        const StationChoice& stations = StationChoice());
 
 }  // namespace tolvanir

@@ -11,6 +11,7 @@
 #include "core/free_space.h"
 #include "core/program_info.h"
 #include "lists/date_list.h"
+#include "lists/station_choice.h"
 #include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
 #include "playback/web_pages.h"
@@ -23,11 +24,14 @@
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
+#include "ui/menu_items.h"
 
 #include <QActionGroup>
+#include <QRegularExpression>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +41,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tolvanir {
 namespace {
@@ -217,6 +223,11 @@ void MainWindow::buildMenus()
 
     QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
     focusMenu->setObjectName(QStringLiteral("listMB"));
+    m_focusMenu = focusMenu;
+    // Its station items are disabled until their lists are made, or for good
+    // when a station is left out: the keys stop on them, and F1 says why.
+    letKeysReachDisabledItems(focusMenu);
+    focusMenu->installEventFilter(this);
     for (int s = 0; s < kStationCount; ++s) {
         m_stationItems[s] = focusMenu->addAction(text(stationRow(s).menuCaption));
         m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
@@ -249,6 +260,7 @@ void MainWindow::buildMenus()
         connect(item, &QAction::triggered, this,
                 [this, i] { m_context.prefs.setAnnouncementMode(AnnouncementMode(i)); });
     }
+    buildStationChoiceMenu(settings);
     addPlayerSettings(settings);
     settings->addSeparator();
     QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
@@ -335,16 +347,68 @@ void MainWindow::addPlayerSettings(QMenu* settings)
         item->setCheckable(true);
         item->setActionGroup(methods);
         const PlaybackMethod chosen = value;
-        connect(item, &QAction::triggered, this, [this, chosen] { m_context.prefs.setPlaybackMethod(chosen); });
+        const QString name = QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+        // Said, since a menu tells a screen reader nothing of a check mark changed.
+        connect(item, &QAction::triggered, this, [this, chosen, name] {
+            m_context.prefs.setPlaybackMethod(chosen);
+            announce(m_context, QStringLiteral("再生方法：") + name);
+        });
         connect(method, &QMenu::aboutToShow, item,
                 [this, item, chosen] { item->setChecked(m_context.prefs.playbackMethod() == chosen); });
     }
     QAction* continuous = settings->addAction(QStringLiteral("続けて再生(&T)"));
     continuous->setObjectName(QStringLiteral("tsuzukeMP"));
     continuous->setCheckable(true);
-    connect(continuous, &QAction::triggered, this, [this](bool on) { m_context.prefs.setContinuousPlay(on); });
+    connect(continuous, &QAction::triggered, this, [this](bool on) {
+        m_context.prefs.setContinuousPlay(on);
+        announce(m_context, on ? QStringLiteral("続けて再生：オン") : QStringLiteral("続けて再生：オフ"));
+    });
     connect(settings, &QMenu::aboutToShow, continuous,
             [this, continuous] { continuous->setChecked(m_context.prefs.continuousPlay()); });
+}
+
+// "放送局の選択": one checkable item per station, checked when the list
+// building run reads it.
+void MainWindow::buildStationChoiceMenu(QMenu* settings)
+{
+    QMenu* stations = settings->addMenu(QStringLiteral("放送局の選択(&E)"));
+    stations->setObjectName(QStringLiteral("kyokuMB"));
+    letSpaceSwitchItems(stations);
+    for (int s = 0; s < kStationCount; ++s) {
+        QAction* item = stations->addAction(text(stationRow(s).menuCaption));
+        item->setObjectName(stationObjectName("kyokuMP", s));
+        item->setCheckable(true);
+        m_stationChoiceItems[s] = item;
+        connect(item, &QAction::toggled, this, [this, s](bool read) { m_controller->setStationRead(s, read); });
+    }
+    connect(m_controller, &AppController::stationChoiceChanged, this, &MainWindow::showStationState);
+    for (int s = 0; s < kStationCount; ++s)
+        showStationState(s);
+}
+
+void MainWindow::showStationState(int station)
+{
+    const bool read = m_controller->stationChoice().isRead(station);
+    const QString leftOut = read ? QString() : stationLeftOutText();
+    m_stationChoiceItems[station]->setChecked(read);
+    m_stationButtons[station]->setEnabled(read);
+    m_stationButtons[station]->setAccessibleDescription(leftOut);
+    m_dateLists[station]->setEnabled(read && m_listOpened[station]);
+    m_dateLists[station]->setAccessibleDescription(leftOut);
+    m_stationItems[station]->setEnabled(read && m_listOpened[station]);
+}
+
+bool MainWindow::reportFocusMenuItem()
+{
+    const QAction* item = m_focusMenu->activeAction();
+    const auto found = std::find(m_stationItems.begin(), m_stationItems.end(), item);
+    if (!item || found == m_stationItems.end())
+        return false;
+    const int station = int(found - m_stationItems.begin());
+    if (m_controller->stationChoice().isRead(station))
+        return false;
+    announce(m_context, stationMenuName(station) + cr + stationLeftOutText());
+    return true;
 }
 
 void MainWindow::buildTabOrder()
@@ -383,6 +447,9 @@ void MainWindow::recordReturningFocus()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_focusMenu && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && reportFocusMenuItem())
+        return true;
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
         const QString url = clickedUrl(m_urlBox->text());
         if (!url.isEmpty())
@@ -427,12 +494,15 @@ void MainWindow::buildButtonFocused()
 
 void MainWindow::reportFocus()
 {
-    const FocusReport report = focusReport(m_context.state.focusName, [this](int station) -> std::optional<QString> {
-        const int row = selectedEntry(station);
-        if (row < 0)
-            return std::nullopt;
-        return m_lists[station].shownText(row);
-    });
+    const FocusReport report = focusReport(
+        m_context.state.focusName,
+        [this](int station) -> std::optional<QString> {
+            const int row = selectedEntry(station);
+            if (row < 0)
+                return std::nullopt;
+            return m_lists[station].shownText(row);
+        },
+        m_controller->stationChoice());
     announce(m_context, report.text);
     QWidget* target = nullptr;
     switch (report.target) {
@@ -527,8 +597,8 @@ void MainWindow::enableDateList(int station)
 {
     if (!isStation(station))
         return;
-    m_dateLists[station]->setEnabled(true);
-    m_stationItems[station]->setEnabled(true);
+    m_listOpened[station] = true;
+    showStationState(station);
 }
 
 void MainWindow::showListsBuilt()

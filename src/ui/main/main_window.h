@@ -85,6 +85,13 @@ private:
     void buildTabOrder();
     void trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus = {});
 
+    void buildStationChoiceMenu(QMenu* settings);
+    // A station's button, date list and focus-menu item as its choice and
+    // the list building run have them: a station left out keeps them, disabled.
+    void showStationState(int station);
+    // F1 on a station's item of the open focus menu; true when it was one.
+    bool reportFocusMenuItem();
+
     void dateListFocused(int station);
     // A key of a date list that means something there; true when it did.
     bool dateListKeyPressed(int station, int key, Qt::KeyboardModifiers modifiers);
@@ -120,6 +127,9 @@ private:
 
     std::array<QAction*, 10> m_latest{};     // saishin
     std::array<QAction*, 14> m_stationItems{};  // stacioMB
+    std::array<QAction*, 14> m_stationChoiceItems{};  // kyokuMP
+    std::array<bool, 14> m_listOpened{};     // the run has opened the station's list
+    QMenu* m_focusMenu = nullptr;            // listMB
     QAction* m_buildItem = nullptr;          // hizukeMP
     QAction* m_cancelItem = nullptr;         // chushiMB
     bool m_focusMovedByReport = false;     // F1 is moving the focus back to what it reported

@@ -4,6 +4,8 @@
 #include "control/app_controller.h"
 #include "core/curl_web_client.h"
 #include "lists/date_list.h"
+#include "lists/station_choice.h"
+#include "lists/station_table.h"
 #include "playback/web_pages.h"
 #include "support/fakes.h"
 #include "support/fixture_pages.h"
@@ -18,9 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -138,6 +143,9 @@ private Q_SLOTS:
     void downloadThroughWindow();
     void cutOffDownloadResumedThroughWindow();
     void escCancelsDownload();
+    void stationChoiceMenu();
+    void leftOutStationsThroughARun();
+    void f1OnLeftOutStation();
 };
 
 void TestMainWindow::controlsAndNames()
@@ -191,9 +199,18 @@ void TestMainWindow::successfulRun()
         const QModelIndex index = h.list(cells[0].toInt())->model()->index(cells[1].toInt(), 0);
         QCOMPARE(index.data().toString(), cells[2]);
     }
-    // Each page that failed cost one message with its error text.
-    for (const QString& message : h.env.dialogs.messages)
-        QCOMPARE(message, QString("ページが見つかりません（HTTP 404）"));
+    // Each page that failed cost one message: its station, its host, the
+    // error text.
+    const QRegularExpression failure("^(.+)\r\n127\\.0\\.0\\.1:[0-9]+\r\nページが見つかりません（HTTP 404）$");
+    QStringList menuNames;
+    for (int s = 0; s < 14; ++s)
+        menuNames.append(stationMenuName(s));
+    QVERIFY(!h.env.dialogs.messages.isEmpty());
+    for (const QString& message : h.env.dialogs.messages) {
+        const QRegularExpressionMatch match = failure.match(message);
+        QVERIFY2(match.hasMatch(), qPrintable(message));
+        QVERIFY2(menuNames.contains(match.captured(1)), qPrintable(message));
+    }
 }
 
 // A run in a download folder full of the user's own .part and .resume files,
@@ -788,6 +805,111 @@ void TestMainWindow::escCancelsDownload()
     QVERIFY(h.settle());
     QCOMPARE(h.env.clipboard.last(), QString("ダウンロード中止"));
     QCOMPARE(h.list(9)->model()->index(0, 0).data().toString(), QString("elsendo"));
+}
+
+// 設定 › 放送局の選択: the fourteen stations, checked when read; a station
+// left out keeps its button, list and focus-menu item, disabled, and tells
+// the screen reader why. The choice is one key of the settings file; the
+// other keys keep their bytes.
+void TestMainWindow::stationChoiceMenu()
+{
+    const QByteArray before = "[TOLVANIR]\r\nmp3= 2\r\nmes= 1\r\nhozon=/srv/radio\r\nskip_stations=5\r\n[other]\r\nx=1\r\n";
+    Harness h(before);
+    QMenu* settings = nullptr;
+    for (QAction* item : h.window->menuBar()->actions()) {
+        if (item->text() == "設定(&S)")
+            settings = item->menu();
+    }
+    QVERIFY(settings);
+    QMenu* stations = h.find<QMenu>("kyokuMB");
+    QCOMPARE(stations->menuAction()->text(), QString("放送局の選択(&E)"));
+    QVERIFY(settings->actions().contains(stations->menuAction()));
+    QCOMPARE(stations->actions().size(), 14);
+    for (int s = 0; s < 14; ++s) {
+        QAction* item = h.action(QStringLiteral("kyokuMP_%1").arg(s));
+        QCOMPARE(item->text(), h.action(QStringLiteral("stacioMB_%1").arg(s))->text());
+        QVERIFY(item->isCheckable());
+        QCOMPARE(item->isChecked(), s != 5);
+        QCOMPARE(h.find<QPushButton>(QStringLiteral("Commandc_%1").arg(s))->isEnabled(), s != 5);
+    }
+    QPushButton* cuba = h.find<QPushButton>("Commandc_5");
+    QCOMPARE(cuba->accessibleDescription(), stationLeftOutText());
+    QCOMPARE(h.list(5)->accessibleDescription(), stationLeftOutText());
+    QVERIFY(h.list(4)->accessibleDescription().isEmpty());
+
+    // Space switches the highlighted item and leaves the menu open.
+    stations->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(stations));
+    stations->setActiveAction(h.action("kyokuMP_9"));
+    QTest::keyClick(stations, Qt::Key_Space);
+    QVERIFY(stations->isVisible());
+    QVERIFY(!h.action("kyokuMP_9")->isChecked());
+    QVERIFY(!h.find<QPushButton>("Commandc_9")->isEnabled());
+    stations->close();
+    QByteArray after = before;
+    after.replace("skip_stations=5", "skip_stations=5,9");
+    QCOMPARE(fileText(h.env.context.settings.path()), after);
+
+    // Every station read again: the key stays, empty; nothing else changes.
+    h.action("kyokuMP_5")->trigger();
+    h.action("kyokuMP_9")->trigger();
+    QVERIFY(cuba->isEnabled());
+    QVERIFY(cuba->accessibleDescription().isEmpty());
+    after.replace("skip_stations=5,9", "skip_stations=");
+    QCOMPARE(fileText(h.env.context.settings.path()), after);
+    // Each switch is said: Qt's menus do not tell a screen reader that an
+    // item was unchecked.
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"Radio Esperantoは読み込みません", "ｷｭｰﾊﾞ放送を読み込みます",
+                                                 "Radio Esperantoを読み込みます"}));
+}
+
+// A run with stations left out asks their hosts nothing; their lists and
+// items stay disabled after it, also when read again.
+void TestMainWindow::leftOutStationsThroughARun()
+{
+    Harness h("[TOLVANIR]\nskip_stations=5,9\n");
+    h.web.serveFixtureRoutes();
+    h.build();
+    QVERIFY(h.lists.isBuilt());
+    for (const QString& request : h.web.server().requests()) {
+        QVERIFY2(!request.startsWith("kubo ") && !request.startsWith("esp "), qPrintable(request));
+    }
+    for (const int s : {5, 9}) {
+        QVERIFY(!h.list(s)->isEnabled());
+        QVERIFY(!h.action(QStringLiteral("stacioMB_%1").arg(s))->isEnabled());
+    }
+    QVERIFY(h.list(2)->isEnabled());
+    h.action("kyokuMP_9")->trigger();  // read from the next start on
+    QVERIFY(h.find<QPushButton>("Commandc_9")->isEnabled());
+    QVERIFY(!h.list(9)->isEnabled());
+    QVERIFY(!h.action("stacioMB_9")->isEnabled());
+}
+
+// F1 where a station left out is concerned: its list's and its button's tag,
+// and its item highlighted in the focus menu.
+void TestMainWindow::f1OnLeftOutStation()
+{
+    Harness h("[TOLVANIR]\nskip_stations=5\n");
+    h.env.context.state.focusName = "list1  5";
+    h.action("kie")->trigger();
+    QCOMPARE(h.env.clipboard.last(), "キューバ放送\r\n" + stationLeftOutText());
+    h.env.context.state.focusName = "commandC  5";
+    h.action("kie")->trigger();
+    QCOMPARE(h.env.clipboard.last(), "フォーカスはキューバ放送のホームページ表示ボタン\r\n" + stationLeftOutText());
+    QVERIFY(!h.find<QPushButton>("Commandc_5")->hasFocus());
+
+    // The focus menu's keys stop on its disabled items; F1 there says why.
+    QMenu* focusMenu = h.find<QMenu>("listMB");
+    focusMenu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(focusMenu));
+    QTest::keyClick(focusMenu, Qt::Key_K);  // ｷｭｰﾊﾞ放送(&K)
+    QCOMPARE(focusMenu->activeAction(), h.action("stacioMB_5"));
+    QVERIFY(focusMenu->isVisible());
+    h.env.clipboard.texts.clear();
+    QTest::keyClick(focusMenu, Qt::Key_F1);
+    QCOMPARE(h.env.clipboard.texts, QStringList{"ｷｭｰﾊﾞ放送\r\n" + stationLeftOutText()});
+    QVERIFY(focusMenu->isVisible());
+    focusMenu->close();
 }
 
 QTEST_MAIN(TestMainWindow)

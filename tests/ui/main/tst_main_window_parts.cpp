@@ -19,6 +19,8 @@ private Q_SLOTS:
     void freeSpaceReportTexts();
     void focusReports_data();
     void focusReports();
+    void focusReportsOfLeftOutStations_data();
+    void focusReportsOfLeftOutStations();
     void dateListTagsAndTexts();
     void guideChaining_data();
     void guideChaining();
@@ -82,6 +84,35 @@ void TestMainWindowParts::focusReports()
     QCOMPARE(report.text, text);
     QCOMPARE(int(report.target), target);
     QCOMPARE(report.station, station);
+}
+
+// With station 5 left out: its list and button say why they are disabled,
+// the others report as before.
+void TestMainWindowParts::focusReportsOfLeftOutStations_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("target");
+    const QString why = stationLeftOutText();
+    QTest::newRow("its date list") << "list1  5" << "キューバ放送\r\n" + why << int(FocusReport::DateList);
+    QTest::newRow("its button") << "commandC  5" << "フォーカスはキューバ放送のホームページ表示ボタン\r\n" + why
+                                << int(FocusReport::StationButton);
+    QTest::newRow("another date list") << "list1  2" << "Radio 3ZZZ\r\n日付は選択されていません。 "
+                                       << int(FocusReport::DateList);
+    QTest::newRow("another button") << "commandC  4" << "フォーカスはバチカン放送のホームページ表示ボタン"
+                                    << int(FocusReport::StationButton);
+}
+
+void TestMainWindowParts::focusReportsOfLeftOutStations()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, text);
+    QFETCH(int, target);
+    StationChoice stations;
+    stations.setRead(5, false);
+    const FocusReport report = focusReport(tag, [](int) -> std::optional<QString> { return std::nullopt; }, stations);
+    QCOMPARE(report.text, text);
+    QCOMPARE(int(report.target), target);
 }
 
 void TestMainWindowParts::dateListTagsAndTexts()
