@@ -91,7 +91,10 @@ MpvEngine::MpvEngine(EngineSettings settings, QObject* parent) : QObject(parent)
              // no playlists' unsafe entries, no references to other files.
              {"load-unsafe-playlists", "no"}, {"access-references", "no"}, {"ordered-chapters", "no"},
              {"prefetch-playlist", "no"},
-             {"idle", "yes"}, {"keep-open", "no"}, {"cache", "yes"}, {"demuxer-max-bytes", "32MiB"},
+             {"idle", "yes"}, {"keep-open", "no"},
+             // A cache for streams (files read from disk need none), kept
+             // small: a recording of hours never fills the memory.
+             {"cache", "auto"}, {"demuxer-max-bytes", "16MiB"}, {"demuxer-max-back-bytes", "4MiB"},
              {"tls-verify", "yes"}, {"audio-pitch-correction", "yes"}, {"user-agent", "Tolvanir"}}) {
         setOption(name, value);
     }
