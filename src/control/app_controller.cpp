@@ -291,8 +291,10 @@ void AppController::playEpisode(int show, int row)
         message(refusedAddressText(episode.audioUrl));
 }
 
-// "続けて再生": after an episode's end, a reserved episode of the same show
-// (the oldest first, as the listener queued them), else the next newer one.
+// "続けて再生": after an episode's end, the next one of the same show:
+// among the newer ones, a reserved one first (the oldest of them, as the
+// listener queued them), else the next newer one. Always newer, so it ends
+// with the newest.
 void AppController::playNextEpisode(const MediaKey& finished)
 {
     if (!m_podcasts || m_context.state.ended || finished.kind != MediaKey::Kind::Episode)
@@ -302,15 +304,16 @@ void AppController::playNextEpisode(const MediaKey& finished)
         return;
     const EpisodeList& list = m_podcasts->shows().episodes(show);
     const int row = list.indexOf(finished.id);
-    int next = -1;
-    for (int r = list.count() - 1; r >= 0 && next < 0; --r) {
-        if (r != row && list.marker(r) == Marker::Reserved)
+    if (row <= 0)
+        return;
+    int next = row - 1;
+    for (int r = row - 1; r >= 0; --r) {
+        if (list.marker(r) == Marker::Reserved) {
             next = r;
+            break;
+        }
     }
-    if (next < 0 && row > 0)
-        next = row - 1;
-    if (next >= 0)
-        playEpisode(show, next);
+    playEpisode(show, next);
 }
 
 void AppController::setPlayer(Player* player)
