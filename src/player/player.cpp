@@ -176,9 +176,7 @@ void Player::ended(bool failed, const QString& reason, bool cutOff, bool audioOu
     const bool shortOfEnd = m_fromWeb && m_durationMs > 0 && !reachedEnd(m_positionMs, m_durationMs);
     const bool whole = !failed && !((cutOff || shortOfEnd) && !reachedEnd(m_positionMs, m_durationMs));
     if (!whole) {
-        m_hasMedia = true;  // the position reached is kept all the same
-        remember();
-        m_hasMedia = false;
+        keep(false);  // the position reached is kept all the same
         tellFailure(QStringLiteral("再生できません：") + (failed ? reason : QStringLiteral("受信が途中で切れました")));
         Q_EMIT changed();
         Q_EMIT finished(key, false);
@@ -367,19 +365,17 @@ QString Player::chapterText() const
 
 void Player::remember()
 {
-    if (!m_hasMedia || !m_store)
-        return;
-    PlaybackMemory memory;
-    memory.positionMs = m_positionMs;
-    memory.durationMs = m_durationMs;
-    memory.lastPlayed = QDateTime::currentDateTimeUtc();
-    memory.fileStamp = m_stamp;
-    m_store->remember(m_request.key, memory);
-    if (reachedEnd(m_positionMs, m_durationMs))
-        m_store->markHeard(m_request.key);
+    if (m_hasMedia)
+        keep(reachedEnd(m_positionMs, m_durationMs));
 }
 
 void Player::rememberEnd()
+{
+    keep(true);
+}
+
+// The position goes to the store; an episode played to its end is heard.
+void Player::keep(bool heard)
 {
     if (!m_store)
         return;
@@ -389,7 +385,8 @@ void Player::rememberEnd()
     memory.lastPlayed = QDateTime::currentDateTimeUtc();
     memory.fileStamp = m_stamp;
     m_store->remember(m_request.key, memory);
-    m_store->markHeard(m_request.key);
+    if (heard)
+        m_store->markHeard(m_request.key);
 }
 
 // Told in a box from the event loop, never from inside the engine's events.

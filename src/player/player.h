@@ -93,6 +93,7 @@ private:
     void jumpTo(qint64 positionMs);
     void remember();
     void rememberEnd();
+    void keep(bool heard);
     void tellFailure(const QString& text);
     void say(const QString& text);
     qint64 clamped(qint64 positionMs) const;

@@ -22,8 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_frame as e2e  # noqa: E402
 from e2e_frame import TestFailure, log, wait_until  # noqa: E402
 from test_orca import press, run_with_orca  # noqa: E402
-from test_player import (CHAPTERS, PLAYER_TITLE, Recorder, seconds_of, serve,  # noqa: E402
-                         start_pulse)
+from test_player import CHAPTERS, PLAYER_TITLE, seconds_of, with_player_session  # noqa: E402
 
 WHOLE_TEST_SECONDS = 190
 
@@ -114,17 +113,8 @@ def check_with(recorder):
 
 
 def run(args, folder, processes):
-    session = e2e.Session(args, folder, processes, mes=3, download_mode=0)
-    feeds = None
-    try:
-        start_pulse(session)
-        recorder = Recorder(session)
-        feeds = serve(folder, session.fixtures, session)
-        run_with_orca(session, folder, check_with(recorder))
-    finally:
-        if feeds is not None:
-            feeds.close()
-        session.close()
+    with_player_session(args, folder, processes,
+                        lambda session, recorder, feeds: run_with_orca(session, folder, check_with(recorder)))
 
 
 if __name__ == "__main__":

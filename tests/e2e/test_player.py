@@ -258,29 +258,40 @@ def check(session, bus, recorder):
     log("Alt+X: the program ended")
 
 
-def run(args, folder, processes):
-    session = e2e.Session(args, folder, processes, mes=3, download_mode=0)
+def with_player_session(args, folder, processes, body):
+    """The session of the player's tests: speech to the stand-in, download
+    mode 0, a private PulseAudio recorded, the feeds and the audio served;
+    runs body(session, recorder, feeds) and cleans up."""
+    session = e2e.Session(args, folder, processes, mes=3, download_mode=0, playback_method=0)
     feeds = None
     try:
         start_pulse(session)
         recorder = Recorder(session)
         feeds = serve(folder, session.fixtures, session)
-        program = session.start_program()
-        bus = e2e.Bus(program.pid)
-        try:
-            check(session, bus, recorder)
-        except BaseException:
-            e2e.report_failure(bus, program, session.program_log, session.web)
-            with session.speech.lock:
-                print("---- said ----\n" + "\n".join(m["text"] for m in session.speech.messages[-30:]), flush=True)
-            with feeds.lock:
-                print("---- secure host ----\n" + "\n".join(feeds.requests[-20:]), flush=True)
-            print(f"---- pulseaudio ----\n{e2e.tail(os.path.join(folder, 'pulse.log'), 15)}", flush=True)
-            raise
+        body(session, recorder, feeds)
     finally:
         if feeds is not None:
             feeds.close()
         session.close()
+
+
+def run_program(session, recorder, feeds):
+    program = session.start_program()
+    bus = e2e.Bus(program.pid)
+    try:
+        check(session, bus, recorder)
+    except BaseException:
+        e2e.report_failure(bus, program, session.program_log, session.web)
+        with session.speech.lock:
+            print("---- said ----\n" + "\n".join(m["text"] for m in session.speech.messages[-30:]), flush=True)
+        with feeds.lock:
+            print("---- secure host ----\n" + "\n".join(feeds.requests[-20:]), flush=True)
+        print(f"---- pulseaudio ----\n{e2e.tail(os.path.join(session.folder, 'pulse.log'), 15)}", flush=True)
+        raise
+
+
+def run(args, folder, processes):
+    with_player_session(args, folder, processes, run_program)
 
 
 if __name__ == "__main__":

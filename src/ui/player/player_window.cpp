@@ -4,6 +4,7 @@
 #include "control/app_controller.h"
 #include "core/announce.h"
 #include "core/app_context.h"
+#include "core/dialogs.h"
 #include "player/chapters.h"
 #include "player/playback_times.h"
 #include "player/player.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFormLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,12 +221,13 @@ void PlayerWindow::chooseChapter()
     items.reserve(chapters.size());
     for (int i = 0; i < chapters.size(); ++i)
         items.append(clockText(chapters[i].startMs) + QStringLiteral("　") + chapterName(chapters, i));
-    bool chosen = false;
-    const QString item = QInputDialog::getItem(this, QStringLiteral("チャプター一覧"),
-                                               QStringLiteral("チャプターを選んでください"), items,
-                                               std::max(0, m_player.currentChapter()), false, &chosen);
-    if (chosen)
-        m_player.goToChapter(int(items.indexOf(item)));
+    if (!m_context.svc.dialogs)
+        return;
+    const int chosen = m_context.svc.dialogs->choose(QStringLiteral("チャプターを選んでください"),
+                                                     QStringLiteral("チャプター一覧"), items,
+                                                     std::max(0, m_player.currentChapter()));
+    if (chosen >= 0)
+        m_player.goToChapter(chosen);
     refresh(true);
 }
 

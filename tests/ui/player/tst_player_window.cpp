@@ -160,6 +160,13 @@ void PlayerWindowTest::keysAnnounced()
     QTest::keyClick(title, Qt::Key_F1);
     QCOMPARE(s.said(), QStringLiteral("フォーカスは題名　0:00 / 0:40　チャプター Enkonduko　速度 1.0倍"));
 
+    // Alt+C, L: the chapter list; the one chosen is said.
+    s.env.dialogs.choices = {1};
+    s.window->findChild<QAction*>(QStringLiteral("chapterList"))->trigger();
+    QCOMPARE(s.env.dialogs.prompts.last(), QStringLiteral("チャプター一覧|チャプターを選んでください|2|0"));
+    QCOMPARE(s.said(), QStringLiteral("Dua parto"));
+    QTest::keyClick(title, Qt::Key_Home);
+
     // The field that has the focus keeps its text while the clock runs,
     // lest the screen reader read it again and again; the others follow.
     QLineEdit* position = s.field("positionText");
