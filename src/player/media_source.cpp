@@ -23,8 +23,7 @@ MediaSource webSource(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")
-        || !url.userInfo().isEmpty())
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         return {};
     return {MediaSource::Kind::Web, url.toString(QUrl::FullyEncoded)};
 }

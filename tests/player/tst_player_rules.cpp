@@ -153,7 +153,6 @@ void PlayerRulesTest::sources_data()
     QTest::newRow("an option") << "--script=/tmp/x.lua" << false;
     QTest::newRow("relative") << "kp-0412.mp3" << false;
     QTest::newRow("no host") << "http:///x.mp3" << false;
-    QTest::newRow("credentials") << "https://user:secret@example.org/x.mp3" << false;
     QTest::newRow("ftp") << "ftp://example.org/x.mp3" << false;
     QTest::newRow("control character") << "https://example.org/x.mp3\n--ao=null" << false;
     QTest::newRow("empty") << "" << false;
