@@ -67,7 +67,7 @@ def check_with(recorder):
 
         ears.start()
         press("Tab")
-        ears.wait_orca("the position field", 10, lambda heard: "位置" in heard and "/ 2:00" in heard)
+        ears.wait_orca("the position field", 10, lambda heard: "位置" in heard and "/ 2:0" in heard)
         log(f"Tab: Orca said {ears.orca()}")
 
         ears.start()

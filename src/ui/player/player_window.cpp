@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,20 @@ const MenuItem kSoundItems[] = {
     {u"速くする(&F)\t]", PlayerKey::Faster},
     {u"遅くする(&S)\t[", PlayerKey::Slower},
     {u"標準の速度(&0)\t0", PlayerKey::NormalSpeed},
+};
+
+// A read-only field that Tab does not select: a screen reader would say
+// "selected" each time the focus comes.
+class ReadOnlyField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);
+    }
 };
 
 void setIfChanged(QLineEdit* field, const QString& text)
@@ -85,7 +100,7 @@ PlayerWindow::~PlayerWindow() = default;
 
 QLineEdit* PlayerWindow::addField(QFormLayout* form, const QString& label, const QString& name)
 {
-    auto* field = new QLineEdit(this);
+    auto* field = new ReadOnlyField(this);
     field->setObjectName(name);
     field->setReadOnly(true);
     field->setAccessibleName(label);

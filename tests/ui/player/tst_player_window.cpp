@@ -170,8 +170,9 @@ void PlayerWindowTest::keysAnnounced()
     // The field that has the focus keeps its text while the clock runs,
     // lest the screen reader read it again and again; the others follow.
     QLineEdit* position = s.field("positionText");
-    position->setFocus();
+    QTest::keyClick(title, Qt::Key_Tab);
     QTRY_VERIFY(position->hasFocus());
+    QVERIFY(!position->hasSelectedText());  // a screen reader would say "selected"
     QTest::keyClick(position, Qt::Key_Space);  // plays on
     const QString shown = position->text();
     QTest::qWait(2500);
