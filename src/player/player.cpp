@@ -200,12 +200,12 @@ void Player::togglePause()
         return;
     }
     if (m_paused)
-        play();
+        resume();
     else
         pause();
 }
 
-void Player::play()
+void Player::resume()
 {
     if (!m_hasMedia) {
         togglePause();

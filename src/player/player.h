@@ -45,7 +45,7 @@ public:
 
     // The user's intents; each is announced.
     void togglePause();
-    void play();
+    void resume();
     void pause();
     void seekBy(qint64 deltaMs);
     void seekTo(qint64 positionMs);
