@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/download_view.h"
+#include "control/listening.h"
 #include "lists/station_choice.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@ class EpisodeBatch;
 class ListBuildingJob;
 class MainWindowView;
 class Notices;
+class Player;
 class Podcasts;
 class ReservedBatch;
 
@@ -77,6 +79,12 @@ public:
     // system to open.
     void openAddress(const QString& address);
 
+    // The built-in player, which plays what is chosen unless the setting
+    // "再生方法" says the system's player; null: always the system's.
+    void setPlayer(Player* player);
+    // Plays a file of the saved-file screen, as the setting says.
+    void playFile(const QString& path);
+
     // The podcasts whose episodes are downloaded, reserved and batched too.
     void setPodcasts(Podcasts* podcasts) { m_podcasts = podcasts; }
     // A second window that shows the downloads while it is open (null: none).
@@ -103,6 +111,10 @@ private:
     void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
                             int station, bool play);
     void startEpisodeBatch();
+    void playEpisode(int show, int row);
+    void playNextEpisode(const MediaKey& finished);
+    QString entryTitle(int station, int index) const;
+    MediaKey fileKey(const QString& path) const;
     bool switchEpisodeMarker(int show, int row, Marker from, Marker to);
     void downloadEnded();
     void startBatch();
@@ -116,6 +128,7 @@ private:
     BroadcastLists& m_lists;
     MainWindowView& m_view;
     DownloadViews m_views;
+    Listening m_listening{m_context, m_views};
     Podcasts* m_podcasts = nullptr;
     Notices* m_notices;
     StationChoice m_stations;

@@ -611,9 +611,11 @@ class Session:
     """What a test of the real program stands on: its own display, session
     bus and accessibility bus, the fixture web, a hosts file, the settings
     file, saved broadcasts with distinct times, and the speech stand-in.
-    `download_mode` and `page_timeout` go into the settings and hosts files."""
+    `download_mode` and `page_timeout` go into the settings and hosts files,
+    and `playback_method` ("saisei": 1 the system's player, which the tests
+    of downloads watch through the opener; 0 the built-in player)."""
 
-    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10):
+    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10, playback_method=1):
         self.fixtures = os.path.abspath(args.fixtures)
         self.binary = os.path.abspath(args.binary)
         self.folder = folder
@@ -641,7 +643,7 @@ class Session:
         self._fixture_web(page_timeout)
         self.radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[TOLVANIR]\nmp3={download_mode}\nmes={mes}\nhozon={self.radio}\n")
+            f.write(f"[TOLVANIR]\nmp3={download_mode}\nmes={mes}\nhozon={self.radio}\nsaisei={playback_method}\n")
         saved = os.path.join(self.fixtures, "list-mode", "saved.txt")
         self.saved_names = fixture_lines(saved) if os.path.exists(saved) else []
         newest = time.time() - 60

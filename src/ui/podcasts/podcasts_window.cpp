@@ -209,6 +209,13 @@ void PodcastsWindow::buildMenus()
     out->setObjectName(QStringLiteral("opml_1"));
     connect(out, &QAction::triggered, this, &PodcastsWindow::exportOpml);
 
+    QAction* player = bar->addAction(QStringLiteral("再生画面(&V)"));
+    player->setObjectName(QStringLiteral("playerMB"));
+    connect(player, &QAction::triggered, this, [this] {
+        if (m_openPlayerScreen)
+            m_openPlayerScreen();
+    });
+
     QAction* cancel = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
     cancel->setObjectName(QStringLiteral("chushiMB"));
     cancel->setEnabled(false);

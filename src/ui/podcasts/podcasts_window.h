@@ -43,6 +43,8 @@ public:
     void selectEpisode(int row);
     void focusShowList();
     void focusEpisodeList();
+    // Called to show the player window (the menu "再生画面(&V)").
+    void setPlayerScreenOpener(std::function<void()> open) { m_openPlayerScreen = std::move(open); }
 
     // DownloadView
     void setFreeSpaceText(const QString& text) override;
@@ -70,6 +72,7 @@ private:
     AppController& m_controller;
     PodcastWork& m_work;
     std::function<void()> m_back;
+    std::function<void()> m_openPlayerScreen;
     FocusTracker* m_focusTracker;
     QListView* m_showList = nullptr;
     QListView* m_episodeList = nullptr;

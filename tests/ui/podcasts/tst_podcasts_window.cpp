@@ -128,8 +128,8 @@ void TestPodcastsWindow::namesAndMenus()
     QCOMPARE(s.find<QListView>("showList")->accessibleName(), QString("番組リスト"));
     QCOMPARE(s.find<QListView>("episodeList")->accessibleName(), QString("エピソードリスト"));
     QCOMPARE(captions(s.window.menuBar()->actions()),
-             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "購読追加(&A)", "購読解除(&D)", "OPML(&O)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)",
-                          "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
+             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "購読追加(&A)", "購読解除(&D)", "OPML(&O)", "再生画面(&V)",
+                          "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)", "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
     QCOMPARE(captions(s.window.menuBar()->actions()[0]->menu()->actions()),
              (QStringList{"番組リストに移動(&0)", "エピソードリストに移動(&1)"}));
     QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()), (QStringList{"OPML読み込み", "OPML書き出し"}));
