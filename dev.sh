@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                qt6-translations-l10n fonts-noto-cjk libspeechd-dev libcurl4-openssl-dev libssl-dev ca-certificates
+                qt6-translations-l10n fonts-noto-cjk libspeechd-dev libcurl4-openssl-dev libssl-dev ca-certificates libmpv-dev
                 libsqlite3-dev)
 TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi xdotool)
 # The https tests make a CA of their own with openssl; the download
@@ -28,6 +28,10 @@ TEST_PACKAGES+=(desktop-file-utils appstream man-db groff-base dpkg-dev file)
 TEST_PACKAGES+=(orca python3-speechd)
 # The feed tests' certificate authority, made for each run.
 TEST_PACKAGES+=(openssl)
+# The player's tests: fixtures made with ffmpeg, a private PulseAudio whose
+# null sink is recorded, a session bus of their own for the media keys; the
+# player's benchmark runs the mpv command line beside it.
+TEST_PACKAGES+=(ffmpeg pulseaudio pulseaudio-utils mpv)
 PACKAGE_PACKAGES=(dpkg-dev file)
 SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick python3)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)

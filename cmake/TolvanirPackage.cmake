@@ -11,7 +11,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 user interface made for blind listeners who work with a screen reader and the
 keyboard. It reads the web pages and podcast feeds of fourteen stations, lists
 their broadcasts by date, plays them through the desktop's player, and
-downloads and keeps them. What happens is announced through the clipboard or
+downloads and keeps them. Its built-in player (libmpv) remembers where the
+listener stopped, changes the speed, goes by chapters and answers the
+desktop's media keys. What happens is announced through the clipboard or
 in message boxes, and F1 tells where the focus is.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
@@ -19,7 +21,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "sound")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The shared libraries' packages are found by dpkg-shlibdeps; named here is
+# The shared libraries' packages are found by dpkg-shlibdeps (among them
+# libmpv2, the built-in player's engine, and libqt6dbus6, the desktop's
+# media keys); named here is
 # the web transport, libcurl (OpenSSL flavour), with the system's store of
 # trusted certificates, the podcast library's SQLite (3.35 or later, with
 # FTS5, as Debian builds it), and what the program loads or starts at run time:
@@ -28,9 +32,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcurl4 (>= 7.85), ca-certificates, libsqlite3-0 (>= 3.35), qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
-# The screen readers' bus, Qt's look on GTK desktops, and the speech service
-# that the spoken announcements go through.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core, qt6-gtk-platformtheme, speech-dispatcher")
+# The screen readers' bus, Qt's look on GTK desktops, the speech service
+# that the spoken announcements go through, and a sound server for the
+# built-in player (libmpv speaks to PulseAudio or PipeWire's stand-in for it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "at-spi2-core, qt6-gtk-platformtheme, speech-dispatcher, pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
 
 include(CPack)

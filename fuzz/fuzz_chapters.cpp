@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool ok = false;
     const qint64 duration = lines.takeFirst().trimmed().toLongLong(&ok);
     QList<Chapter> chapters;
-    for (qsizetype i = 0; i < lines.size() && i < 4 * kMostChapters; ++i) {
+    for (qsizetype i = 0; i < lines.size() && i < 4 * kMostEpisodeChapters; ++i) {
         const qsizetype tab = lines[i].indexOf(u'\t');
         const QStringView start = QStringView(lines[i]).left(tab < 0 ? lines[i].size() : tab);
         const QStringView title = tab < 0 ? QStringView() : QStringView(lines[i]).mid(tab + 1);
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         chapters.append(*chapter);
     }
     const qint64 seconds = ok && duration >= -1 && duration < qint64(1) << 40 ? duration : -1;
-    const QList<Chapter> kept = tidyChapters(chapters, seconds);
-    FUZZ_CHECK(kept.size() <= kMostChapters && kept.size() <= chapters.size());
+    const QList<Chapter> kept = tidyEpisodeChapters(chapters, seconds);
+    FUZZ_CHECK(kept.size() <= kMostEpisodeChapters && kept.size() <= chapters.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
         if (i > 0)
             FUZZ_CHECK(kept[i - 1].startMs <= kept[i].startMs);

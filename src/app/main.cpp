@@ -8,6 +8,7 @@
 #include "core/single_instance.h"
 #include "core/speech_dispatcher.h"
 #include "core/startup.h"
+#include "player/mpv_engine.h"
 #include "ui/application.h"
 #include "ui/menu_keys.h"
 #include "ui/qt_services.h"
@@ -91,9 +92,16 @@ int main(int argc, char* argv[])
     Services services{&dialogs, &clipboard, &feedback, &opener, &web, &disk, &clock, &control, &speech};
     AppContext context(settings, network, services);
 
-    SingleInstance instance;
-    Application application(context, instance, programFolder());
-    if (!application.start())
-        return 0;
-    return app.exec();
+    int status = 0;
+    {
+        SingleInstance instance;
+        Application application(context, instance, programFolder());
+        if (!application.start())
+            return 0;
+        status = app.exec();
+    }
+    // The player's engine shuts down on a thread of its own; the program's
+    // end lets it finish (its sound device closed cleanly), a while at most.
+    MpvEngine::waitForShutdowns(3000);
+    return status;
 }

@@ -21,10 +21,12 @@
 #include "playback/reserved_batch.h"
 #include "playback/stale_parts.h"
 #include "playback/temporary_file.h"
+#include "player/player.h"
 #include "podcasts/episode_batch.h"
 #include "podcasts/podcasts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tolvanir {
 namespace {
@@ -169,6 +171,7 @@ void AppController::setStationRead(int station, bool read)
     m_stations.setRead(station, read);
     writeStationChoice(m_context.settings, m_stations);
     Q_EMIT stationChoiceChanged(station);
+    announce(m_context, stationChoiceText(station, read));
 }
 
 // ---- choosing and downloading ----
@@ -178,20 +181,25 @@ void AppController::chooseEntry(int station, int index)
     if (!isStation(station) || index < 0 || index >= m_lists[station].count() || m_context.state.ended)
         return;
     const DateList& list = m_lists[station];
-    const Choice choice = tolvanir::chooseEntry(station, list.marker(index), m_context.prefs.downloadMode(),
-                                                workState() != WorkState::Idle);
+    Choice choice = tolvanir::chooseEntry(station, list.marker(index), m_context.prefs.downloadMode(),
+                                          workState() != WorkState::Idle);
+    // While its download runs, the built-in player plays it from its address.
+    if (list.marker(index) == Marker::Downloading && m_listening.usesBuiltInPlayer())
+        choice = {ChoiceAction::OpenAddress};
     switch (choice.action) {
     case ChoiceAction::OpenAddress: {
         const QString address = entryAddress(m_lists, station, index);
         if (const auto url = checkedAddress(address, list.pageUrl(index), AddressUse::Open))
-            openAddress(*url);
+            m_listening.playAddress(*url, entryTitle(station, index), MediaKey::stream(*url));
         else
             message(refusedAddressText(address));
         return;
     }
-    case ChoiceAction::OpenSavedFile:
-        openAddress(savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index));
+    case ChoiceAction::OpenSavedFile: {
+        const QString path = savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index);
+        m_listening.playFile(path, entryTitle(station, index), MediaKey::savedFile(path));
         return;
+    }
     case ChoiceAction::Refuse:
         message(QStringLiteral("ダウンロード中"));
         return;
@@ -233,6 +241,9 @@ void AppController::startEntryDownload(std::unique_ptr<DownloadTarget> target, c
         m_context, m_views, std::move(target),
         DownloadJob::Request{url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
     connect(m_download.get(), &EntryDownload::ended, this, &AppController::downloadEnded);
+    m_download->setPlayback([this](const QString& path) {
+        m_listening.playFile(path, QFileInfo(path).completeBaseName(), fileKey(path));
+    });
     if (m_exitRequested)
         m_download->job().dropWhenReceived();
     m_download->start();
@@ -253,20 +264,15 @@ void AppController::chooseEpisode(int show, int row)
     // Episodes are chosen as the date lists' entries of stations 1 to 13.
     const Choice choice = tolvanir::chooseEntry(1, list.marker(row), m_context.prefs.downloadMode(),
                                                 workState() != WorkState::Idle);
-    if (choice.action != ChoiceAction::Refuse)
+    const bool streamWhileDownloading = list.marker(row) == Marker::Downloading && m_listening.usesBuiltInPlayer();
+    const ChoiceAction action = streamWhileDownloading ? ChoiceAction::OpenAddress : choice.action;
+    if (action != ChoiceAction::Refuse)
         m_podcasts->episodeUsed(feedUrl, episode.audioUrl);  // played, or downloaded to be played
-    switch (choice.action) {
+    switch (action) {
     case ChoiceAction::OpenAddress:
-        if (const auto url = checkedAddress(episode.audioUrl, feedUrl, AddressUse::Open))
-            openAddress(*url);
-        else
-            message(refusedAddressText(episode.audioUrl));
+    case ChoiceAction::OpenSavedFile:
+        playEpisode(show, row);
         return;
-    case ChoiceAction::OpenSavedFile: {
-        const QString folder = m_context.prefs.downloadFolder();
-        openAddress(QDir(folder).filePath(m_podcasts->files().fileOf(folder, episode.audioUrl)));
-        return;
-    }
     case ChoiceAction::Refuse:
         message(QStringLiteral("ダウンロード中"));
         return;
@@ -276,6 +282,91 @@ void AppController::chooseEpisode(int show, int row)
     m_batchAfterDownload = true;
     if (!startEpisodeDownload(feedUrl, episode.audioUrl, choice.toTemporaryFile, choice.play))
         startBatch();
+}
+
+// Plays an episode: its saved file when it has one, else its address.
+void AppController::playEpisode(int show, int row)
+{
+    const EpisodeList& list = m_podcasts->shows().episodes(show);
+    const Subscription subscription = m_podcasts->shows().subscription(show);
+    const Episode& episode = list.episode(row);
+    const QString title = subscription.title + QStringLiteral("　") + episode.title;
+    const MediaKey key = MediaKey::episode(subscription.url, episodeIdentity(episode));
+    // The chapters the feed gives, as the library keeps them.
+    const auto kept = m_podcasts->withNotes(show, row);
+    const QList<Chapter> chapters = kept ? kept->chapters : QList<Chapter>();
+    if (list.marker(row) == Marker::Saved) {
+        const QString folder = m_context.prefs.downloadFolder();
+        m_listening.playFile(QDir(folder).filePath(m_podcasts->files().fileOf(folder, episode.audioUrl)), title, key,
+                             chapters);
+        return;
+    }
+    if (const auto url = checkedAddress(episode.audioUrl, subscription.url, AddressUse::Open))
+        m_listening.playAddress(*url, title, key, chapters);
+    else
+        message(refusedAddressText(episode.audioUrl));
+}
+
+// "続けて再生": after an episode's end, the next one of the same show:
+// among the newer ones, a reserved one first (the oldest of them, as the
+// listener queued them), else the next newer one. Always newer, so it ends
+// with the newest.
+void AppController::playNextEpisode(const MediaKey& finished)
+{
+    if (!m_podcasts || m_context.state.ended || finished.kind != MediaKey::Kind::Episode)
+        return;
+    const int show = m_podcasts->shows().indexOf(finished.scope);
+    if (show < 0)
+        return;
+    const EpisodeList& list = m_podcasts->shows().episodes(show);
+    const int row = list.indexOfIdentity(finished.id);
+    if (row <= 0)
+        return;
+    int next = row - 1;
+    for (int r = row - 1; r >= 0; --r) {
+        if (list.marker(r) == Marker::Reserved) {
+            next = r;
+            break;
+        }
+    }
+    playEpisode(show, next);
+}
+
+void AppController::setPlayer(Player* player)
+{
+    m_listening.setPlayer(player);
+    if (!player)
+        return;
+    connect(player, &Player::finished, this, [this](const MediaKey& key, bool reachedEnd) {
+        if (reachedEnd && m_context.prefs.continuousPlay())
+            playNextEpisode(key);
+    });
+}
+
+void AppController::playFile(const QString& path)
+{
+    m_listening.playFile(path, QFileInfo(path).fileName(), fileKey(path));
+}
+
+// A saved episode's file is known as the episode; any other by its path.
+MediaKey AppController::fileKey(const QString& path) const
+{
+    if (m_podcasts) {
+        const QFileInfo info(path);
+        const QString audioUrl = m_podcasts->files().episodeOf(info.absolutePath(), info.fileName());
+        for (int show = 0; !audioUrl.isEmpty() && show < m_podcasts->shows().count(); ++show) {
+            const EpisodeList& list = m_podcasts->shows().episodes(show);
+            const int row = list.indexOf(audioUrl);
+            if (row >= 0)
+                return MediaKey::episode(m_podcasts->shows().subscription(show).url, episodeIdentity(list.episode(row)));
+        }
+    }
+    return MediaKey::savedFile(QFileInfo(path).absoluteFilePath());
+}
+
+QString AppController::entryTitle(int station, int index) const
+{
+    return stationName(station) + QStringLiteral("　") + m_lists[station].baseText(index).trimmed();
 }
 
 // Starts an episode's download, under the name the record of episode files

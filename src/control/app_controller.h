@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/download_view.h"
+#include "control/listening.h"
 #include "lists/station_choice.h"
 
 #include <QList>
@@ -23,6 +24,7 @@ class EpisodeBatch;
 class ListBuildingJob;
 class MainWindowView;
 class Notices;
+class Player;
 class Podcasts;
 class ReservedBatch;
 
@@ -58,7 +60,8 @@ public:
     void buildLists();
     // The stations the list building run reads (kept in the settings file).
     const StationChoice& stationChoice() const { return m_stations; }
-    // Reads or leaves out a station from the next run on, and keeps the choice.
+    // Reads or leaves out a station from the next run on, keeps the choice
+    // and says so.
     void setStationRead(int station, bool read);
     // Enter or a double click on an entry: opens it, or downloads it first.
     void chooseEntry(int station, int index);
@@ -78,6 +81,12 @@ public:
     // Shows an address (or a saved file) in the URL box and hands it to the
     // system to open.
     void openAddress(const QString& address);
+
+    // The built-in player, which plays what is chosen unless the setting
+    // "再生方法" says the system's player; null: always the system's.
+    void setPlayer(Player* player);
+    // Plays a file of the saved-file screen, as the setting says.
+    void playFile(const QString& path);
 
     // The podcasts whose episodes are downloaded, reserved and batched too.
     void setPodcasts(Podcasts* podcasts) { m_podcasts = podcasts; }
@@ -113,6 +122,10 @@ private:
     void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
                             int station, bool play);
     void startEpisodeBatch();
+    void playEpisode(int show, int row);
+    void playNextEpisode(const MediaKey& finished);
+    QString entryTitle(int station, int index) const;
+    MediaKey fileKey(const QString& path) const;
     bool switchEpisodeMarker(int show, int row, Marker from, Marker to);
     bool mayDownloadAutomatically(const QString& feedUrl, const QString& audioUrl);
     void downloadEnded();
@@ -127,6 +140,7 @@ private:
     BroadcastLists& m_lists;
     MainWindowView& m_view;
     DownloadViews m_views;
+    Listening m_listening{m_context, m_views};
     Podcasts* m_podcasts = nullptr;
     Notices* m_notices;
     StationChoice m_stations;

@@ -112,6 +112,10 @@ void EntryDownload::saved()
         return;
     }
     announce(m_context, QStringLiteral("保存終了。再生を行います。"));
+    if (m_playSaved) {
+        m_playSaved(path);
+        return;
+    }
     m_view.setUrlText(path);
     m_context.svc.opener->open(path);
 }

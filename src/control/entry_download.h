@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tolvanir {
@@ -29,6 +30,10 @@ public:
     ~EntryDownload() override;
     DownloadJob& job() { return m_job; }
     const DownloadJob& job() const { return m_job; }
+
+    // Plays the saved file (the built-in player or the system's); without
+    // it the system opens the file.
+    void setPlayback(std::function<void(const QString& path)> play) { m_playSaved = std::move(play); }
 
     // Marks the entry "@", announces the start and starts the transfer.
     void start();
@@ -54,6 +59,7 @@ private:
     Marker m_before;  // the entry's marker when the download started
     DownloadJob m_job;
     QElapsedTimer m_progressClock;
+    std::function<void(const QString& path)> m_playSaved;
 };
 
 }  // namespace tolvanir

@@ -69,7 +69,8 @@ void PodcastWork::open()
         }
         return;
     }
-    const bool first = !m_podcasts.isOpen();
+    const bool first = !m_screenOpened;
+    m_screenOpened = true;
     const QString error = openPodcasts();
     Q_EMIT opened();
     if (!first || m_refreshedOnce)

@@ -89,6 +89,7 @@ private:
     std::unique_ptr<FeedFetch> m_adding;
     QTimer m_periodic;
     bool m_refreshedOnce = false;
+    bool m_screenOpened = false;
     bool m_waitingToOpen = false;
 };
 

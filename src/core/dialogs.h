@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tolvanir {
 
@@ -16,6 +17,9 @@ public:
     // A prompt with a caption and a default text; the text entered, or empty
     // text when cancelled.
     virtual QString input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // A list to choose one line from, `current` chosen at first; the index
+    // of the line chosen, or -1 when cancelled.
+    virtual int choose(const QString& prompt, const QString& title, const QStringList& items, int current) = 0;
 };
 
 }  // namespace tolvanir

@@ -13,6 +13,8 @@ namespace {
 const QString kDownloadModeKey = QStringLiteral("mp3");
 const QString kAnnouncementModeKey = QStringLiteral("mes");
 const QString kDownloadFolderKey = QStringLiteral("hozon");
+const QString kPlaybackMethodKey = QStringLiteral("saisei");
+const QString kContinuousPlayKey = QStringLiteral("tsuzuke");
 const QString kRefreshHoursKey = QStringLiteral("koshin");
 const QString kFreeSpaceKey = QStringLiteral("aki");
 const QString kNewsFirstKey = QStringLiteral("shinchaku");
@@ -56,6 +58,26 @@ void Preferences::readModes()
 {
     m_downloadMode = downloadModeFromText(m_file->iniRead(kDownloadModeKey, QStringLiteral("0")));
     m_announcementMode = announcementModeFromText(m_file->iniRead(kAnnouncementModeKey, QStringLiteral("1")));
+    m_playbackMethod = leadingNumber(m_file->iniRead(kPlaybackMethodKey, QStringLiteral("0"))) == 1
+        ? PlaybackMethod::System
+        : PlaybackMethod::BuiltIn;
+    m_continuousPlay = leadingNumber(m_file->iniRead(kContinuousPlayKey, QStringLiteral("0"))) == 1;
+}
+
+void Preferences::setPlaybackMethod(PlaybackMethod method)
+{
+    if (method == m_playbackMethod)
+        return;
+    m_playbackMethod = method;
+    m_file->iniWrite(kPlaybackMethodKey, numberText(int(method)));
+}
+
+void Preferences::setContinuousPlay(bool on)
+{
+    if (on == m_continuousPlay)
+        return;
+    m_continuousPlay = on;
+    m_file->iniWrite(kContinuousPlayKey, numberText(on ? 1 : 0));
 }
 
 void Preferences::readDownloadFolder(const QString& programFolder)

@@ -23,6 +23,13 @@ enum class AnnouncementMode {
     Other,  // a stored value that is none of these: announces nothing
 };
 
+// How recordings are played (key "saisei"): the built-in player, or the
+// system's (the program that the desktop opens audio with).
+enum class PlaybackMethod {
+    BuiltIn = 0,
+    System = 1,
+};
+
 // The stored download mode: the number the text starts with; above 2 is 1,
 // below 0 is 0, a text that is no number 0.
 DownloadMode downloadModeFromText(const QString& text);
@@ -39,7 +46,9 @@ class Preferences {
 public:
     explicit Preferences(Settings& file) : m_file(&file) {}
 
-    // Start-up: the two modes; the download mode normalised.
+    // Start-up: the two modes (the download mode normalised), the playback
+    // method (any stored value but 1 is the built-in player) and whether
+    // episodes play on (only 1 is on).
     void readModes();
     // The main window's load: the download folder, by default the program's
     // folder (or, where that cannot be written, the user's music or home
@@ -47,6 +56,9 @@ public:
     void readDownloadFolder(const QString& programFolder);
 
     DownloadMode downloadMode() const { return m_downloadMode; }
+    PlaybackMethod playbackMethod() const { return m_playbackMethod; }
+    // At an episode's end, the next one of the show plays (key "tsuzuke").
+    bool continuousPlay() const { return m_continuousPlay; }
     AnnouncementMode announcementMode() const { return m_announcementMode; }
     const QString& downloadFolder() const { return m_downloadFolder; }
 
@@ -55,6 +67,10 @@ public:
     void setDownloadMode(DownloadMode mode);
     // Stores the mode and writes it, only when it differs from the current one.
     void setAnnouncementMode(AnnouncementMode mode);
+    // Store the setting and write it, only when it differs: a file that
+    // never had these keys keeps its bytes until the user changes one.
+    void setPlaybackMethod(PlaybackMethod method);
+    void setContinuousPlay(bool on);
     // Stores the folder and writes it.
     void setDownloadFolder(const QString& folder);
 
@@ -82,6 +98,8 @@ private:
     Settings* m_file;
     DownloadMode m_downloadMode = DownloadMode::Open;
     AnnouncementMode m_announcementMode = AnnouncementMode::None;
+    PlaybackMethod m_playbackMethod = PlaybackMethod::BuiltIn;
+    bool m_continuousPlay = false;
     QString m_downloadFolder;
 };
 

@@ -74,7 +74,7 @@ std::optional<Chapter> chapterOf(QStringView start, QStringView title)
     return Chapter{*ms, name};
 }
 
-QList<Chapter> tidyChapters(QList<Chapter> chapters, qint64 durationSeconds)
+QList<Chapter> tidyEpisodeChapters(QList<Chapter> chapters, qint64 durationSeconds)
 {
     std::stable_sort(chapters.begin(), chapters.end(),
                      [](const Chapter& a, const Chapter& b) { return a.startMs < b.startMs; });
@@ -84,8 +84,8 @@ QList<Chapter> tidyChapters(QList<Chapter> chapters, qint64 durationSeconds)
                                        [endMs](const Chapter& c) { return c.startMs > endMs; });
         chapters.erase(past, chapters.end());
     }
-    if (chapters.size() > kMostChapters)
-        chapters.resize(kMostChapters);
+    if (chapters.size() > kMostEpisodeChapters)
+        chapters.resize(kMostEpisodeChapters);
     return chapters;
 }
 

@@ -10,7 +10,7 @@
 namespace tolvanir {
 
 // The most chapters an episode keeps, and the longest chapter name.
-constexpr qsizetype kMostChapters = 500;
+constexpr qsizetype kMostEpisodeChapters = 500;
 constexpr qsizetype kLongestChapterTitle = 300;
 
 // A chapter's start as Podlove Simple Chapters write it (Normal Play Time):
@@ -27,7 +27,7 @@ std::optional<Chapter> chapterOf(QStringView start, QStringView title);
 // The chapters as an episode keeps them: in order of their start (those
 // written out of order put in place, those of one start in document
 // order), none that starts after the episode's end when its duration is
-// known (seconds, -1 when not), at most kMostChapters.
-QList<Chapter> tidyChapters(QList<Chapter> chapters, qint64 durationSeconds);
+// known (seconds, -1 when not), at most kMostEpisodeChapters.
+QList<Chapter> tidyEpisodeChapters(QList<Chapter> chapters, qint64 durationSeconds);
 
 }  // namespace tolvanir

@@ -102,7 +102,7 @@ enum class NotesSource { Content, Description, Summary, None };
 // The longest guid taken; a longer one counts as none.
 constexpr qsizetype kLongestGuid = 2048;
 // The most chapters read of one item, before they are put in order.
-constexpr qsizetype kMostChaptersRead = 4 * kMostChapters;
+constexpr qsizetype kMostChaptersReadOfAnItem = 4 * kMostEpisodeChapters;
 
 struct Item {
     QString title;
@@ -513,7 +513,7 @@ void Reader::readLink(Item& item)
 void Reader::readChapters(Item& item)
 {
     while (nextChild()) {
-        if (name().is(Space::Psc, "chapter") && item.chapters.size() < kMostChaptersRead) {
+        if (name().is(Space::Psc, "chapter") && item.chapters.size() < kMostChaptersReadOfAnItem) {
             if (const auto chapter = chapterOf(attribute(Space::Other, "start"), attribute(Space::Other, "title")))
                 item.chapters.append(*chapter);
         }
@@ -666,7 +666,7 @@ void Reader::finishItem(const Item& item)
         e.link = item.link;
         e.notes = notes.text;
         e.links = notes.links;
-        e.chapters = tidyChapters(item.chapters, e.duration);
+        e.chapters = tidyEpisodeChapters(item.chapters, e.duration);
         m_feed.episodes.append(std::move(e));
     }
 }

@@ -68,6 +68,11 @@ QString stationLeftOutText()
     return QStringLiteral("この放送局は読み込みません（設定の「放送局の選択」で外されています）");
 }
 
+QString stationChoiceText(int station, bool read)
+{
+    return stationMenuName(station) + (read ? QStringLiteral("を読み込みます") : QStringLiteral("は読み込みません"));
+}
+
 StationChoice readStationChoice(const Settings& settings)
 {
     return StationChoice::fromText(settings.iniRead(kStationChoiceKey, QString()));

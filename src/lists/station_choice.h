@@ -40,6 +40,8 @@ private:
 
 // What F1 and the screen reader are told of a station left out.
 QString stationLeftOutText();
+// Said when a station is chosen to be read, or left out.
+QString stationChoiceText(int station, bool read);
 
 // The choice kept in tolvanir.ini (key "skip_stations"): every station when
 // the key is missing or cannot be read.

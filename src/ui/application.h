@@ -5,12 +5,19 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace tolvanir {
 
 struct AppContext;
 class BroadcastLists;
 class FilesWindow;
 class MainWindow;
+class MemoryPlaybackStore;
+class MprisService;
+class PlaybackStore;
+class Player;
+class PlayerWindow;
 class PodcastWork;
 class Podcasts;
 class PodcastsWindow;
@@ -33,6 +40,8 @@ public:
     MainWindow* mainWindow() const { return m_main.get(); }
     FilesWindow* filesWindow() const { return m_files.get(); }
     PodcastsWindow* podcastsWindow() const { return m_podcastsWindow.get(); }
+    PlayerWindow* playerWindow() const { return m_playerWindow.get(); }
+    Player& player() { return *m_player; }
     BroadcastLists& lists() { return *m_lists; }
     Podcasts& podcasts() { return *m_podcasts; }
 
@@ -41,8 +50,14 @@ public:
     // The podcast menu: shows the podcast screen and hides the main window.
     void openPodcastsScreen();
 
+    // The player window, over the window shown now (the menu "再生画面(&V)",
+    // and every start of playback).
+    void openPlayerScreen();
+
 private:
     void startPodcasts();
+    void startPlayer();
+    QWidget* shownWindow() const;
     void closeFilesScreen();
     void closePodcastsScreen();
 
@@ -58,6 +73,11 @@ private:
     // lists are read from the library once and only added to afterwards.
     std::unique_ptr<PodcastWork> m_podcastWork;
     std::unique_ptr<PodcastsWindow> m_podcastsWindow;
+    // The positions: kept in memory until the library's database is here.
+    std::unique_ptr<MemoryPlaybackStore> m_positions;
+    std::unique_ptr<Player> m_player;
+    std::unique_ptr<PlayerWindow> m_playerWindow;
+    std::unique_ptr<MprisService> m_mpris;
 };
 
 }  // namespace tolvanir

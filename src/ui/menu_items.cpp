@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu_items.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -40,9 +41,26 @@ protected:
         QAction* item = menu ? menu->activeAction() : nullptr;
         if (!item || !item->isCheckable() || !item->isEnabled() || item->menu())
             return false;
-        if (!key->isAutoRepeat())
+        if (!key->isAutoRepeat()) {
             item->trigger();
+            tellCheckedChanged(menu, item);
+        }
         return true;
+    }
+
+private:
+    // Qt's menus tell screen readers nothing when an item is checked or
+    // unchecked while they are open: without this, Space would be silent.
+    static void tellCheckedChanged(QMenu* menu, QAction* item)
+    {
+        const qsizetype index = menu->actions().indexOf(item);
+        if (index < 0 || !QAccessible::isActive())
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(menu, changed);
+        event.setChild(int(index));
+        QAccessible::updateAccessibility(&event);
     }
 };
 

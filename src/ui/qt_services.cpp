@@ -55,6 +55,13 @@ QString WidgetDialogs::input(const QString& prompt, const QString& title, const 
     return ok ? text : QString();
 }
 
+int WidgetDialogs::choose(const QString& prompt, const QString& title, const QStringList& items, int current)
+{
+    bool ok = false;
+    const QString item = QInputDialog::getItem(ownerWindow(), title, prompt, items, current, false, &ok);
+    return ok ? int(items.indexOf(item)) : -1;
+}
+
 void SystemClipboard::setText(const QString& text)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -13,6 +13,7 @@ public:
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    int choose(const QString& prompt, const QString& title, const QStringList& items, int current) override;
 };
 
 class SystemClipboard : public Clipboard {

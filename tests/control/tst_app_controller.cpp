@@ -531,6 +531,7 @@ void TestAppController::stationsLeftOut()
     s.controller.setStationRead(5, false);  // no change
     s.controller.setStationRead(9, false);
     QCOMPARE(changed.size(), 2);
+    QCOMPARE(s.env.clipboard.texts, (QStringList{"ｷｭｰﾊﾞ放送は読み込みません", "Radio Esperantoは読み込みません"}));
     QCOMPARE(readStationChoice(s.env.context.settings).leftOut(), (QList<int>{5, 9}));
     s.controller.buildLists();
     const QStringList asked = s.web.urls();

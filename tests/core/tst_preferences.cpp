@@ -51,6 +51,7 @@ private Q_SLOTS:
     void podcastSettings_data();
     void podcastSettings();
     void podcastSettingsWrittenAsNewKeys();
+    void playerSettings();
 };
 
 void TestPreferences::downloadMode_data()
@@ -213,6 +214,36 @@ void TestPreferences::podcastSettingsWrittenAsNewKeys()
     QCOMPARE(f.text(), QByteArray("; notoj\r\n[TOLVANIR]\r\nmp3= 2\r\nmes= 3\r\nhozon=/home/radio\r\n"
                                   "koshin= 3\r\naki= 2048\r\nshinchaku= 1\r\n"));
     QCOMPARE(f.prefs.refreshHours(), 3);
+}
+
+// The player's two settings: new keys, written only when changed, so a file
+// that never had them keeps every byte until then.
+void TestPreferences::playerSettings()
+{
+    PreferencesFile file;
+    const QByteArray before = "[TOLVANIR]\r\nmp3= 2\r\nmes= 3\r\nhozon=/home/l/radio\r\n";
+    file.write(before);
+    file.prefs.readModes();
+    QCOMPARE(file.prefs.playbackMethod(), PlaybackMethod::BuiltIn);
+    QVERIFY(!file.prefs.continuousPlay());
+    file.prefs.setPlaybackMethod(PlaybackMethod::BuiltIn);
+    file.prefs.setContinuousPlay(false);
+    QCOMPARE(file.text(), before);
+
+    file.prefs.setPlaybackMethod(PlaybackMethod::System);
+    file.prefs.setContinuousPlay(true);
+    QVERIFY(file.text().startsWith(before));
+    QVERIFY(file.text().contains("saisei= 1"));
+    QVERIFY(file.text().contains("tsuzuke= 1"));
+    Preferences again(file.settings);
+    again.readModes();
+    QCOMPARE(again.playbackMethod(), PlaybackMethod::System);
+    QVERIFY(again.continuousPlay());
+
+    file.write("[TOLVANIR]\nsaisei=7\ntsuzuke=yes\n");
+    again.readModes();
+    QCOMPARE(again.playbackMethod(), PlaybackMethod::BuiltIn);
+    QVERIFY(!again.continuousPlay());
 }
 
 QTEST_GUILESS_MAIN(TestPreferences)

@@ -611,9 +611,11 @@ class Session:
     """What a test of the real program stands on: its own display, session
     bus and accessibility bus, the fixture web, a hosts file, the settings
     file, saved broadcasts with distinct times, and the speech stand-in.
-    `download_mode` and `page_timeout` go into the settings and hosts files."""
+    `download_mode` and `page_timeout` go into the settings and hosts files,
+    and `playback_method` ("saisei": 1 the system's player, which the tests
+    of downloads watch through the opener; 0 the built-in player)."""
 
-    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10):
+    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10, playback_method=1):
         self.fixtures = os.path.abspath(args.fixtures)
         self.binary = os.path.abspath(args.binary)
         self.folder = folder
@@ -641,7 +643,7 @@ class Session:
         self._fixture_web(page_timeout)
         self.radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[TOLVANIR]\nmp3={download_mode}\nmes={mes}\nhozon={self.radio}\n")
+            f.write(f"[TOLVANIR]\nmp3={download_mode}\nmes={mes}\nhozon={self.radio}\nsaisei={playback_method}\n")
         saved = os.path.join(self.fixtures, "list-mode", "saved.txt")
         self.saved_names = fixture_lines(saved) if os.path.exists(saved) else []
         newest = time.time() - 60
@@ -742,6 +744,25 @@ def still_running(program):
     if program.poll() is not None:
         raise TestFailure(f"tolvanir ended early with status {program.returncode}")
     return True
+
+
+def answer_exit_box(bus, program, how):
+    """After an exit asked for by `how` (words for the log): the box
+    "終了します", its OK pressed, and the program's end with status 0. The
+    program ends with the box, so its closing is not waited for."""
+    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: still_running(program) and bus.open_boxes())[0]
+    text = bus.box_text(box)
+    if EXIT_TEXT not in text:
+        raise TestFailure(f"{how} showed {text}, not {EXIT_TEXT!r}")
+    bus.press(bus.ok_button(box))
+    log(f"answered {EXIT_TEXT!r}")
+    try:
+        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
+    except subprocess.TimeoutExpired:
+        raise TestFailure("tolvanir did not end after the exit message box")
+    if status != 0:
+        raise TestFailure(f"tolvanir ended with status {status}")
+    log("tolvanir ended with status 0")
 
 
 def wait_for_main_window(bus, program):

@@ -17,15 +17,14 @@ usage: test_accessibility.py --binary PATH/tolvanir --fixtures PATH/tests/fixtur
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
-    still_running, wait_for_main_window,
-    BUILD_BUTTON, EXIT_BUTTON, EXIT_TEXT, FILE_LIST, FILES_TITLE, LIST_DONE_TEXT, PAGE_ERROR_TEXT,
+    answer_exit_box, still_running, wait_for_main_window,
+    BUILD_BUTTON, EXIT_BUTTON, FILE_LIST, FILES_TITLE, LIST_DONE_TEXT, PAGE_ERROR_TEXT,
     RESERVE_BUTTON, SAVED_FILE_TO_DELETE, STATION_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, describe,
-    file_line, log, page_failure, remaining, report_failure, run_test, type_keys, wait_until)
+    file_line, log, page_failure, report_failure, run_test, type_keys, wait_until)
 
 WHOLE_TEST_SECONDS = 100          # everything, set-up and clean-up included
 
@@ -242,19 +241,7 @@ def check_program(bus, program, web, expected, dump=False, radio=None, saved_nam
 
     # Exit through the exit button and its message box.
     bus.press(exit_button)
-    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: running() and bus.open_boxes())[0]
-    text = bus.box_text(box)
-    if EXIT_TEXT not in text:
-        raise TestFailure(f"the exit button showed {text}, not {EXIT_TEXT!r}")
-    bus.press(bus.ok_button(box))
-    log(f"answered {EXIT_TEXT!r}")
-    try:
-        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
-    except subprocess.TimeoutExpired:
-        raise TestFailure("tolvanir did not end after the exit message box")
-    if status != 0:
-        raise TestFailure(f"tolvanir ended with status {status}")
-    log("tolvanir ended with status 0")
+    answer_exit_box(bus, program, "the exit button")
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ screen reader:
       says which stations could not be reached at all and where they can be
       left out;
   Alt+S, E, then Space and Down over the fourteen stations: every station is
-      left out, in one go; their buttons are disabled, the settings file
-      keeps the choice;
+      left out, in one go, and each is said; their buttons are disabled, the
+      settings file keeps the choice;
   Alt+F, K, F1 on the disabled item of Radio Habana Cuba: the program says
       that the station is not read;
   Alt+L again: no box but "リストが作成できません", nothing is asked of any
@@ -26,15 +26,14 @@ usage: test_dead_stations.py --binary PATH/tolvanir --fixtures PATH/tests/fixtur
 
 import os
 import socket
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_frame import (  # noqa: E402
-    still_running, wait_for_main_window,
-    EXIT_TEXT, STATION_MENU_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, host_keys, log, page_failure,
-    remaining, report_failure, run_test, type_keys, wait_until)
+    answer_exit_box, still_running, wait_for_main_window,
+    STATION_MENU_NAMES, WINDOW_TITLE, Bus, Session, TestFailure, host_keys, log, page_failure,
+    report_failure, run_test, type_keys, wait_until, xdotool)
 
 WHOLE_TEST_SECONDS = 120
 NOTHING_FOUND = "リストが作成できません"
@@ -118,14 +117,48 @@ def check_failure_boxes(answered, port):
         f"then {NOTHING_FOUND!r}")
 
 
+def press(*keys):
+    """Types keys into whatever has the keyboard focus: an open menu."""
+    code, _ = xdotool("key", "--clearmodifiers", *keys)
+    if code != 0:
+        raise TestFailure(f"xdotool could not type {keys}")
+
+
+def menu_item(bus, name, state):
+    """The item of that name in the main window's menus once it shows with
+    the state asked for; None before."""
+    p = bus.pyatspi
+    window = bus.main_window()
+    bars = [acc for acc in bus.children(window) if acc.getRole() == p.ROLE_MENU_BAR] if window else []
+    for bar in bars:
+        for acc in bus.descendants(bar):
+            if acc.name == name and bus.showing(acc) and bus.has(acc, state):
+                return acc
+    return None
+
+
+def open_menu(bus, running, keys, item):
+    """Types keys into the main window, then waits until the menu item they
+    lead to shows and has the focus, so that no later key reaches the window
+    instead of the menu."""
+    type_keys(WINDOW_TITLE, *keys[:1])
+    for key in keys[1:]:
+        press(key)
+    wait_until(f"the menu item {item!r} focused", 10,
+               lambda: running() and menu_item(bus, item, bus.pyatspi.STATE_FOCUSED))
+
+
 def leave_out_every_station(bus, running, session):
     """Alt+S, E opens 放送局の選択 on its first station; Space switches each
     and leaves the menu open, Down moves on."""
-    keys = ["alt+s", "e"]
+    open_menu(bus, running, ["alt+s"], "ﾀﾞｳﾝﾛｰﾄﾞ設定")
+    press("e")
+    wait_until("中国国際放送(C) focused in 放送局の選択", 10,
+               lambda: running() and menu_item(bus, "中国国際放送(C)", bus.pyatspi.STATE_FOCUSED))
+    keys = []
     for _ in range(14):
         keys += ["space", "Down"]
-    keys += ["Escape", "Escape", "Escape"]
-    type_keys(WINDOW_TITLE, *keys)
+    press(*keys)
     settings = os.path.join(session.folder, "config", "tolvanir.ini")
     wanted = "skip_stations=" + ",".join(str(s) for s in range(14))
 
@@ -135,24 +168,32 @@ def leave_out_every_station(bus, running, session):
             return wanted in f.read()
 
     wait_until(f"{wanted!r} in the settings file", 10, kept)
+    press("Escape", "Escape", "Escape")
+    said = [t for t in session.speech.texts("tolvanir") if t.endswith("は読み込みません")]
+    if said != [name + "は読み込みません" for name in STATION_MENU_NAMES]:
+        raise TestFailure(f"switching the stations said {said}")
     window = bus.main_window()
     _, buttons = bus.controls(window)
-    usable = [name for name in STATION_BUTTONS
-              if any(bus.enabled(b) for b in buttons.get(name.replace("&", ""), []))]
+    usable = [name for name in STATION_BUTTONS if any(bus.enabled(b) for b in buttons.get(name, []))]
     if usable:
         raise TestFailure(f"station buttons still enabled after every station was left out: {usable}")
     missing = [name for name in STATION_BUTTONS if not buttons.get(name)]
     if missing:
         raise TestFailure(f"station buttons gone from the window: {missing}")
-    log(f"Alt+S, E, Space and Down fourteen times: {wanted!r} kept; every station button disabled")
+    log(f"Alt+S, E, Space and Down fourteen times: each station said, {wanted!r} kept; "
+        "every station button disabled")
 
 
-def check_f1_on_menu_item(running, speech):
+def check_f1_on_menu_item(bus, running, speech):
+    open_menu(bus, running, ["alt+f"], "中国国際放送(C)")
+    press("k")
+    wait_until("ｷｭｰﾊﾞ放送(K) focused, though disabled", 10,
+               lambda: running() and menu_item(bus, "ｷｭｰﾊﾞ放送(K)", bus.pyatspi.STATE_FOCUSED))
     heard = len(speech.texts("tolvanir"))
-    type_keys(WINDOW_TITLE, "alt+f", "k", "F1")
+    press("F1")
     said = wait_until("F1 on the focus menu's item spoken", 10,
                       lambda: running() and speech.texts("tolvanir")[heard:])
-    type_keys(WINDOW_TITLE, "Escape", "Escape")
+    press("Escape", "Escape")
     if not (said[0].startswith("ｷｭｰﾊﾞ放送") and LEFT_OUT in said[0]):
         raise TestFailure(f"F1 on ｷｭｰﾊﾞ放送's item said {said}")
     log(f"Alt+F, K, F1: {said[0]!r}")
@@ -175,7 +216,7 @@ def check(session, bus, program, port):
     log(f"the program said once: {told[0]!r}")
 
     leave_out_every_station(bus, running, session)
-    check_f1_on_menu_item(running, speech)
+    check_f1_on_menu_item(bus, running, speech)
 
     heard = len(speech.texts("tolvanir"))
     answered = build_and_answer(bus, running)
@@ -188,17 +229,7 @@ def check(session, bus, program, port):
     log(f"every station left out: Alt+L showed only {NOTHING_FOUND!r}; the program said {later}")
 
     type_keys(WINDOW_TITLE, "alt+x")
-    box = wait_until(f"the message box {EXIT_TEXT!r}", 15, lambda: running() and bus.open_boxes())[0]
-    text = bus.answer_box(box)
-    if EXIT_TEXT not in text:
-        raise TestFailure(f"Alt+X showed {text}")
-    try:
-        status = program.wait(timeout=max(1.0, min(15.0, remaining())))
-    except subprocess.TimeoutExpired:
-        raise TestFailure("tolvanir did not end after the exit message box")
-    if status != 0:
-        raise TestFailure(f"tolvanir ended with status {status}")
-    log("Alt+X: 終了します; tolvanir ended with status 0")
+    answer_exit_box(bus, program, "Alt+X")
 
 
 if __name__ == "__main__":

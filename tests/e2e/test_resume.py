@@ -157,7 +157,7 @@ def run(args, folder, processes):
             f.write("\n".join(hosts))
         radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
-            f.write(f"[TOLVANIR]\nmp3= 2\nmes= 2\nhozon={radio}\n")
+            f.write(f"[TOLVANIR]\nmp3= 2\nmes= 2\nhozon={radio}\nsaisei= 1\n")
         program_env = dict(env)
         program_env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
         program_log = os.path.join(folder, "tolvanir.log")

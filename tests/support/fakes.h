@@ -36,12 +36,19 @@ public:
         prompts.append(title + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText);
         return inputs.isEmpty() ? QString() : inputs.takeFirst();
     }
+    int choose(const QString& prompt, const QString& title, const QStringList& items, int current) override
+    {
+        prompts.append(title + QLatin1Char('|') + prompt + QLatin1Char('|') + QString::number(items.size()) + QLatin1Char('|')
+                       + QString::number(current));
+        return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
 
     QStringList messages;
     QStringList questions;
     QList<bool> answers;
     QStringList prompts;
     QStringList inputs;
+    QList<int> choices;  // the answers of choose(), -1 (cancelled) when empty
     std::function<void(const QString&)> onMessage;
 };
 

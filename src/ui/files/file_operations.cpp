@@ -31,7 +31,11 @@ void FilesScreen::playSelected()
         return;
     m_view.selectFile(row);
     const QString name = m_files.fileName(row);
-    if (!name.isEmpty() && m_context.svc.opener)
+    if (name.isEmpty())
+        return;
+    if (m_play)
+        m_play(withSeparator(m_currentFolder) + name);
+    else if (m_context.svc.opener)
         m_context.svc.opener->open(withSeparator(m_currentFolder) + name);
 }
 

@@ -6,6 +6,8 @@
 #include "ui/files/folder_list.h"
 #include "ui/files/mp3_file_list.h"
 
+#include <functional>
+
 namespace tolvanir {
 
 struct AppContext;
@@ -37,6 +39,9 @@ public:
     // The podcasts whose episodes' "*" follow the deletions and the
     // download folder's changes made here.
     void setPodcasts(Podcasts* podcasts) { m_podcasts = podcasts; }
+    // Plays a file as the setting "再生方法" says; without it the system
+    // opens the file.
+    void setPlayback(std::function<void(const QString& path)> play) { m_play = std::move(play); }
 
     // Rebuilds the file list from the current folder.
     void mklist();
@@ -88,6 +93,7 @@ private:
     AppContext& m_context;
     BroadcastLists& m_lists;
     Podcasts* m_podcasts = nullptr;
+    std::function<void(const QString& path)> m_play;
     MainWindowView& m_mainWindow;
     FilesScreenView& m_view;
     QString m_programFolder;

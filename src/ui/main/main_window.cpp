@@ -26,6 +26,8 @@
 #include "ui/main/settings_menus.h"
 #include "ui/menu_items.h"
 
+#include <QActionGroup>
+#include <QRegularExpression>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -259,6 +261,7 @@ void MainWindow::buildMenus()
                 [this, i] { m_context.prefs.setAnnouncementMode(AnnouncementMode(i)); });
     }
     buildStationChoiceMenu(settings);
+    addPlayerSettings(settings);
     settings->addSeparator();
     QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
     space->setObjectName(QStringLiteral("akiMP"));
@@ -292,6 +295,13 @@ void MainWindow::buildMenus()
             m_openPodcastsScreen();
     });
 
+    QAction* player = bar->addAction(QStringLiteral("再生画面(&V)"));
+    player->setObjectName(QStringLiteral("playerMB"));
+    connect(player, &QAction::triggered, this, [this] {
+        if (m_openPlayerScreen)
+            m_openPlayerScreen();
+    });
+
     // Stops the download that runs (as Esc does); there only while one runs.
     m_cancelItem = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
     m_cancelItem->setObjectName(QStringLiteral("chushiMB"));
@@ -318,6 +328,43 @@ void MainWindow::buildMenus()
     f1->setShortcutContext(Qt::WindowShortcut);
     addAction(f1);
     connect(f1, &QAction::triggered, this, [this] { reportFocus(); });
+}
+
+// "再生方法" (the built-in player or the system's) and "続けて再生", each
+// showing its state as a check mark.
+void MainWindow::addPlayerSettings(QMenu* settings)
+{
+    QMenu* method = settings->addMenu(QStringLiteral("再生方法"));
+    method->setObjectName(QStringLiteral("saiseiMB"));
+    auto* methods = new QActionGroup(method);
+    const std::pair<QString, PlaybackMethod> choices[] = {
+        {QStringLiteral("内蔵プレーヤー(&N)"), PlaybackMethod::BuiltIn},
+        {QStringLiteral("システムのプレーヤー(&S)"), PlaybackMethod::System},
+    };
+    for (const auto& [caption, value] : choices) {
+        QAction* item = method->addAction(caption);
+        item->setObjectName(indexed("saiseiMP", int(value)));
+        item->setCheckable(true);
+        item->setActionGroup(methods);
+        const PlaybackMethod chosen = value;
+        const QString name = QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+        // Said, since a menu tells a screen reader nothing of a check mark changed.
+        connect(item, &QAction::triggered, this, [this, chosen, name] {
+            m_context.prefs.setPlaybackMethod(chosen);
+            announce(m_context, QStringLiteral("再生方法：") + name);
+        });
+        connect(method, &QMenu::aboutToShow, item,
+                [this, item, chosen] { item->setChecked(m_context.prefs.playbackMethod() == chosen); });
+    }
+    QAction* continuous = settings->addAction(QStringLiteral("続けて再生(&T)"));
+    continuous->setObjectName(QStringLiteral("tsuzukeMP"));
+    continuous->setCheckable(true);
+    connect(continuous, &QAction::triggered, this, [this](bool on) {
+        m_context.prefs.setContinuousPlay(on);
+        announce(m_context, on ? QStringLiteral("続けて再生：オン") : QStringLiteral("続けて再生：オフ"));
+    });
+    connect(settings, &QMenu::aboutToShow, continuous,
+            [this, continuous] { continuous->setChecked(m_context.prefs.continuousPlay()); });
 }
 
 // "放送局の選択": one checkable item per station, checked when the list

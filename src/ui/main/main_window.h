@@ -47,6 +47,8 @@ public:
 
     // Called to switch to the saved-file screen (the MP3 menu).
     void setFilesScreenOpener(std::function<void()> open) { m_openFilesScreen = std::move(open); }
+    // Called to show the player window (the menu "再生画面(&V)").
+    void setPlayerScreenOpener(std::function<void()> open) { m_openPlayerScreen = std::move(open); }
     // Called to switch to the podcast screen (the podcast menu).
     void setPodcastsScreenOpener(std::function<void()> open) { m_openPodcastsScreen = std::move(open); }
 
@@ -79,6 +81,7 @@ private:
     QWidget* buildStationArea();
     QWidget* buildBottomBand();
     void buildMenus();
+    void addPlayerSettings(QMenu* settings);
     void buildTabOrder();
     void trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus = {});
 
@@ -102,6 +105,7 @@ private:
     QString m_programFolder;
     std::function<void()> m_openFilesScreen;
     std::function<void()> m_openPodcastsScreen;
+    std::function<void()> m_openPlayerScreen;
     int m_lastListStation = -1;
     FocusTracker* m_focusTracker;
     QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls

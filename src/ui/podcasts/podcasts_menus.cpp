@@ -81,6 +81,13 @@ void PodcastsWindow::buildMenus()
 
     buildSettingsMenu();
 
+    QAction* player = bar->addAction(QStringLiteral("再生画面(&V)"));
+    player->setObjectName(QStringLiteral("playerMB"));
+    connect(player, &QAction::triggered, this, [this] {
+        if (m_openPlayerScreen)
+            m_openPlayerScreen();
+    });
+
     QAction* cancel = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
     cancel->setObjectName(QStringLiteral("chushiMB"));
     cancel->setEnabled(false);

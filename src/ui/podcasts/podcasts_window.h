@@ -60,6 +60,8 @@ public:
     // had) the focus.
     void showNotes();
     NotesWindow* notesWindow() const { return m_notes; }
+    // Called to show the player window (the menu "再生画面(&V)").
+    void setPlayerScreenOpener(std::function<void()> open) { m_openPlayerScreen = std::move(open); }
 
     // DownloadView
     void setFreeSpaceText(const QString& text) override;
@@ -102,6 +104,7 @@ private:
     AppController& m_controller;
     PodcastWork& m_work;
     std::function<void()> m_back;
+    std::function<void()> m_openPlayerScreen;
     FocusTracker* m_focusTracker;
     SearchResults* m_results;
     NotesWindow* m_notes = nullptr;

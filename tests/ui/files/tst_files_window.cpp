@@ -9,6 +9,9 @@
 #include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
 
+#include "player/player.h"
+#include "ui/player/player_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -102,6 +105,7 @@ private Q_SLOTS:
     void opensFromMainWindow();
     void controlsAndMenus();
     void fileListKeys();
+    void enterPlaysInThePlayerWindow();
     void folderListKeys();
     void driveListKeys();
     void deleteThroughMenu();
@@ -179,9 +183,34 @@ void TestFilesWindow::controlsAndMenus()
     QVERIFY(h.find<QAction>("delMB")->isEnabled());
 }
 
+// With the built-in player (the default), Enter plays the file in the
+// player window; Alt+R there comes back to this screen while it plays on.
+void TestFilesWindow::enterPlaysInThePlayerWindow()
+{
+    Harness h;
+    FilesWindow* files = h.openScreen();
+    QVERIFY(files);
+    auto* fileList = h.find<QListView>("list1");
+    QTRY_VERIFY(fileList->hasFocus());
+    QTest::keyClick(fileList, Qt::Key_Down);
+    QTest::keyClick(fileList, Qt::Key_Return);
+    QVERIFY(h.env.opener.opened.isEmpty());
+    QCOMPARE(h.app.player().request().source, h.path("radio") + "/a.mp3");
+    PlayerWindow* player = h.app.playerWindow();
+    QTRY_VERIFY(player->isVisible());
+    QVERIFY(!files->isVisible());
+    QCOMPARE(player->findChild<QLineEdit*>("titleText")->text(), QStringLiteral("a.mp3"));
+    QApplication::setActiveWindow(player);
+    QTest::keyClick(player, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(files->isVisible());
+    QVERIFY(!player->isVisible());
+    QCOMPARE(h.app.player().request().source, h.path("radio") + "/a.mp3");
+}
+
 void TestFilesWindow::fileListKeys()
 {
     Harness h;
+    h.env.context.prefs.setPlaybackMethod(PlaybackMethod::System);  // the system's player, as before
     QVERIFY(h.openScreen());
     auto* fileList = h.find<QListView>("list1");
     QTRY_VERIFY(fileList->hasFocus());

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void optionButtons();
     void loadWritesModeBack();
     void announcementMenu();
+    void playerSettingsMenu();
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
     void f1ReportStaysAnnounced_data();
@@ -423,6 +424,27 @@ void TestMainWindow::announcementMenu()
     h.action("stacioMB_0")->trigger();
     QCOMPARE(h.env.speech.said, QStringList{"ﾌｫｰｶｽはChina Radio Internacia"});
     QVERIFY(h.env.clipboard.texts.isEmpty());
+}
+
+// 再生方法 and 続けて再生: their new keys written when switched, the switch
+// said; "再生画面(&V)" in the bar.
+void TestMainWindow::playerSettingsMenu()
+{
+    Harness h;
+    QFile::remove(h.env.context.settings.path());
+    QCOMPARE(h.action("saiseiMP_0")->text(), QString("内蔵プレーヤー(&N)"));
+    QCOMPARE(h.action("saiseiMP_1")->text(), QString("システムのプレーヤー(&S)"));
+    QCOMPARE(h.action("tsuzukeMP")->text(), QString("続けて再生(&T)"));
+    QCOMPARE(h.action("playerMB")->text(), QString("再生画面(&V)"));
+    h.action("saiseiMP_0")->trigger();  // already so: nothing written
+    QVERIFY(!QFile::exists(h.env.context.settings.path()));
+    h.action("saiseiMP_1")->trigger();
+    QCOMPARE(h.env.clipboard.last(), QString("再生方法：システムのプレーヤー"));
+    h.action("tsuzukeMP")->trigger();
+    QCOMPARE(h.env.clipboard.last(), QString("続けて再生：オン"));
+    QCOMPARE(fileText(h.env.context.settings.path()), QByteArray("[TOLVANIR]\nsaisei= 1\ntsuzuke= 1\n"));
+    QCOMPARE(h.env.context.prefs.playbackMethod(), PlaybackMethod::System);
+    QVERIFY(h.env.context.prefs.continuousPlay());
 }
 
 void TestMainWindow::enterPressesFocusedButton_data()
@@ -857,7 +879,10 @@ void TestMainWindow::stationChoiceMenu()
     QVERIFY(cuba->accessibleDescription().isEmpty());
     after.replace("skip_stations=5,9", "skip_stations=");
     QCOMPARE(fileText(h.env.context.settings.path()), after);
-    QVERIFY(h.env.clipboard.texts.isEmpty());
+    // Each switch is said: Qt's menus do not tell a screen reader that an
+    // item was unchecked.
+    QCOMPARE(h.env.clipboard.texts, (QStringList{"Radio Esperantoは読み込みません", "ｷｭｰﾊﾞ放送を読み込みます",
+                                                 "Radio Esperantoを読み込みます"}));
 }
 
 // A run with stations left out asks their hosts nothing; their lists and

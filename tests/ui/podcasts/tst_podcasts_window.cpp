@@ -136,7 +136,7 @@ void TestPodcastsWindow::namesAndMenus()
     QCOMPARE(s.find<QListView>("episodeList")->accessibleName(), QString("エピソードリスト"));
     QCOMPARE(captions(s.window.menuBar()->actions()),
              (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "検索(&K)", "番組(&B)", "ｴﾋﾟｿｰﾄﾞ(&E)", "購読追加(&A)", "購読解除(&D)",
-                          "OPML(&O)", "設定(&S)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)", "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
+                          "OPML(&O)", "設定(&S)", "再生画面(&V)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)", "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
     QCOMPARE(captions(s.window.menuBar()->actions()[0]->menu()->actions()),
              (QStringList{"番組リストに移動(&0)", "エピソードリストに移動(&1)"}));
     QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()),

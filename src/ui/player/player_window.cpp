@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/player/player_window.h"
+
+#include "control/app_controller.h"
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/dialogs.h"
+#include "player/chapters.h"
+#include "player/playback_times.h"
+#include "player/player.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace tolvanir {
+namespace {
+
+struct MenuItem {
+    const char16_t* caption;  // with its Alt key, then the window's key after a tab
+    PlayerKey key;
+};
+
+const MenuItem kPlayItems[] = {
+    {u"再生／一時停止(&P)\tSpace", PlayerKey::PlayPause},
+    {u"10秒戻る(&B)\tLeft", PlayerKey::Back10},
+    {u"10秒進む(&F)\tRight", PlayerKey::Forward10},
+    {u"1分戻る(&K)\tCtrl+Left", PlayerKey::BackMinute},
+    {u"1分進む(&J)\tCtrl+Right", PlayerKey::ForwardMinute},
+    {u"先頭へ(&H)\tHome", PlayerKey::Beginning},
+    {u"位置を読む(&T)\tT", PlayerKey::SayPosition},
+};
+
+const MenuItem kChapterItems[] = {
+    {u"前のチャプター(&P)\tPage Up", PlayerKey::PreviousChapter},
+    {u"次のチャプター(&N)\tPage Down", PlayerKey::NextChapter},
+};
+
+const MenuItem kSoundItems[] = {
+    {u"音量を上げる(&U)\tUp", PlayerKey::VolumeUp},
+    {u"音量を下げる(&D)\tDown", PlayerKey::VolumeDown},
+    {u"速くする(&F)\t]", PlayerKey::Faster},
+    {u"遅くする(&S)\t[", PlayerKey::Slower},
+    {u"標準の速度(&0)\t0", PlayerKey::NormalSpeed},
+};
+
+// A read-only field that Tab does not select: a screen reader would say
+// "selected" each time the focus comes.
+class ReadOnlyField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselected);
+    }
+};
+
+void setIfChanged(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
+}
+
+}  // namespace
+
+PlayerWindow::PlayerWindow(AppContext& context, Player& player, AppController& controller, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_player(player), m_controller(controller)
+{
+    setObjectName(QStringLiteral("tolvanirV"));
+    setWindowTitle(QStringLiteral("tolvanir　再生画面"));
+    auto* central = new QWidget(this);
+    auto* form = new QFormLayout(central);
+    m_title = addField(form, QStringLiteral("題名"), QStringLiteral("titleText"));
+    m_position = addField(form, QStringLiteral("位置"), QStringLiteral("positionText"));
+    m_chapter = addField(form, QStringLiteral("チャプター"), QStringLiteral("chapterText"));
+    m_speed = addField(form, QStringLiteral("速度"), QStringLiteral("speedText"));
+    m_volume = addField(form, QStringLiteral("音量"), QStringLiteral("volumeText"));
+    setCentralWidget(central);
+    setTabOrder(m_title, m_position);
+    setTabOrder(m_position, m_chapter);
+    setTabOrder(m_chapter, m_speed);
+    setTabOrder(m_speed, m_volume);
+    buildMenus();
+    connect(&m_player, &Player::changed, this, [this] { refresh(false); });
+    refresh(true);
+    resize(560, 260);
+}
+
+PlayerWindow::~PlayerWindow() = default;
+
+QLineEdit* PlayerWindow::addField(QFormLayout* form, const QString& label, const QString& name)
+{
+    auto* field = new ReadOnlyField(this);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setAccessibleName(label);
+    field->installEventFilter(this);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
+    form->addRow(caption, field);
+    return field;
+}
+
+void PlayerWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto addItems = [this](QMenu* menu, const auto& items) {
+        for (const MenuItem& item : items) {
+            QAction* action = menu->addAction(QString::fromUtf16(item.caption));
+            const PlayerKey key = item.key;
+            connect(action, &QAction::triggered, this, [this, key] { act(key); });
+        }
+    };
+    QMenu* play = bar->addMenu(QStringLiteral("再生(&P)"));
+    play->setObjectName(QStringLiteral("playMB"));
+    addItems(play, kPlayItems);
+    QMenu* chapters = bar->addMenu(QStringLiteral("チャプター(&C)"));
+    chapters->setObjectName(QStringLiteral("chapterMB"));
+    addItems(chapters, kChapterItems);
+    QAction* list = chapters->addAction(QStringLiteral("チャプター一覧(&L)"));
+    list->setObjectName(QStringLiteral("chapterList"));
+    connect(list, &QAction::triggered, this, &PlayerWindow::chooseChapter);
+    QMenu* sound = bar->addMenu(QStringLiteral("音量・速度(&O)"));
+    sound->setObjectName(QStringLiteral("soundMB"));
+    addItems(sound, kSoundItems);
+
+    QAction* back = bar->addAction(QStringLiteral("戻る(&R)"));
+    back->setObjectName(QStringLiteral("modoru"));
+    connect(back, &QAction::triggered, this, &PlayerWindow::goBack);
+    QAction* exit = bar->addAction(QStringLiteral("終了(&X)"));
+    exit->setObjectName(QStringLiteral("owari"));
+    connect(exit, &QAction::triggered, &m_controller, &AppController::requestExit);
+
+    QAction* f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("kie"));
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WindowShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, &PlayerWindow::reportFocus);
+}
+
+void PlayerWindow::showFrom(QWidget* from)
+{
+    if (from && from != this)
+        m_origin = from;
+    refresh(true);
+    show();
+    activateWindow();
+    raise();
+    m_title->setFocus(Qt::OtherFocusReason);
+    if (m_origin)
+        m_origin->hide();
+}
+
+void PlayerWindow::goBack()
+{
+    QWidget* origin = m_origin;
+    if (!origin)
+        origin = parentWidget();
+    if (origin) {
+        origin->show();
+        origin->activateWindow();
+    }
+    hide();
+}
+
+void PlayerWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    goBack();
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (keyPressed(key->key(), key->modifiers()))
+            return true;
+    } else if (event->type() == QEvent::FocusIn) {
+        refresh(true);  // the field the focus comes to shows the state now
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool PlayerWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    const PlayerKey asked = playerKey(key, modifiers);
+    if (asked == PlayerKey::Other)
+        return false;
+    act(asked);
+    return true;
+}
+
+void PlayerWindow::act(PlayerKey key)
+{
+    constexpr qint64 kShortJumpMs = 10'000;
+    constexpr qint64 kLongJumpMs = 60'000;
+    switch (key) {
+    case PlayerKey::PlayPause: m_player.togglePause(); break;
+    case PlayerKey::Back10: m_player.seekBy(-kShortJumpMs); break;
+    case PlayerKey::Forward10: m_player.seekBy(kShortJumpMs); break;
+    case PlayerKey::BackMinute: m_player.seekBy(-kLongJumpMs); break;
+    case PlayerKey::ForwardMinute: m_player.seekBy(kLongJumpMs); break;
+    case PlayerKey::Beginning: m_player.toBeginning(); break;
+    case PlayerKey::PreviousChapter: m_player.previousChapter(); break;
+    case PlayerKey::NextChapter: m_player.nextChapter(); break;
+    case PlayerKey::VolumeUp: m_player.changeVolume(1); break;
+    case PlayerKey::VolumeDown: m_player.changeVolume(-1); break;
+    case PlayerKey::Slower: m_player.changeSpeed(-1); break;
+    case PlayerKey::Faster: m_player.changeSpeed(1); break;
+    case PlayerKey::NormalSpeed: m_player.resetSpeed(); break;
+    case PlayerKey::SayPosition: m_player.sayPosition(); break;
+    case PlayerKey::Other: break;
+    }
+    refresh(true);
+}
+
+void PlayerWindow::chooseChapter()
+{
+    const QList<Chapter>& chapters = m_player.chapters();
+    if (chapters.isEmpty()) {
+        announce(m_context, QStringLiteral("チャプターはありません"));
+        return;
+    }
+    QStringList items;
+    items.reserve(chapters.size());
+    for (int i = 0; i < chapters.size(); ++i)
+        items.append(clockText(chapters[i].startMs) + QStringLiteral("　") + chapterName(chapters, i));
+    if (!m_context.svc.dialogs)
+        return;
+    const int chosen = m_context.svc.dialogs->choose(QStringLiteral("チャプターを選んでください"),
+                                                     QStringLiteral("チャプター一覧"), items,
+                                                     std::max(0, m_player.currentChapter()));
+    if (chosen >= 0)
+        m_player.goToChapter(chosen);
+    refresh(true);
+}
+
+void PlayerWindow::reportFocus()
+{
+    QWidget* focused = focusWidget();
+    const QString where = focused ? focused->accessibleName() : QString();
+    QString text = QStringLiteral("フォーカスは") + where + QStringLiteral("　") + m_player.positionText();
+    const QString chapter = m_player.chapterText();
+    if (!chapter.isEmpty())
+        text += QStringLiteral("　チャプター ") + chapter;
+    text += QStringLiteral("　") + m_player.speedText();
+    announce(m_context, text);
+}
+
+void PlayerWindow::refresh(bool focusedToo)
+{
+    const QString chapter = m_player.chapterText();
+    const int count = int(m_player.chapters().size());
+    const QString chapterLine = chapter.isEmpty()
+        ? QStringLiteral("なし")
+        : QStringLiteral("%1/%2　").arg(m_player.currentChapter() + 1).arg(count) + chapter;
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {m_title, m_player.request().title},
+        {m_position, m_player.positionText() + (m_player.isPaused() && m_player.hasMedia()
+                                                    ? QStringLiteral("　一時停止中") : QString())},
+        {m_chapter, chapterLine},
+        {m_speed, m_player.speedText().mid(3)},
+        {m_volume, QString::number(m_player.volume())},
+    };
+    for (const auto& [field, text] : fields) {
+        if (focusedToo || !field->hasFocus())
+            setIfChanged(field, text);
+    }
+}
+
+}  // namespace tolvanir
