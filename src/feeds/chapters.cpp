@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/chapters.h"
 
+#include "feeds/feed_numbers.h"
 #include "feeds/notes_text.h"
 
 #include <algorithm>
@@ -9,20 +10,6 @@ namespace tolvanir {
 namespace {
 
 constexpr qint64 kLongestStartMs = qint64(7) * 24 * 3600 * 1000;
-
-// Digits only, at most `most` of them; none when empty.
-std::optional<qint64> digitsValue(QStringView digits, qsizetype most)
-{
-    if (digits.isEmpty() || digits.size() > most)
-        return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -34,12 +21,12 @@ std::optional<qint64> chapterStartMs(QStringView text)
     const qsizetype dot = text.indexOf(u'.');
     if (dot >= 0) {
         const QStringView digits = text.sliced(dot + 1);
-        const auto value = digitsValue(digits, 9);
+        const auto value = digitsNumber(digits, 9);
         if (!value)
             return std::nullopt;
         // Milliseconds from the first three digits of the fraction.
         const QStringView first = digits.left(3);
-        fraction = *digitsValue(first, 3);
+        fraction = *digitsNumber(first, 3);
         for (qsizetype i = first.size(); i < 3; ++i)
             fraction *= 10;
         whole = text.left(dot);
@@ -49,7 +36,7 @@ std::optional<qint64> chapterStartMs(QStringView text)
         return std::nullopt;
     qint64 seconds = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const auto value = digitsValue(fields[i], i == 0 ? 9 : 2);
+        const auto value = digitsNumber(fields[i], i == 0 ? 9 : 2);
         if (!value || (i > 0 && *value >= 60))
             return std::nullopt;
         seconds = seconds * 60 + *value;

@@ -7,6 +7,7 @@
 #include "feeds/feed_cache.h"
 #include "feeds/subscriptions_file.h"
 #include "podcasts/episode_files.h"
+#include "library/playback_store.h"
 #include "podcasts/podcasts.h"
 
 #include <QDir>
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void everythingComesThrough();
     void readOnlyOnce();
     void unreadableSubscriptionsFromTheLibrary();
+    void thePlayersMarksReachTheLists();
 };
 
 void TestLibraryMove::everythingComesThrough()
@@ -219,6 +221,25 @@ void TestLibraryMove::unreadableSubscriptionsFromTheLibrary()
     QVERIFY(!podcasts->canSaveSubscriptions());
     podcasts->removeShow(2);
     QCOMPARE(readAll(files.subscriptions()), QByteArray("ne OPML"));
+}
+
+// The player keeps its positions in the library: an episode it played is no
+// longer new, one it played to its end is heard, and the lists show it.
+void TestLibraryMove::thePlayersMarksReachTheLists()
+{
+    Files files;
+    auto podcasts = files.podcasts();
+    podcasts->fill(files.radio());
+    PlaybackStore* store = podcasts->playbackStore();
+    QVERIFY(store);
+    const EpisodeList& kern = podcasts->shows().episodes(0);
+    const MediaKey newest = MediaKey::episode(kShows[0].url, episodeIdentity(kern.episode(0)));
+    QVERIFY(store->remember(newest, PlaybackMemory{60000, -1, QDateTime::currentDateTimeUtc(), QString()}));
+    QCOMPARE(kern.text(0), QString("2025-04-12(土) Kern.punkto 124 – Kongresoj　1:15:01*"));
+    QCOMPARE(podcasts->shows().text(0), QString("Kern.punkto　5件　最新 2025-04-12(土)"));
+    const MediaKey second = MediaKey::episode(kShows[0].url, episodeIdentity(kern.episode(1)));
+    QVERIFY(store->markHeard(second));
+    QVERIFY(kern.text(1).endsWith("済"));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryMove)

@@ -172,7 +172,7 @@ QWidget* PodcastsWindow::buildResultList()
     results->setObjectName(QStringLiteral("searchList"));
     results->setAccessibleName(QStringLiteral("検索結果"));
     results->setModel(m_results);
-    results->keyHook = [this](int key) { return resultListKey(key); };
+    results->keyHook = [this](int key) { return episodeKey(key); };
     results->beforeFocusIn = [this] {
         if (selectedResult() < 0)
             setCurrentRow(m_resultList, 0);
@@ -256,29 +256,15 @@ bool PodcastsWindow::showListKey(int key)
 
 bool PodcastsWindow::episodeListKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-        focusShowList();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        chooseSelectedEpisode();
-        return true;
-    case Qt::Key_S:
-        m_controller.reserveEpisode(selectedShow(), selectedEpisode());
-        return true;
-    case Qt::Key_Space:
-        m_controller.unreserveEpisode(selectedShow(), selectedEpisode());
-        return true;
-    case Qt::Key_I:
-        showNotes();
-        return true;
-    default:
-        return false;
-    }
+    if (key != Qt::Key_Left)
+        return episodeKey(key);
+    focusShowList();
+    return true;
 }
 
-bool PodcastsWindow::resultListKey(int key)
+// The keys an episode's line takes, in the episode list and in the search
+// results alike.
+bool PodcastsWindow::episodeKey(int key)
 {
     const auto [show, row] = currentEpisode();
     switch (key) {

@@ -85,7 +85,7 @@ private:
     void showChosen(int row);
     bool showListKey(int key);
     bool episodeListKey(int key);
-    bool resultListKey(int key);
+    bool episodeKey(int key);
     void escape();
     void leaveResults();
     // The episode the commands act on: in the search results while they
