@@ -65,8 +65,10 @@ def check_with(recorder):
         log(f"Enter: Orca said {ears.orca()}")
         recorder.wait_for_sound("sound from the stream", 20)
 
+        # The test's display runs no window manager: the keyboard focus is
+        # given to the new window as one would.
         ears.start()
-        press("Tab")
+        e2e.type_keys(PLAYER_TITLE, "Tab")
         ears.wait_orca("the position field", 10, lambda heard: "位置" in heard and "/ 2:0" in heard)
         log(f"Tab: Orca said {ears.orca()}")
 
