@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The podcast screen's opening: 10 shows of 1000 cached episodes each. The
-// time from the command (the screen made, its podcasts taken) to both lists
-// filled and readable, offscreen; the goal is 150 ms. As the program does
-// it, the caches were read ahead at start; the first opening without that
-// (the caches read on the command) is measured too, and a second opening in
-// the same run, which finds the episodes kept in memory. Prints the median
-// of several runs, each on a fresh copy of the program's state.
+// The podcast screen over a large library: 200 shows of 1000 episodes each
+// (200,000 episodes). First the first start of a version with the library:
+// the earlier feed caches of that many episodes moved into it (goal 5 s),
+// with the progress it tells. Then the time from the command (the screen
+// made, its podcasts taken) to both lists filled and readable, offscreen;
+// the goal is 150 ms. As the program does it, the library was read ahead
+// at start; the first opening without that (the library read on the
+// command) is measured too, and a second opening in the same run, which
+// finds the episodes kept in memory. Prints the median of several runs.
+// Its files go to a folder of the current folder's disk.
 #include "control/app_controller.h"
 #include "control/main_window_view.h"
 #include "control/podcast_work.h"
@@ -19,13 +22,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -33,9 +38,9 @@ using namespace tolvanir;
 
 namespace {
 
-constexpr int kShows = 10;
+constexpr int kShows = 200;
 constexpr int kEpisodes = 1000;
-constexpr int kRuns = 7;
+constexpr int kRuns = 5;
 
 class NoWindow : public MainWindowView {
 public:
@@ -83,14 +88,53 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+std::unique_ptr<Podcasts> podcastsIn(const QString& folder)
+{
+    return std::make_unique<Podcasts>(SubscriptionsFile(QDir(folder).filePath("subs.opml")),
+                                      FeedCache(QDir(folder).filePath("cache")),
+                                      EpisodeFiles(QDir(folder).filePath("episodes.json")),
+                                      QDir(folder).filePath("tolvanir.sqlite"));
+}
+
+// Reads ahead as the program does at start and waits for the end.
+bool readAhead(Podcasts& podcasts, const QString& folder, int* progress = nullptr)
+{
+    QEventLoop loop;
+    QObject::connect(&podcasts, &Podcasts::readFinished, &loop, &QEventLoop::quit);
+    if (progress)
+        QObject::connect(&podcasts, &Podcasts::readingProgress, &loop, [progress] { ++*progress; });
+    podcasts.readAhead(folder);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !podcasts.isReadingAhead();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir folder;
+    QApplication::setQuitOnLastWindowClosed(false);  // each run closes its window
+    QTemporaryDir folder(QDir::current().filePath(QStringLiteral("bench-podcasts-XXXXXX")));
     writeState(folder.path());
+
+    // The first start: the caches moved into the library.
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto podcasts = podcastsIn(folder.path());
+        int progress = 0;
+        if (!readAhead(*podcasts, folder.path(), &progress)) {
+            std::fprintf(stderr, "the library was not read\n");
+            return 1;
+        }
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        podcasts->fill(folder.path());
+        std::printf("first start: %d shows x %d cached episodes moved into the library in %.2f s "
+                    "(goal 5 s), %d progress updates\n",
+                    kShows, kEpisodes, seconds, progress);
+    }
 
     std::vector<double> ahead;
     std::vector<double> first;
@@ -103,15 +147,12 @@ int main(int argc, char* argv[])
         BroadcastLists lists;
         AppController controller(context, lists, main);
         {
-            Podcasts podcasts(SubscriptionsFile(QDir(folder.path()).filePath("subs.opml")),
-                              FeedCache(QDir(folder.path()).filePath("cache")),
-                              EpisodeFiles(QDir(folder.path()).filePath("episodes.json")));
-            podcasts.readAhead();
-            QThread::msleep(1000);  // the program has been running a while
+            auto podcasts = podcastsIn(folder.path());
+            readAhead(*podcasts, folder.path());  // the program has been running a while
             QElapsedTimer clock;
             clock.start();
-            PodcastWork work(context, podcasts);
-            PodcastsWindow window(context, podcasts, controller, work, {});
+            PodcastWork work(context, *podcasts);
+            PodcastsWindow window(context, *podcasts, controller, work, {});
             window.show();
             window.open();
             const QListView* episodes = window.findChild<QListView*>(QStringLiteral("episodeList"));
@@ -120,9 +161,8 @@ int main(int argc, char* argv[])
         }
         QElapsedTimer clock;
         clock.start();
-        Podcasts podcasts(SubscriptionsFile(QDir(folder.path()).filePath("subs.opml")),
-                          FeedCache(QDir(folder.path()).filePath("cache")),
-                          EpisodeFiles(QDir(folder.path()).filePath("episodes.json")));
+        auto owned = podcastsIn(folder.path());
+        Podcasts& podcasts = *owned;
         podcasts.open(folder.path());
         reading.push_back(clock.nsecsElapsed() / 1e6);
         PodcastWork work(context, podcasts);
@@ -144,9 +184,9 @@ int main(int argc, char* argv[])
         (void)episodes->model()->index(0, 0).data();
         again.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::printf("podcast screen, %d shows x %d cached episodes (median of %d; goal 150 ms):\n"
-                "  first opening, caches read ahead at start: %.1f ms\n"
-                "  first opening, caches read on the command: %.1f ms (the reading %.1f ms)\n"
+    std::printf("podcast screen, %d shows x %d episodes (median of %d; goal 150 ms):\n"
+                "  first opening, library read ahead at start: %.1f ms\n"
+                "  first opening, library read on the command: %.1f ms (the reading %.1f ms)\n"
                 "  second opening: %.1f ms\n",
                 kShows, kEpisodes, kRuns, median(ahead), median(first), median(reading), median(again));
     return 0;

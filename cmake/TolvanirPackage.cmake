@@ -25,12 +25,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # libmpv2, the built-in player's engine, and libqt6dbus6, the desktop's
 # media keys); named here is
 # the web transport, libcurl (OpenSSL flavour), with the system's store of
-# trusted certificates, and what the program loads or starts at run time:
+# trusted certificates, the podcast library's SQLite (3.35 or later, with
+# FTS5, as Debian builds it), and what the program loads or starts at run time:
 # Qt's platform plugins, Qt's Japanese texts, a Japanese font, and xdg-open,
 # which hands broadcasts and pages to the desktop's player and browser.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libcurl4 (>= 7.85), ca-certificates, qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
+    "libcurl4 (>= 7.85), ca-certificates, libsqlite3-0 (>= 3.35), qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
 # The screen readers' bus, Qt's look on GTK desktops, the speech service
 # that the spoken announcements go through, and a sound server for the
 # built-in player (libmpv speaks to PulseAudio or PipeWire's stand-in for it).

@@ -5,6 +5,7 @@
 Run from the repository's folder: python3 fuzz/make_seeds.py. Files already
 in a corpus folder (inputs the fuzzers found, or that once crashed) stay.
 """
+import html
 import os
 import re
 
@@ -111,6 +112,30 @@ def main():
     }
     for name, data in opml.items():
         write("fuzz_opml", "seed-" + name, data)
+
+    # The notes of the fixture feeds' items, as the reader hands them over.
+    for name in ("wordpress-audio.xml", "podlove.xml", "blogger-archive.xml", "atom-enclosures.xml"):
+        with open(os.path.join(FEEDS, name), encoding="utf-8") as f:
+            text = f.read()
+        found = re.findall(r"<content:encoded><!\[CDATA\[(.*?)\]\]></content:encoded>", text, re.S)
+        found += [html.unescape(m) for m in re.findall(r"<(?:description|content)[^>]*>([^<]*)</", text)]
+        for index, notes in enumerate(n for n in found if n.strip()):
+            write("fuzz_notes", f"seed-{name}-{index}", notes.encode("utf-8"))
+    notes = {
+        "hostile": "<p>Bona</p><script>alert('<p>')</script>\x01\x1b[31m<style>x</style>\u202eevil\u2066"
+                   "<a href='javascript:x'>j</a><a href=../kp-1/>rel</a><ul><li>a<li>b</ul><!-- c --><br><br>",
+        "plain": "Unu linio\r\nDua\n\n\n&amp; &hellip; &#x16D; &#0; &#xD800; &unknown;",
+        "cut-off": "<p>fino <a href=\"https://a.example/",
+    }
+    for name, data in notes.items():
+        write("fuzz_notes", "seed-" + name, data.encode("utf-8"))
+    chapters = {
+        "podlove": "2537\n00:00:00.000\tEnkonduko\n00:01:30.000\tTemo",
+        "out-of-order": "600\n00:05:00\tC\n0\tA\n2:00\tB\n00:30:00\tpost la fino",
+        "odd": "-1\n1:2:3:4\tx\n00:60:00\ty\n99999999999999999999\tz\n1.5\tfrakcio\n 7 \tspacoj\u202e\x07\n\tsen",
+    }
+    for name, data in chapters.items():
+        write("fuzz_chapters", "seed-" + name, data.encode("utf-8"))
 
 
 if __name__ == "__main__":

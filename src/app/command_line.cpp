@@ -21,6 +21,7 @@ const QString hostsName = QStringLiteral("hosts");
 const QString stationsName = QStringLiteral("stations");
 const QString feedName = QStringLiteral("feed");
 const QString feedsName = QStringLiteral("feeds");
+const QString searchName = QStringLiteral("search");
 const QString importOpmlName = QStringLiteral("import-opml");
 const QString exportOpmlName = QStringLiteral("export-opml");
 
@@ -34,6 +35,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(stationsName, QString(), QStringLiteral("all")));
     parser.addOption(QCommandLineOption(feedName, QString(), QStringLiteral("ADDRESS|FILE")));
     parser.addOption(QCommandLineOption(feedsName));
+    parser.addOption(QCommandLineOption(searchName, QString(), QStringLiteral("WORDS")));
     parser.addOption(QCommandLineOption(importOpmlName, QString(), QStringLiteral("FILE")));
     parser.addOption(QCommandLineOption(exportOpmlName));
     for (const char* name : qtValueOptions) {
@@ -50,7 +52,7 @@ void addOptions(QCommandLineParser& parser)
 
 bool takesValue(const QString& name)
 {
-    if (name == hostsName || name == stationsName || name == feedName || name == importOpmlName)
+    if (name == hostsName || name == stationsName || name == feedName || name == importOpmlName || name == searchName)
         return true;
     for (const char* qtName : qtValueOptions) {
         if (name == QLatin1String(qtName))
@@ -134,9 +136,20 @@ CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage langu
     out.listMode = parser.isSet(listName);
     const int modes = int(out.listMode) + int(parser.isSet(feedName)) + int(parser.isSet(feedsName))
         + int(parser.isSet(importOpmlName)) + int(parser.isSet(exportOpmlName));
+    if (modes > 0 && parser.isSet(searchName)) {
+        out.error = searchWithOtherModeText(language);
+        return out;
+    }
     if (modes > 1) {
         out.error = conflictingModesText(language);
         return out;
+    }
+    if (parser.isSet(searchName)) {
+        out.searchWords = parser.value(searchName);
+        if (out.searchWords.trimmed().isEmpty()) {
+            out.error = missingValueText(language, typedOption(arguments, searchName));
+            return out;
+        }
     }
     out.feedsMode = parser.isSet(feedsName);
     out.exportOpml = parser.isSet(exportOpmlName);

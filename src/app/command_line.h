@@ -16,6 +16,7 @@ struct CommandLine {
     QString hostsFile;         // --hosts FILE
     QString feedSource;        // --feed ADDRESS|FILE: print one feed's episodes
     bool feedsMode = false;    // --feeds: refresh the subscriptions, print their episodes
+    QString searchWords;       // --search WORDS: print the episodes that hold the words
     QString importOpmlFile;    // --import-opml FILE: add its feeds to the subscriptions
     bool exportOpml = false;   // --export-opml: print the subscriptions as OPML
     QString error;             // the reason, when the arguments cannot be understood

@@ -36,6 +36,8 @@ const OptionLine optionLines[] = {
      u"ポッドキャストのフィードひとつのエピソードを書き出す"},
     {"--feeds", "", u"", "refresh every subscribed feed and print their episodes",
      u"購読中のフィードをすべて更新してエピソードを書き出す"},
+    {"--search", "WORDS", u"言葉", "print the episodes whose title or notes hold the words",
+     u"題名か説明に言葉を含むエピソードを書き出す"},
     {"--import-opml", "FILE", u"ファイル", "add the feeds of an OPML file to the subscriptions",
      u"OPML ファイルのフィードを購読に加える"},
     {"--export-opml", "", u"", "print the subscriptions as OPML", u"購読を OPML で書き出す"},
@@ -147,6 +149,12 @@ QString unreadableHostsFileText(MessageLanguage language, const QString& file)
 QString unreadableOpmlFileText(MessageLanguage language, const QString& file)
 {
     return reason(pick(language, "cannot read the OPML file: ", u"OPML ファイルを読めません: ") + file);
+}
+
+QString searchWithOtherModeText(MessageLanguage language)
+{
+    return reason(pick(language, "--search cannot be given with --list, --feed, --feeds, --import-opml or --export-opml",
+                       u"--search は --list、--feed、--feeds、--import-opml、--export-opml と同時に指定できません"));
 }
 
 QString badStationsValueText(MessageLanguage language, const QString& value)

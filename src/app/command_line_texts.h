@@ -34,6 +34,7 @@ QString unexpectedArgumentText(MessageLanguage language, const QString& argument
 QString unreadableHostsFileText(MessageLanguage language, const QString& file);
 QString unreadableOpmlFileText(MessageLanguage language, const QString& file);
 QString conflictingModesText(MessageLanguage language);
+QString searchWithOtherModeText(MessageLanguage language);
 QString badStationsValueText(MessageLanguage language, const QString& value);
 QString stationsWithoutListText(MessageLanguage language);
 

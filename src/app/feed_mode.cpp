@@ -13,6 +13,7 @@
 #include "feeds/feed_refresh.h"
 #include "feeds/subscriptions_file.h"
 #include "lists/list_report.h"
+#include "podcasts/podcasts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -111,19 +112,23 @@ int printOneFeed(const CommandLine& commandLine, WebClient& web, const NetworkCo
     return result.problems.isEmpty() ? 0 : 1;
 }
 
-int refreshAll(WebClient& web, const NetworkConfig& network, const SubscriptionsFile& file)
+// What opening the podcasts could not read, each on a line of its own;
+// true when there was anything.
+bool tellProblems(const QString& problems)
 {
-    const SubscriptionsFile::Load load = file.load();
-    if (!load.ok) {
-        tell(load.error);
-        return 1;
-    }
-    bool failed = false;
-    if (!load.error.isEmpty()) {
-        tell(load.error);
-        failed = true;
-    }
-    FeedRefresh refresh(web, FeedCache(), load.subscriptions,
+    const QStringList lines = problems.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        tell(line);
+    return !lines.isEmpty();
+}
+
+// The subscriptions refreshed through the library, as the program's run
+// does (the earlier caches moved into it first when that is due).
+int refreshAll(WebClient& web, const NetworkConfig& network)
+{
+    Podcasts podcasts;
+    bool failed = tellProblems(podcasts.open(QString()));
+    FeedRefresh refresh(web, *podcasts.library(), podcasts.shows().subscriptions(),
                         RefreshSettings{archiveService(network), network.pageTimeoutSeconds()});
     refresh.start();
     waitUntilFinished(refresh);
@@ -138,6 +143,28 @@ int refreshAll(WebClient& web, const NetworkConfig& network, const Subscriptions
         failed = failed || !feed.problems.isEmpty();
     }
     return failed ? 1 : 0;
+}
+
+// The episodes of the library whose title or notes hold the words, best first.
+int printSearch(const QString& words)
+{
+    constexpr int kMostFound = 10000;
+    Podcasts podcasts;
+    tellProblems(podcasts.open(QString()));
+    bool ok = true;
+    const QList<SearchHit> hits = podcasts.search(words, kMostFound, &ok);
+    if (!ok) {
+        tell(QStringLiteral("検索できませんでした"));
+        return 1;
+    }
+    QList<Episode> episodes;
+    episodes.reserve(hits.size());
+    for (const SearchHit& hit : hits) {
+        episodes.append(hit.episode);
+        episodes.last().feedTitle = hit.showTitle;
+    }
+    writeBytes(stdout, episodeLines(episodes));
+    return episodes.isEmpty() ? 1 : 0;
 }
 
 int importOpml(const QString& path, const SubscriptionsFile& file)
@@ -185,7 +212,9 @@ int runFeedMode(const CommandLine& commandLine, int argc, char* argv[])
     if (!commandLine.feedSource.isEmpty())
         return printOneFeed(commandLine, web, network);
     if (commandLine.feedsMode)
-        return refreshAll(web, network, subscriptions);
+        return refreshAll(web, network);
+    if (!commandLine.searchWords.isEmpty())
+        return printSearch(commandLine.searchWords);
     if (!commandLine.importOpmlFile.isEmpty())
         return importOpml(commandLine.importOpmlFile, subscriptions);
     return exportOpml(subscriptions);

@@ -65,8 +65,8 @@ int main(int argc, char* argv[])
 
     if (commandLine.listMode)
         return runListMode(commandLine, argc, argv);
-    if (!commandLine.feedSource.isEmpty() || commandLine.feedsMode || !commandLine.importOpmlFile.isEmpty()
-        || commandLine.exportOpml)
+    if (!commandLine.feedSource.isEmpty() || commandLine.feedsMode || !commandLine.searchWords.isEmpty()
+        || !commandLine.importOpmlFile.isEmpty() || commandLine.exportOpml)
         return runFeedMode(commandLine, argc, argv);
 
     MenuKeysApplication app(argc, argv);

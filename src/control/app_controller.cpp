@@ -9,6 +9,7 @@
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
+#include "core/free_space.h"
 #include "lists/date_list.h"
 #include "lists/list_building_job.h"
 #include "lists/page_failures.h"
@@ -36,6 +37,14 @@ void letGo(std::unique_ptr<T>& job)
 {
     if (job)
         job.release()->deleteLater();
+}
+
+// "保存先の空き容量が 1 GB を下回るため、自動ダウンロードを止めました".
+QString spaceLimitText(qint64 megabytes)
+{
+    const QString amount = megabytes % 1024 == 0 ? QStringLiteral("%1 GB").arg(megabytes / 1024)
+                                                 : QStringLiteral("%1 MB").arg(megabytes);
+    return QStringLiteral("保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました").arg(amount);
 }
 
 }  // namespace
@@ -251,12 +260,15 @@ void AppController::chooseEpisode(int show, int row)
     if (row < 0 || row >= list.count())
         return;
     const QString feedUrl = m_podcasts->shows().subscription(show).url;
-    const Episode& episode = list.episode(row);
+    const Episode episode = list.episode(row);
     // Episodes are chosen as the date lists' entries of stations 1 to 13.
     const Choice choice = tolvanir::chooseEntry(1, list.marker(row), m_context.prefs.downloadMode(),
                                                 workState() != WorkState::Idle);
     const bool streamWhileDownloading = list.marker(row) == Marker::Downloading && m_listening.usesBuiltInPlayer();
-    switch (streamWhileDownloading ? ChoiceAction::OpenAddress : choice.action) {
+    const ChoiceAction action = streamWhileDownloading ? ChoiceAction::OpenAddress : choice.action;
+    if (action != ChoiceAction::Refuse)
+        m_podcasts->episodeUsed(feedUrl, episode.audioUrl);  // played, or downloaded to be played
+    switch (action) {
     case ChoiceAction::OpenAddress:
     case ChoiceAction::OpenSavedFile:
         playEpisode(show, row);
@@ -279,14 +291,18 @@ void AppController::playEpisode(int show, int row)
     const Subscription subscription = m_podcasts->shows().subscription(show);
     const Episode& episode = list.episode(row);
     const QString title = subscription.title + QStringLiteral("　") + episode.title;
-    const MediaKey key = MediaKey::episode(subscription.url, episode.audioUrl);
+    const MediaKey key = MediaKey::episode(subscription.url, episodeIdentity(episode));
+    // The chapters the feed gives, as the library keeps them.
+    const auto kept = m_podcasts->withNotes(show, row);
+    const QList<Chapter> chapters = kept ? kept->chapters : QList<Chapter>();
     if (list.marker(row) == Marker::Saved) {
         const QString folder = m_context.prefs.downloadFolder();
-        m_listening.playFile(QDir(folder).filePath(m_podcasts->files().fileOf(folder, episode.audioUrl)), title, key);
+        m_listening.playFile(QDir(folder).filePath(m_podcasts->files().fileOf(folder, episode.audioUrl)), title, key,
+                             chapters);
         return;
     }
     if (const auto url = checkedAddress(episode.audioUrl, subscription.url, AddressUse::Open))
-        m_listening.playAddress(*url, title, key);
+        m_listening.playAddress(*url, title, key, chapters);
     else
         message(refusedAddressText(episode.audioUrl));
 }
@@ -303,7 +319,7 @@ void AppController::playNextEpisode(const MediaKey& finished)
     if (show < 0)
         return;
     const EpisodeList& list = m_podcasts->shows().episodes(show);
-    const int row = list.indexOf(finished.id);
+    const int row = list.indexOfIdentity(finished.id);
     if (row <= 0)
         return;
     int next = row - 1;
@@ -339,8 +355,10 @@ MediaKey AppController::fileKey(const QString& path) const
         const QFileInfo info(path);
         const QString audioUrl = m_podcasts->files().episodeOf(info.absolutePath(), info.fileName());
         for (int show = 0; !audioUrl.isEmpty() && show < m_podcasts->shows().count(); ++show) {
-            if (m_podcasts->shows().episodes(show).indexOf(audioUrl) >= 0)
-                return MediaKey::episode(m_podcasts->shows().subscription(show).url, audioUrl);
+            const EpisodeList& list = m_podcasts->shows().episodes(show);
+            const int row = list.indexOf(audioUrl);
+            if (row >= 0)
+                return MediaKey::episode(m_podcasts->shows().subscription(show).url, episodeIdentity(list.episode(row)));
         }
     }
     return MediaKey::savedFile(QFileInfo(path).absoluteFilePath());
@@ -407,13 +425,62 @@ void AppController::unreserveEpisode(int show, int row)
         announce(m_context, QStringLiteral("#マークを消しました"));
 }
 
+void AppController::downloadAutomatically(const QList<std::pair<QString, QString>>& episodes)
+{
+    if (!m_podcasts || m_context.state.ended || m_context.prefs.downloadMode() != DownloadMode::IndividualNames)
+        return;
+    bool reserved = false;
+    for (const auto& [feedUrl, audioUrl] : episodes) {
+        const int show = m_podcasts->shows().indexOf(feedUrl);
+        if (show < 0)
+            continue;
+        EpisodeList& list = m_podcasts->shows().episodes(show);
+        const int row = list.indexOf(audioUrl);
+        if (row < 0 || list.marker(row) != Marker::None)
+            continue;
+        list.setMarker(row, Marker::Reserved);
+        m_automatic.insert(audioUrl);
+        reserved = true;
+    }
+    // Those that stayed reserved last time (the space ran short) go too.
+    bool waiting = reserved;
+    for (const QString& audioUrl : std::as_const(m_automatic))
+        waiting = waiting || EpisodeBatch::isReserved(m_podcasts->shows(), audioUrl);
+    if (waiting && workState() == WorkState::Idle && !m_exitRequested)
+        startBatch();
+}
+
+// An episode reserved by itself is downloaded only while the download
+// folder keeps the free space asked for, its declared length counted.
+bool AppController::mayDownloadAutomatically(const QString& feedUrl, const QString& audioUrl)
+{
+    if (!m_automatic.contains(audioUrl) || !m_context.svc.disk)
+        return true;
+    const int show = m_podcasts->shows().indexOf(feedUrl);
+    const EpisodeList* list = show >= 0 ? &m_podcasts->shows().episodes(show) : nullptr;
+    const int row = list ? list->indexOf(audioUrl) : -1;
+    const qint64 length = row >= 0 ? std::max<qint64>(0, list->episode(row).length) : 0;
+    const qint64 limit = m_context.prefs.freeSpaceMegabytes();
+    if (freeMegabytes(m_context) - (length + 1024 * 1024 - 1) / (1024 * 1024) >= limit)
+        return true;
+    if (!m_spaceLimitTold) {
+        m_spaceLimitTold = true;
+        announce(m_context, spaceLimitText(limit));
+    }
+    return false;
+}
+
 void AppController::startEpisodeBatch()
 {
+    m_spaceLimitTold = false;
     m_episodeBatch = std::make_unique<EpisodeBatch>(m_podcasts->shows(), [this](const QString& feed, const QString& audio) {
         if (m_exitRequested) {
             m_episodeBatch->cancel();
             return false;
         }
+        if (!mayDownloadAutomatically(feed, audio))
+            return false;  // stays reserved
+        m_automatic.remove(audio);
         return startEpisodeDownload(feed, audio, false, false);
     });
     connect(m_episodeBatch.get(), &Job::finished, this, [this] {

@@ -5,10 +5,13 @@
 #include "control/listening.h"
 #include "lists/station_choice.h"
 
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace tolvanir {
 
@@ -95,6 +98,14 @@ public:
     // S and Space in an episode list.
     void reserveEpisode(int show, int row);
     void unreserveEpisode(int show, int row);
+    // New episodes of the shows that download theirs by themselves (feed
+    // address, audio address): in download mode 2 they are reserved and the
+    // batch of reserved downloads starts when nothing runs. Each of them is
+    // downloaded only while the download folder keeps the free space the
+    // settings ask for; when it would not, the automatic downloads stop
+    // for that batch, which is told once, and they stay reserved until the
+    // next call (after the next refresh) finds room for them.
+    void downloadAutomatically(const QList<std::pair<QString, QString>>& episodes);
 
 Q_SIGNALS:
     // The work state changed (so did whether a download can be cancelled).
@@ -116,6 +127,7 @@ private:
     QString entryTitle(int station, int index) const;
     MediaKey fileKey(const QString& path) const;
     bool switchEpisodeMarker(int show, int row, Marker from, Marker to);
+    bool mayDownloadAutomatically(const QString& feedUrl, const QString& audioUrl);
     void downloadEnded();
     void startBatch();
     void batchEnded();
@@ -138,6 +150,8 @@ private:
     std::unique_ptr<EpisodeBatch> m_episodeBatch;
     bool m_batchAfterDownload = false;  // the download that runs was chosen: the batch follows it
     bool m_exitRequested = false;
+    QSet<QString> m_automatic;         // audio addresses reserved by themselves
+    bool m_spaceLimitTold = false;     // in the batch that runs
 };
 
 }  // namespace tolvanir

@@ -62,6 +62,7 @@ void EpisodeTarget::saved(const QString& path)
     m_podcasts.files().record(m_folder, m_audioUrl, QFileInfo(path).fileName());
     m_podcasts.files().save();
     setMarker(Marker::Saved);
+    m_podcasts.episodeUsed(m_feedUrl, m_audioUrl);  // downloaded
 }
 
 }  // namespace tolvanir

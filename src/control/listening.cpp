@@ -23,7 +23,8 @@ void Listening::openWithSystem(const QString& target)
         m_context.svc.opener->open(target);
 }
 
-void Listening::playAddress(const QString& url, const QString& title, const MediaKey& key)
+void Listening::playAddress(const QString& url, const QString& title, const MediaKey& key,
+                            const QList<Chapter>& chapters)
 {
     const QString scheme = QUrl(url).scheme().toLower();
     if (!usesBuiltInPlayer() || (scheme != u"http" && scheme != u"https")) {
@@ -31,10 +32,11 @@ void Listening::playAddress(const QString& url, const QString& title, const Medi
         return;
     }
     m_view.setUrlText(url);
-    m_player->play({title, url, key, {}});
+    m_player->play({title, url, key, chapters});
 }
 
-void Listening::playFile(const QString& path, const QString& title, const MediaKey& key)
+void Listening::playFile(const QString& path, const QString& title, const MediaKey& key,
+                         const QList<Chapter>& chapters)
 {
     if (!usesBuiltInPlayer()) {
         openWithSystem(path);
@@ -45,7 +47,7 @@ void Listening::playFile(const QString& path, const QString& title, const MediaK
     MediaKey fileKey = key;
     if (fileKey.kind == MediaKey::Kind::SavedFile)
         fileKey.scope = absolute;
-    m_player->play({title, absolute, fileKey, {}});
+    m_player->play({title, absolute, fileKey, chapters});
 }
 
 }  // namespace tolvanir

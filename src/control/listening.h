@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "library/playback_store.h"
+#include "player/play_request.h"
 
 #include <QString>
 
@@ -23,10 +23,12 @@ public:
     Player* player() const { return m_player; }
     bool usesBuiltInPlayer() const;
 
-    // An address of a broadcast or an episode.
-    void playAddress(const QString& url, const QString& title, const MediaKey& key);
+    // An address of a broadcast or an episode, with the chapters its feed
+    // gives (none for a broadcast).
+    void playAddress(const QString& url, const QString& title, const MediaKey& key,
+                     const QList<Chapter>& chapters = {});
     // A file on disk (a relative name, temp.mp3, is taken in the current folder).
-    void playFile(const QString& path, const QString& title, const MediaKey& key);
+    void playFile(const QString& path, const QString& title, const MediaKey& key, const QList<Chapter>& chapters = {});
 
 private:
     void openWithSystem(const QString& target);

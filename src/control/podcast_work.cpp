@@ -46,6 +46,7 @@ QString typedAddress(const QString& text)
 PodcastWork::PodcastWork(AppContext& context, Podcasts& podcasts, QObject* parent)
     : QObject(parent), m_context(context), m_podcasts(podcasts)
 {
+    connect(&m_periodic, &QTimer::timeout, this, &PodcastWork::refreshWhenOpen);
 }
 
 PodcastWork::~PodcastWork() = default;
@@ -58,8 +59,20 @@ void PodcastWork::message(const QString& text)
 
 void PodcastWork::open()
 {
-    const bool first = !m_podcasts.isOpen();
-    const QString error = m_podcasts.open(m_context.prefs.downloadFolder());
+    if (m_podcasts.isReadingAhead()) {
+        if (!m_waitingToOpen) {
+            m_waitingToOpen = true;
+            connect(&m_podcasts, &Podcasts::readFinished, this, [this] {
+                m_waitingToOpen = false;
+                open();
+            }, Qt::SingleShotConnection);
+        }
+        return;
+    }
+    const bool first = !m_screenOpened;
+    m_screenOpened = true;
+    const QString error = openPodcasts();
+    Q_EMIT opened();
     if (!first || m_refreshedOnce)
         return;
     m_refreshedOnce = true;
@@ -76,7 +89,11 @@ void PodcastWork::refresh()
 {
     if (m_refresh || !m_context.svc.web || m_context.state.ended)
         return;
-    m_podcasts.fill(m_context.prefs.downloadFolder());
+    if (m_podcasts.isReadingAhead()) {
+        connect(&m_podcasts, &Podcasts::readFinished, this, &PodcastWork::refresh, Qt::SingleShotConnection);
+        return;
+    }
+    fillPodcasts();
     m_refreshedOnce = true;
     announce(m_context, QStringLiteral("更新開始"));
     m_refresh = std::make_unique<ShowsRefresh>(
@@ -94,11 +111,113 @@ void PodcastWork::refreshEnded()
         return;
     const int added = m_refresh->newEpisodes();
     const QString failures = refreshFailureText(m_refresh->failures());
+    const auto automatic = m_refresh->automaticDownloads();
     letGo(m_refresh);
     announce(m_context, refreshDoneText(added));
     if (!failures.isEmpty())
         announce(m_context, failures);
     Q_EMIT refreshFinished();
+    Q_EMIT automaticDownloadsFound(automatic);
+}
+
+// ---- the periodic refresh ----
+
+void PodcastWork::startPeriodicRefresh()
+{
+    setRefreshInterval(std::chrono::hours(m_context.prefs.refreshHours()));
+}
+
+void PodcastWork::setRefreshInterval(std::chrono::milliseconds interval)
+{
+    if (interval.count() <= 0) {
+        m_periodic.stop();
+        return;
+    }
+    m_periodic.start(interval);
+}
+
+// The time has come: the podcasts are opened (from the event loop when
+// they are still read ahead), then refreshed.
+void PodcastWork::refreshWhenOpen()
+{
+    if (m_context.state.ended)
+        return;
+    if (m_podcasts.isReadingAhead()) {
+        connect(&m_podcasts, &Podcasts::readFinished, this, &PodcastWork::refreshWhenOpen, Qt::SingleShotConnection);
+        return;
+    }
+    const QString error = openPodcasts();
+    if (!error.isEmpty())
+        message(error);
+    refresh();
+}
+
+// Fills the lists the first time, in the order the settings keep.
+QString PodcastWork::openPodcasts()
+{
+    const bool first = !m_podcasts.isOpen();
+    const QString error = m_podcasts.open(m_context.prefs.downloadFolder());
+    if (first)
+        m_podcasts.shows().setNewsFirst(m_context.prefs.showsNewsFirst());
+    return error;
+}
+
+void PodcastWork::fillPodcasts()
+{
+    const bool first = !m_podcasts.isOpen();
+    m_podcasts.fill(m_context.prefs.downloadFolder());
+    if (first)
+        m_podcasts.shows().setNewsFirst(m_context.prefs.showsNewsFirst());
+}
+
+// ---- the marks ----
+
+void PodcastWork::markFresh(int show, int row, bool fresh)
+{
+    if (show < 0 || show >= m_podcasts.shows().count() || (row >= 0 && fresh))
+        return;
+    if (!m_podcasts.setFresh(show, row < 0 ? QList<int>() : QList<int>{row}, fresh)) {
+        message(QStringLiteral("印を付けられませんでした（データベースに書けません）"));
+        return;
+    }
+    announce(m_context, row < 0 ? QStringLiteral("番組のすべてのエピソードの新着の印を消しました")
+                                : QStringLiteral("新着の印を消しました"));
+}
+
+void PodcastWork::markHeard(int show, int row, bool heard)
+{
+    if (show < 0 || show >= m_podcasts.shows().count())
+        return;
+    if (!m_podcasts.setHeard(show, row < 0 ? QList<int>() : QList<int>{row}, heard)) {
+        message(QStringLiteral("印を付けられませんでした（データベースに書けません）"));
+        return;
+    }
+    if (row < 0) {
+        announce(m_context, heard ? QStringLiteral("番組のすべてのエピソードに済の印を付けました")
+                                  : QStringLiteral("番組のすべてのエピソードの済の印を消しました"));
+    } else {
+        announce(m_context, heard ? QStringLiteral("済の印を付けました") : QStringLiteral("済の印を消しました"));
+    }
+}
+
+void PodcastWork::setAutoDownload(int show, bool on)
+{
+    if (show < 0 || show >= m_podcasts.shows().count())
+        return;
+    if (!m_podcasts.setAutoDownload(show, on)) {
+        message(QStringLiteral("設定を保存できませんでした（データベースに書けません）"));
+        return;
+    }
+    const QString title = m_podcasts.shows().subscription(show).title;
+    announce(m_context, on ? QStringLiteral("「%1」の新しいエピソードを自動でダウンロードします").arg(title)
+                           : QStringLiteral("「%1」の自動ダウンロードをやめました").arg(title));
+}
+
+void PodcastWork::setNewsFirst(bool on)
+{
+    m_context.prefs.setShowsNewsFirst(on);
+    m_podcasts.shows().setNewsFirst(on);
+    announce(m_context, on ? QStringLiteral("新着のある番組を先に並べます") : QStringLiteral("購読の順に並べます"));
 }
 
 // ---- subscriptions ----
@@ -127,7 +246,7 @@ void PodcastWork::addSubscription(const QString& typed)
         message(QStringLiteral("この番組はすでに購読しています"));
         return;
     }
-    m_podcasts.fill(m_context.prefs.downloadFolder());
+    fillPodcasts();
     announce(m_context, QStringLiteral("フィードを読み込んでいます"));
     FeedFetchRequest request;
     request.url = address;
@@ -156,7 +275,9 @@ void PodcastWork::addingEnded(const QString& address)
         return;
     }
     const QString title = result.feed.title.simplified().isEmpty() ? feedUrl : result.feed.title.simplified();
-    m_podcasts.cache().store(CachedFeed{feedUrl, result.etag, result.lastModified, result.feed});
+    const QString kept = m_podcasts.keepReading(CachedFeed{feedUrl, result.etag, result.lastModified, result.feed});
+    if (!kept.isEmpty())
+        message(kept);
     const QString error = m_podcasts.addShow(Subscription{title, feedUrl}, result.feed.episodes,
                                              m_context.prefs.downloadFolder());
     const int row = m_podcasts.shows().indexOf(feedUrl);
@@ -196,7 +317,7 @@ void PodcastWork::importOpml(const QString& path)
         message(QStringLiteral("OPMLファイルを読めません: %1").arg(reading.error));
         return;
     }
-    m_podcasts.fill(m_context.prefs.downloadFolder());
+    fillPodcasts();
     int added = 0;
     for (const Subscription& subscription : reading.subscriptions) {
         if (m_podcasts.shows().indexOf(subscription.url) >= 0

@@ -5,6 +5,8 @@
 #include "core/settings.h"
 #include "core/text_numbers.h"
 
+#include <algorithm>
+
 namespace tolvanir {
 namespace {
 
@@ -13,6 +15,18 @@ const QString kAnnouncementModeKey = QStringLiteral("mes");
 const QString kDownloadFolderKey = QStringLiteral("hozon");
 const QString kPlaybackMethodKey = QStringLiteral("saisei");
 const QString kContinuousPlayKey = QStringLiteral("tsuzuke");
+const QString kRefreshHoursKey = QStringLiteral("koshin");
+const QString kFreeSpaceKey = QStringLiteral("aki");
+const QString kNewsFirstKey = QStringLiteral("shinchaku");
+
+// A stored whole number within [least, most]; the default for anything else.
+qint64 storedWholeNumber(const Settings& file, const QString& key, qint64 least, qint64 most, qint64 defaultValue)
+{
+    const QString text = file.iniRead(key, QString());
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok && value >= least && value <= most ? value : defaultValue;
+}
 
 }  // namespace
 
@@ -88,6 +102,36 @@ void Preferences::setAnnouncementMode(AnnouncementMode mode)
         return;
     m_announcementMode = mode;
     m_file->iniWrite(kAnnouncementModeKey, numberText(int(mode)));
+}
+
+int Preferences::refreshHours() const
+{
+    return int(storedWholeNumber(*m_file, kRefreshHoursKey, 0, kMostRefreshHours, kDefaultRefreshHours));
+}
+
+void Preferences::setRefreshHours(int hours)
+{
+    m_file->iniWrite(kRefreshHoursKey, numberText(std::clamp(hours, 0, kMostRefreshHours)));
+}
+
+qint64 Preferences::freeSpaceMegabytes() const
+{
+    return storedWholeNumber(*m_file, kFreeSpaceKey, 0, kMostFreeSpaceMegabytes, kDefaultFreeSpaceMegabytes);
+}
+
+void Preferences::setFreeSpaceMegabytes(qint64 megabytes)
+{
+    m_file->iniWrite(kFreeSpaceKey, numberText(std::clamp<qint64>(megabytes, 0, kMostFreeSpaceMegabytes)));
+}
+
+bool Preferences::showsNewsFirst() const
+{
+    return storedWholeNumber(*m_file, kNewsFirstKey, 0, 1, 0) == 1;
+}
+
+void Preferences::setShowsNewsFirst(bool on)
+{
+    m_file->iniWrite(kNewsFirstKey, numberText(on ? 1 : 0));
 }
 
 void Preferences::setDownloadFolder(const QString& folder)

@@ -77,6 +77,23 @@ public:
     // The download folder the settings file names, without storing it.
     static QString storedDownloadFolder(const Settings& file, const QString& programFolder);
 
+    // The podcasts' settings, each read from the file when asked for and
+    // written when set (keys "koshin", "aki" and "shinchaku"). A stored
+    // value out of its range, or no number, gives the default.
+    static constexpr int kDefaultRefreshHours = 6;
+    static constexpr int kMostRefreshHours = 24 * 7;
+    static constexpr qint64 kDefaultFreeSpaceMegabytes = 1024;
+    static constexpr qint64 kMostFreeSpaceMegabytes = 1024 * 1024 * 1024;
+    // Every show refreshed every this many hours while the program runs; 0: never.
+    int refreshHours() const;
+    void setRefreshHours(int hours);
+    // The free space the automatic downloads leave in the download folder.
+    qint64 freeSpaceMegabytes() const;
+    void setFreeSpaceMegabytes(qint64 megabytes);
+    // The show list sorted by news: shows with new episodes first.
+    bool showsNewsFirst() const;
+    void setShowsNewsFirst(bool on);
+
 private:
     Settings* m_file;
     DownloadMode m_downloadMode = DownloadMode::Open;

@@ -4,8 +4,17 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tolvanir {
+
+// A chapter mark of an episode (Podlove Simple Chapters).
+struct Chapter {
+    qint64 startMs = 0;
+    QString title;
+
+    bool operator==(const Chapter&) const = default;
+};
 
 // One audio file of a feed's item.
 struct Episode {
@@ -19,9 +28,25 @@ struct Episode {
     // resolved to the item's first original audio file (audioUrl then holds
     // the embed's address).
     QString archiveIdentifier;
+    // The item's guid (Atom's id, RSS 1.0's rdf:about), trimmed; the second
+    // and later files of one item carry it with "#2", "#3" ... after it.
+    // Empty when the item has none, or when an earlier item of the feed
+    // already had it.
+    QString guid;
+    QString link;             // the item's web page; empty when none
+    QString notes;            // plain text, paragraphs separated by an empty line
+    QStringList links;        // the web addresses the notes link to, in order, each once
+    QList<Chapter> chapters;  // by start, none past the end
 
     bool operator==(const Episode&) const = default;
 };
+
+// What tells an episode apart within its feed: its guid, else its audio
+// address. A changed audio address under the same guid is the same episode.
+inline const QString& episodeIdentity(const Episode& episode)
+{
+    return episode.guid.isEmpty() ? episode.audioUrl : episode.guid;
+}
 
 // What a feed holds: its title and its episodes, in document order.
 struct Feed {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "feeds/episode.h"
+#include "feeds/feed_store.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,20 +10,11 @@
 
 namespace tolvanir {
 
-// What is kept of a feed between refreshes: the validators of its last
-// answer, for a conditional request, and the episodes read from it.
-struct CachedFeed {
-    QString url;
-    QByteArray etag;
-    QByteArray lastModified;
-    Feed feed;
-};
-
 // One file per feed in a folder of the user's cache, named by a hash of the
 // feed's address, written whole or not at all. What is read back is
 // checked: a file that is too large, damaged, or of another address is
 // taken as no cache.
-class FeedCache {
+class FeedCache : public FeedStore {
 public:
     explicit FeedCache(QString folder = defaultFolder());
 
@@ -43,6 +34,10 @@ public:
     // The episodes as kept (exposed for the fuzz target).
     static QByteArray encode(const CachedFeed& cached);
     static std::optional<CachedFeed> decode(const QByteArray& bytes, const QString& url);
+
+    // FeedStore
+    std::optional<CachedFeed> lastReading(const QString& url) const override { return load(url); }
+    QString keep(const CachedFeed& cached) override { return store(cached); }
 
 private:
     QString m_folder;

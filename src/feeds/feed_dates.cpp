@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feed_dates.h"
 
+#include "feeds/feed_numbers.h"
+
 #include <optional>
 
 namespace tolvanir {
@@ -25,15 +27,8 @@ QList<QStringView> words(QStringView text)
 
 std::optional<int> number(QStringView text, int maxDigits)
 {
-    if (text.isEmpty() || text.size() > maxDigits)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    const auto value = digitsNumber(text, maxDigits);
+    return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 int monthNumber(QStringView word)

@@ -4,6 +4,19 @@
 #include <QList>
 
 namespace tolvanir {
+
+std::optional<qint64> digitsNumber(QStringView digits, qsizetype mostDigits)
+{
+    if (digits.isEmpty() || digits.size() > mostDigits || mostDigits > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
 namespace {
 
 constexpr qint64 kLargestLength = qint64(1) << 40;  // 1 TiB

@@ -2,10 +2,12 @@
 #include "feeds/feed_reader.h"
 
 #include "feeds/audio_links.h"
+#include "feeds/chapters.h"
 #include "feeds/entity_budget.h"
 #include "feeds/feed_dates.h"
 #include "feeds/feed_numbers.h"
 #include "feeds/html_text.h"
+#include "feeds/notes_text.h"
 #include "feeds/xml_decoding.h"
 
 #include <QSet>
@@ -22,7 +24,7 @@ constexpr int kSingleEntityLimit = 4096;
 
 QString entityBudgetText() { return QStringLiteral("フィードの実体の展開が大きすぎます"); }
 
-enum class Space { Core, Itunes, Media, Content, Dc, Enc, Rdf, Other };
+enum class Space { Core, Itunes, Media, Content, Dc, Enc, Rdf, Psc, Other };
 
 Space spaceOfUri(QStringView uri)
 {
@@ -47,6 +49,7 @@ Space spaceOfUri(QStringView uri)
         {u"http://purl.org/dc/terms", Space::Dc},
         {u"http://purl.oclc.org/net/rss_2.0/enc", Space::Enc},
         {u"http://www.w3.org/1999/02/22-rdf-syntax-ns", Space::Rdf},
+        {u"http://podlove.org/simple-chapters", Space::Psc},
     };
     for (const auto& k : known) {
         if (u.compare(QStringView(k.uri), Qt::CaseInsensitive) == 0)
@@ -64,7 +67,7 @@ Space spaceOfPrefix(QStringView prefix)
         Space space;
     } known[] = {{u"", Space::Core},      {u"atom", Space::Core}, {u"itunes", Space::Itunes}, {u"media", Space::Media},
                  {u"content", Space::Content}, {u"dc", Space::Dc}, {u"dcterms", Space::Dc}, {u"enc", Space::Enc},
-                 {u"rdf", Space::Rdf}};
+                 {u"rdf", Space::Rdf}, {u"psc", Space::Psc}};
     for (const auto& k : known) {
         if (prefix == QStringView(k.prefix))
             return k.space;
@@ -93,8 +96,22 @@ struct FoundAudio {
     bool enclosure = false;
 };
 
+// Where an item's notes came from, the best first.
+enum class NotesSource { Content, Description, Summary, None };
+
+// The longest guid taken; a longer one counts as none.
+constexpr qsizetype kLongestGuid = 2048;
+// The most chapters read of one item, before they are put in order.
+constexpr qsizetype kMostChaptersReadOfAnItem = 4 * kMostEpisodeChapters;
+
 struct Item {
     QString title;
+    QString guid;
+    QString link;
+    QString notesHtml;
+    QUrl notesBase;
+    NotesSource notesSource = NotesSource::None;
+    QList<Chapter> chapters;
     QString itunesTitle;
     QDateTime pubDate;
     QDateTime dcDate;
@@ -158,9 +175,12 @@ private:
     void readEnclosure(Item& item, const QString& url, const QString& type, const QString& length);
     FoundAudio mediaContent() const;
     void readMediaGroup(Item& item);
-    void readHtml(Item& item);
+    void readHtml(Item& item, NotesSource source);
     void readAtomContent(Item& item);
     void readXhtml(Item& item);
+    void readLink(Item& item);
+    void readChapters(Item& item);
+    void keepNotes(Item& item, NotesSource source, const QString& html, const QUrl& base);
     void addAudio(Item& item, FoundAudio found);
     void finishItem(const Item& item);
     QString untitledName(const Item& item, const Episode& episode) const;
@@ -171,6 +191,7 @@ private:
     HtmlEntityResolver m_resolver;
     QList<QUrl> m_bases;
     QSet<QString> m_seenAudio;
+    QSet<QString> m_seenGuids;
     Feed m_feed;
     QString m_html;  // an item's HTML, one element at a time
     bool m_budgetExceeded = false;
@@ -340,6 +361,7 @@ void Reader::readContainer(bool isChannel)
 void Reader::readItem()
 {
     Item item;
+    item.guid = attribute(Space::Rdf, "about").trimmed();  // RSS 1.0
     while (nextChild()) {
         const Name n = name();
         if (n.is(Space::Core, "title")) {
@@ -365,14 +387,24 @@ void Reader::readItem()
         } else if (n.is(Space::Core, "link") && attribute(Space::Other, "rel") == QLatin1String("enclosure")) {
             readEnclosure(item, attribute(Space::Other, "href"), attribute(Space::Other, "type"),
                           attribute(Space::Other, "length"));
+        } else if (n.is(Space::Core, "link")) {
+            readLink(item);
+        } else if (n.is(Space::Core, "guid") || n.is(Space::Core, "id")) {
+            item.guid = elementText().trimmed();
+        } else if (n.is(Space::Psc, "chapters")) {
+            readChapters(item);
+        } else if (n.is(Space::Itunes, "summary")) {
+            keepNotes(item, NotesSource::Summary, elementText(), base());
         } else if (n.is(Space::Media, "content")) {
             FoundAudio found = mediaContent();
             skipElement();
             addAudio(item, std::move(found));
         } else if (n.is(Space::Media, "group")) {
             readMediaGroup(item);
-        } else if (n.is(Space::Content, "encoded") || n.is(Space::Core, "description") || n.is(Space::Core, "summary")) {
-            readHtml(item);
+        } else if (n.is(Space::Content, "encoded")) {
+            readHtml(item, NotesSource::Content);
+        } else if (n.is(Space::Core, "description") || n.is(Space::Core, "summary")) {
+            readHtml(item, NotesSource::Description);
         } else if (n.is(Space::Core, "content")) {
             readAtomContent(item);
         } else {
@@ -443,12 +475,50 @@ void Reader::readMediaGroup(Item& item)
     addAudio(item, std::move(chosen));
 }
 
-void Reader::readHtml(Item& item)
+void Reader::readHtml(Item& item, NotesSource source)
 {
     const QUrl htmlBase = base();
     readElementTextInto(m_html);
     for (const AudioLink& link : audioLinksInHtml(m_html, htmlBase))
         addAudio(item, FoundAudio{link});
+    keepNotes(item, source, m_html, htmlBase);
+}
+
+// The notes of the best source the item has: its content, else its
+// description, else its iTunes summary.
+void Reader::keepNotes(Item& item, NotesSource source, const QString& html, const QUrl& base)
+{
+    if (source >= item.notesSource || html.trimmed().isEmpty())
+        return;
+    item.notesHtml = html;
+    item.notesBase = base;
+    item.notesSource = source;
+}
+
+// RSS's <link>page</link>, or Atom's <link href> of the page itself.
+void Reader::readLink(Item& item)
+{
+    const QString href = attribute(Space::Other, "href");
+    const QString rel = attribute(Space::Other, "rel");
+    const QString text = elementText().trimmed();
+    const QString address = href.isEmpty() ? text : href;
+    if (!item.link.isEmpty() || address.isEmpty() || (!rel.isEmpty() && rel != QLatin1String("alternate")))
+        return;
+    const QUrl url = resolved(address);
+    if (isWebAddress(url))
+        item.link = url.toString(QUrl::FullyEncoded);
+}
+
+// Podlove Simple Chapters: <psc:chapter start="00:01:30.000" title="..."/>.
+void Reader::readChapters(Item& item)
+{
+    while (nextChild()) {
+        if (name().is(Space::Psc, "chapter") && item.chapters.size() < kMostChaptersReadOfAnItem) {
+            if (const auto chapter = chapterOf(attribute(Space::Other, "start"), attribute(Space::Other, "title")))
+                item.chapters.append(*chapter);
+        }
+        skipElement();
+    }
 }
 
 // Atom content: out of line (src), inline XHTML, or HTML or text.
@@ -463,19 +533,29 @@ void Reader::readAtomContent(Item& item)
     if (type == QLatin1String("xhtml"))
         readXhtml(item);
     else
-        readHtml(item);
+        readHtml(item, NotesSource::Content);
 }
 
+// Inline XHTML: its audio, and its text written again as HTML for the notes
+// (element names and links only).
 void Reader::readXhtml(Item& item)
 {
+    const QUrl notesBase = base();
+    QString html;
     int depth = 1;
     bool insideAudio = false;
     while (!m_xml.atEnd() && depth > 0) {
         const auto token = next();
+        if (token == QXmlStreamReader::Characters) {
+            html += m_xml.text().toString().toHtmlEscaped();
+            continue;
+        }
         if (token == QXmlStreamReader::EndElement) {
             --depth;
             if (m_xml.name() == QLatin1String("audio"))
                 insideAudio = false;
+            if (depth > 0)
+                html += QStringLiteral("</") + m_xml.name().toString() + u'>';
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
@@ -488,7 +568,13 @@ void Reader::readXhtml(Item& item)
         for (const QXmlStreamAttribute& a : m_xml.attributes())
             tag.attributes.append({a.name().toString().toLower(), a.value().toString()});
         addAudio(item, FoundAudio{audioLinkOfTag(tag, insideAudio, base())});
+        html += u'<' + tag.name;
+        const QString href = tag.attribute(QStringLiteral("href"));
+        if (!href.isEmpty())
+            html += QStringLiteral(" href=\"") + href.toHtmlEscaped() + u'"';
+        html += u'>';
     }
+    keepNotes(item, NotesSource::Content, html, notesBase);
 }
 
 // The file an address names, for telling files apart: an audio file's
@@ -545,9 +631,19 @@ QString Reader::untitledName(const Item& item, const Episode& episode) const
 void Reader::finishItem(const Item& item)
 {
     const qsizetype count = item.audio.size();
+    if (count == 0)
+        return;
     QString title = plainTextOfHtml(item.title);
     if (title.isEmpty())
         title = plainTextOfHtml(item.itunesTitle);
+    // A guid an earlier item had already tells nothing apart: these
+    // episodes are known by their audio addresses instead.
+    QString guid = item.guid.size() <= kLongestGuid ? item.guid : QString();
+    if (!guid.isEmpty() && m_seenGuids.contains(guid))
+        guid.clear();
+    if (!guid.isEmpty())
+        m_seenGuids.insert(guid);
+    const NotesText notes = notesOfHtml(item.notesHtml, item.notesBase);
     bool durationGiven = false;
     for (qsizetype i = 0; i < count; ++i) {
         const FoundAudio& found = item.audio[i];
@@ -565,6 +661,12 @@ void Reader::finishItem(const Item& item)
         e.title = title.isEmpty() ? untitledName(item, e) : title;
         if (count > 1)
             e.title += QStringLiteral(" (%1/%2)").arg(i + 1).arg(count);
+        if (!guid.isEmpty())
+            e.guid = i == 0 ? guid : guid + u'#' + QString::number(i + 1);
+        e.link = item.link;
+        e.notes = notes.text;
+        e.links = notes.links;
+        e.chapters = tidyEpisodeChapters(item.chapters, e.duration);
         m_feed.episodes.append(std::move(e));
     }
 }

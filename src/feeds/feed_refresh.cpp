@@ -21,7 +21,14 @@ QList<Episode> named(QList<Episode> episodes, const QString& title)
 
 FeedRefresh::FeedRefresh(WebClient& web, FeedCache cache, const QList<Subscription>& subscriptions,
                          RefreshSettings settings)
-    : m_web(web), m_cache(std::move(cache)), m_settings(std::move(settings))
+    : FeedRefresh(web, static_cast<FeedStore&>(*new FeedCache(std::move(cache))), subscriptions, std::move(settings))
+{
+    m_ownCache.reset(static_cast<FeedCache*>(&m_store));
+}
+
+FeedRefresh::FeedRefresh(WebClient& web, FeedStore& store, const QList<Subscription>& subscriptions,
+                         RefreshSettings settings)
+    : m_web(web), m_store(store), m_settings(std::move(settings))
 {
     for (const Subscription& s : subscriptions)
         m_feeds.append(FeedState{s});
@@ -53,7 +60,7 @@ void FeedRefresh::cancel()
         if (m_jobs[i])
             m_jobs[i]->disconnect(this);
         m_jobs[i].reset();
-        if (const auto cached = m_cache.load(feed.subscription.url))
+        if (const auto cached = m_store.lastReading(feed.subscription.url))
             feed.episodes = named(cached->feed.episodes, feed.subscription.title);
         feed.status = FeedState::Status::Cancelled;
         feed.reason = QStringLiteral("取り消しました");
@@ -82,7 +89,7 @@ void FeedRefresh::startMore()
         request.url = feed.subscription.url;
         request.archiveService = m_settings.archiveService;
         request.timeoutSeconds = m_settings.timeoutSeconds;
-        if (const auto cached = m_cache.load(feed.subscription.url)) {
+        if (const auto cached = m_store.validatorsOf(feed.subscription.url)) {
             request.etag = cached->etag;
             request.lastModified = cached->lastModified;
         }
@@ -101,7 +108,7 @@ void FeedRefresh::take(int index)
     m_jobs[index].release()->deleteLater();
     --m_running;
     const auto lastEpisodes = [&] {
-        const auto cached = m_cache.load(feed.subscription.url);
+        const auto cached = m_store.lastReading(feed.subscription.url);
         return cached ? named(cached->feed.episodes, feed.subscription.title) : QList<Episode>();
     };
     switch (result.outcome) {
@@ -118,7 +125,7 @@ void FeedRefresh::take(int index)
             keep.etag = result.etag;
             keep.lastModified = result.lastModified;
         }
-        const QString error = m_cache.store(keep);
+        const QString error = m_store.keep(keep);
         if (!error.isEmpty())
             feed.problems.append(error);
         break;

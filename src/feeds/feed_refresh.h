@@ -34,15 +34,18 @@ struct RefreshSettings {
 
 // Refreshes every subscription: each feed a FeedFetch job, at most
 // kMostAtOnce at a time. A feed read before is asked for conditionally
-// with the validators its cache keeps; a 304 keeps its cached episodes, a
+// with the validators its store keeps; a 304 keeps its stored episodes, a
 // feed that fails keeps them too and reports its reason. What is read is
-// kept in the cache for the next refresh. Ends with finished(), never from
+// kept in the store for the next refresh. Ends with finished(), never from
 // inside start(); feedFinished() tells each feed's end before.
 class FeedRefresh : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMostAtOnce = 6;
 
+    // Keeps what it reads in the store given, which must outlive it.
+    FeedRefresh(WebClient& web, FeedStore& store, const QList<Subscription>& subscriptions, RefreshSettings settings);
+    // Keeps what it reads in the feed cache given.
     FeedRefresh(WebClient& web, FeedCache cache, const QList<Subscription>& subscriptions, RefreshSettings settings);
     ~FeedRefresh() override;
 
@@ -64,7 +67,8 @@ private:
     void finishIfDone();
 
     WebClient& m_web;
-    FeedCache m_cache;
+    std::unique_ptr<FeedCache> m_ownCache;
+    FeedStore& m_store;
     RefreshSettings m_settings;
     QList<FeedState> m_feeds;
     std::vector<std::unique_ptr<FeedFetch>> m_jobs;

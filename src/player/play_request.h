@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "feeds/episode.h"
 #include "library/playback_store.h"
 
 #include <QList>
@@ -8,13 +9,8 @@
 
 namespace tolvanir {
 
-// A chapter: where it starts and its title (empty when it has none).
-struct Chapter {
-    qint64 startMs = 0;
-    QString title;
-
-    friend bool operator==(const Chapter&, const Chapter&) = default;
-};
+// A chapter (feeds/episode.h): where it starts and its title (empty when
+// it has none).
 
 // What the caller asks the player to play: the title shown, the source (an
 // http or https address, or an absolute path of a local file), the key the

@@ -36,6 +36,17 @@ bool EpisodeBatch::anyReserved(const ShowList& shows)
     return nextReserved(shows, {}).has_value();
 }
 
+bool EpisodeBatch::isReserved(const ShowList& shows, const QString& audioUrl)
+{
+    for (int s = 0; s < shows.count(); ++s) {
+        const EpisodeList& list = shows.episodes(s);
+        const int row = list.indexOf(audioUrl);
+        if (row >= 0 && list.marker(row) == Marker::Reserved)
+            return true;
+    }
+    return false;
+}
+
 void EpisodeBatch::entryDone()
 {
     if (!m_entryRunning || isFinished())

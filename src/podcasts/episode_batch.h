@@ -29,6 +29,8 @@ public:
 
     // Whether any episode is reserved.
     static bool anyReserved(const ShowList& shows);
+    // Whether the episode of that audio address is reserved.
+    static bool isReserved(const ShowList& shows, const QString& audioUrl);
 
     // The download of the episode last started is over: on with the next.
     void entryDone();

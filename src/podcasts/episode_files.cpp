@@ -2,6 +2,7 @@
 #include "podcasts/episode_files.h"
 
 #include "core/settings.h"
+#include "library/podcast_library.h"
 #include "podcasts/episode_file_name.h"
 
 #include <QDir>
@@ -100,13 +101,29 @@ QString EpisodeFiles::read(const QByteArray& document)
         if (path.isEmpty() || path.size() > kLongestAddress || !QDir::isAbsolutePath(path))
             continue;
         const QJsonObject files = folder.value(QStringLiteral("files")).toObject();
-        for (auto it = files.begin(); it != files.end() && m_count < kMostEntries; ++it) {
-            const QString name = it.value().toString();
-            if (isWebAddress(it.key()) && isSafeEpisodeFileName(name) && episodeOf(path, name).isEmpty())
-                record(path, it.key(), name);
-        }
+        for (auto it = files.begin(); it != files.end() && m_count < kMostEntries; ++it)
+            take(path, it.key(), it.value().toString());
     }
     return {};
+}
+
+// One entry as read back, when it is of the record's shape.
+void EpisodeFiles::take(const QString& folder, const QString& audioUrl, const QString& fileName)
+{
+    if (folder.isEmpty() || folder.size() > kLongestAddress || !QDir::isAbsolutePath(folder))
+        return;
+    if (m_count < kMostEntries && isWebAddress(audioUrl) && isSafeEpisodeFileName(fileName)
+        && episodeOf(folder, fileName).isEmpty())
+        record(folder, audioUrl, fileName);
+}
+
+void EpisodeFiles::takeEntries(const QList<std::tuple<QString, QString, QString>>& entries)
+{
+    m_files.clear();
+    m_count = 0;
+    m_unreadableThere = false;
+    for (const auto& [folder, audioUrl, fileName] : entries)
+        take(folder, audioUrl, fileName);
 }
 
 QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const
@@ -121,6 +138,8 @@ QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const
 
 QString EpisodeFiles::save() const
 {
+    if (m_library)
+        return m_library->setSavedFiles(entries());
     QJsonArray folders;
     for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
         QJsonObject files;

@@ -10,6 +10,8 @@
 
 namespace tolvanir {
 
+class PodcastLibrary;
+
 // The record of the episode files the program saved: for each download
 // folder, the audio address of each episode and the name of its file. It is
 // what makes "*" mean "this episode's file is there", and what keeps the
@@ -18,7 +20,8 @@ namespace tolvanir {
 // checked, and an unreadable file is taken as an empty record; before a
 // new record is written, the unreadable one is kept under a name of its
 // own ("tolvanir-episodes.json.unreadable", a number after it when that is
-// taken), so nothing it held is lost.
+// taken), so nothing it held is lost. Once the podcast library holds the
+// record, it is kept there instead, and the file is left as it is.
 class EpisodeFiles {
 public:
     explicit EpisodeFiles(QString path = defaultPath());
@@ -43,6 +46,11 @@ public:
     QString save() const;
     // Every recorded (folder, audio address, file name), for checks.
     QList<std::tuple<QString, QString, QString>> entries() const;
+
+    // From now on the record is the library's: save() writes it there.
+    void keepIn(PodcastLibrary* library) { m_library = library; }
+    // Takes the record as the library holds it, checked as a file's is.
+    void takeEntries(const QList<std::tuple<QString, QString, QString>>& entries);
 
     // The recorded file name of an episode in a folder; empty when none.
     QString fileOf(const QString& folder, const QString& audioUrl) const;
@@ -86,7 +94,10 @@ private:
         QHash<QString, QString> byName;  // file name, case-folded -> audio address
     };
 
+    void take(const QString& folder, const QString& audioUrl, const QString& fileName);
+
     QString m_path;
+    PodcastLibrary* m_library = nullptr;
     QHash<QString, Folder> m_files;  // by folder
     qsizetype m_count = 0;
     // The file there could not be read: it is moved aside before the first

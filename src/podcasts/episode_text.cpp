@@ -53,9 +53,27 @@ QString episodeBaseText(const Episode& episode)
     return text;
 }
 
-QString showLineText(const QString& title, int episodes, const QDateTime& newest)
+QString showTitleText(const QString& title)
+{
+    return oneLine(title);
+}
+
+QString episodeLineText(const QString& baseText, EpisodeFlags flags, Marker marker)
+{
+    QString text;
+    if (flags.fresh)
+        text += QStringLiteral("新 ");
+    text += baseText;
+    if (flags.heard)
+        text += QStringLiteral("済");
+    return text + markerText(marker);
+}
+
+QString showLineText(const QString& title, int episodes, int fresh, const QDateTime& newest)
 {
     QString text = oneLine(title) + kWideBlank + QString::number(episodes) + QStringLiteral("件");
+    if (fresh > 0)
+        text += kWideBlank + QStringLiteral("新着 ") + QString::number(fresh);
     const QString date = episodeDateText(newest);
     if (!date.isEmpty())
         text += kWideBlank + QStringLiteral("最新 ") + date;

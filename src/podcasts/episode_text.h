@@ -2,6 +2,8 @@
 #pragma once
 
 #include "feeds/episode.h"
+#include "library/podcast_library.h"
+#include "lists/marker.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,8 +24,16 @@ QString durationText(qint64 seconds);
 // that a feed can never add a line.
 QString episodeBaseText(const Episode& episode);
 
-// A show's line: its title, then how many episodes it has and the date of
-// the newest: "Kern.punkto　12件　最新 2025-04-06(日)".
-QString showLineText(const QString& title, int episodes, const QDateTime& newest);
+// A show's title on one line: control characters as blanks, trimmed.
+QString showTitleText(const QString& title);
+
+// An episode's whole line: "新 " in front while it is new, "済" after the
+// base text once it is heard, then the marker.
+QString episodeLineText(const QString& baseText, EpisodeFlags flags, Marker marker);
+
+// A show's line: its title, then how many episodes it has, how many of
+// them are new when any is, and the date of the newest:
+// "Kern.punkto　12件　新着 2　最新 2025-04-06(日)".
+QString showLineText(const QString& title, int episodes, int fresh, const QDateTime& newest);
 
 }  // namespace tolvanir

@@ -2,36 +2,129 @@
 #include "podcasts/podcasts.h"
 
 #include "feeds/episode.h"
+#include "library/database.h"
+#include "library/library_store.h"
+#include "podcasts/library_move.h"
 
+#include <QPointer>
+
+#include <algorithm>
 #include <utility>
 
 namespace tolvanir {
 
-Podcasts::Podcasts(SubscriptionsFile subscriptions, FeedCache cache, EpisodeFiles files)
-    : m_subscriptionsFile(std::move(subscriptions)), m_cache(std::move(cache)), m_files(std::move(files))
+// What the reading gives the lists: the library, the subscriptions, and
+// every show's items newest first, marked for the download folder.
+struct Podcasts::Read {
+    std::unique_ptr<LibraryStore> library;
+    SubscriptionsFile::Load subscriptions;
+    QList<StoredShow> shows;
+    QList<QList<EpisodeItem>> items;  // by show
+    EpisodeFiles files;
+    QStringList errors;
+};
+
+Podcasts::Podcasts(SubscriptionsFile subscriptions, FeedCache cache, EpisodeFiles files, QString libraryPath)
+    : m_subscriptionsFile(std::move(subscriptions)), m_cache(std::move(cache)), m_files(std::move(files)),
+      m_libraryPath(std::move(libraryPath))
 {
 }
 
+Podcasts::~Podcasts()
+{
+    if (m_worker.valid())
+        m_worker.wait();
+}
+
+namespace {
+
+// A show's episodes as its list shows them: newest first (those of one
+// moment in the order they came), each with its marker and flags.
+QList<EpisodeItem> itemsOf(const QList<StoredEpisode>& episodes, const EpisodeFiles::SavedCheck& saved)
+{
+    QList<EpisodeItem> items;
+    items.reserve(episodes.size());
+    for (const StoredEpisode& stored : episodes) {
+        items.append(EpisodeItem{stored.episode, saved.isSaved(stored.episode.audioUrl) ? Marker::Saved : Marker::None,
+                                 stored.flags, QString()});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const EpisodeItem& a, const EpisodeItem& b) { return newerThan(a.episode, b.episode); });
+    return items;
+}
+
+}  // namespace
+
 // Touches nothing of this object: it runs on a thread of its own.
-Podcasts::Read Podcasts::read(const SubscriptionsFile& subscriptions, const FeedCache& cache, EpisodeFiles files)
+Podcasts::Read Podcasts::read(const SubscriptionsFile& subscriptions, const FeedCache& cache, EpisodeFiles files,
+                              const QString& libraryPath, const QString& downloadFolder,
+                              const std::function<void(int, int)>& progress)
 {
     Read out;
+    OpenedLibrary opened = openLibrary(libraryPath);
+    if (!opened.notice.isEmpty())
+        out.errors.append(opened.notice);
+    out.library = std::make_unique<LibraryStore>(std::move(opened.db));
     out.subscriptions = subscriptions.load();
-    out.recordError = files.load();
-    out.files = std::move(files);
-    out.episodes.reserve(out.subscriptions.subscriptions.size());
-    for (const Subscription& subscription : out.subscriptions.subscriptions) {
-        const auto cached = cache.load(subscription.url);
-        out.episodes.append(cached ? cached->feed.episodes : QList<Episode>());
+    if (!out.subscriptions.error.isEmpty())
+        out.errors.append(out.subscriptions.error);
+    if (!out.library->isMoved()) {
+        const QString recordError = files.load();
+        if (!recordError.isEmpty())
+            out.errors.append(recordError);
+        const QString error = moveIntoLibrary(*out.library, out.subscriptions.subscriptions, cache, files, progress);
+        if (!error.isEmpty())
+            out.errors.append(error);
     }
+    // The file is the subscriptions' own; when it cannot be read, the
+    // library still knows them.
+    if (out.subscriptions.ok)
+        out.library->setSubscriptions(out.subscriptions.subscriptions);
+    else
+        out.subscriptions.subscriptions = out.library->subscriptions();
+    files.keepIn(out.library.get());
+    files.takeEntries(out.library->savedFiles());
+    out.shows = out.library->shows();
+    const EpisodeFiles::SavedCheck saved = files.savedCheck(downloadFolder);
+    out.items.reserve(out.shows.size());
+    for (StoredShow& show : out.shows) {
+        out.items.append(itemsOf(show.episodes, saved));
+        show.episodes.clear();
+    }
+    out.files = std::move(files);
     return out;
 }
 
-void Podcasts::readAhead()
+void Podcasts::readAhead(const QString& downloadFolder)
 {
     if (m_open || m_reading.valid())
         return;
-    m_reading = std::async(std::launch::async, &Podcasts::read, m_subscriptionsFile, m_cache, m_files);
+    m_readFolder = downloadFolder;
+    QPointer<Podcasts> self(this);
+    const auto progress = [self](int done, int total) {
+        QMetaObject::invokeMethod(self, [self, done, total] {
+            if (self)
+                Q_EMIT self->readingProgress(done, total);
+        }, Qt::QueuedConnection);
+    };
+    // The reading is there before its end is told: whoever hears readFinished()
+    // finds it read.
+    std::promise<std::unique_ptr<Read>> promise;
+    m_reading = promise.get_future();
+    m_worker = std::async(std::launch::async, [self, progress, downloadFolder, promise = std::move(promise),
+                                               subscriptions = m_subscriptionsFile, cache = m_cache, files = m_files,
+                                               path = m_libraryPath]() mutable {
+        promise.set_value(std::make_unique<Read>(read(subscriptions, cache, files, path, downloadFolder, progress)));
+        QMetaObject::invokeMethod(self, [self] {
+            if (self)
+                Q_EMIT self->readFinished();
+        }, Qt::QueuedConnection);
+    });
+}
+
+bool Podcasts::isReadingAhead() const
+{
+    return !m_open && m_reading.valid() && m_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 QString Podcasts::open(const QString& downloadFolder)
@@ -45,19 +138,53 @@ void Podcasts::fill(const QString& downloadFolder)
     if (m_open)
         return;
     m_open = true;
-    Read done = m_reading.valid() ? m_reading.get() : read(m_subscriptionsFile, m_cache, m_files);
+    if (m_reading.valid()) {
+        std::unique_ptr<Read> done = m_reading.get();
+        takeRead(*done, downloadFolder);
+        return;
+    }
+    m_readFolder = downloadFolder;
+    Read done = read(m_subscriptionsFile, m_cache, m_files, m_libraryPath, downloadFolder, {});
+    takeRead(done, downloadFolder);
+}
+
+void Podcasts::takeRead(Read& done, const QString& downloadFolder)
+{
+    m_library = std::move(done.library);
+    m_library->setEpisodeChanged([this](const QString& feedUrl, const QString& identity) {
+        episodeChanged(feedUrl, identity);
+    });
     m_files = std::move(done.files);
     m_subscriptionsReadable = done.subscriptions.ok;
-    QStringList errors;
-    if (!done.subscriptions.error.isEmpty())
-        errors.append(done.subscriptions.error);
-    if (!done.recordError.isEmpty())
-        errors.append(done.recordError);
-    for (qsizetype i = 0; i < done.subscriptions.subscriptions.size(); ++i) {
-        const int row = m_shows.append(done.subscriptions.subscriptions[i]);
-        take(row, done.episodes[i], downloadFolder);
+    // Shows the list has already (added before the reading) keep their place.
+    const QList<Subscription>& subscriptions = done.subscriptions.subscriptions;
+    QHash<QString, qsizetype> stored;
+    for (qsizetype i = 0; i < done.shows.size(); ++i)
+        stored.insert(done.shows[i].subscription.url, i);
+    for (const Subscription& subscription : subscriptions) {
+        int row = m_shows.indexOf(subscription.url);
+        if (row < 0)
+            row = m_shows.append(subscription);
+        const qsizetype i = stored.value(subscription.url, -1);
+        if (i < 0)
+            continue;
+        m_shows.setAutoDownload(row, done.shows[i].autoDownload);
+        if (m_shows.episodes(row).count() == 0)
+            m_shows.episodes(row).adopt(std::move(done.items[i]));
     }
-    m_untold = errors.join(QLatin1Char('\n'));
+    if (downloadFolder != m_readFolder)
+        remark(downloadFolder);
+    m_untold = done.errors.join(QLatin1Char('\n'));
+}
+
+PodcastLibrary* Podcasts::library()
+{
+    return m_library.get();
+}
+
+PlaybackStore* Podcasts::playbackStore()
+{
+    return m_library.get();
 }
 
 Marker Podcasts::savedMarker(const QString& downloadFolder, const Episode& episode) const
@@ -67,10 +194,20 @@ Marker Podcasts::savedMarker(const QString& downloadFolder, const Episode& episo
 
 int Podcasts::take(int show, const QList<Episode>& episodes, const QString& downloadFolder)
 {
+    if (show < 0 || show >= m_shows.count())
+        return 0;
     const EpisodeFiles::SavedCheck saved = m_files.savedCheck(downloadFolder);
-    return m_shows.merge(show, episodes, [&saved](const Episode& episode) {
-        return saved.isSaved(episode.audioUrl) ? Marker::Saved : Marker::None;
-    });
+    const QHash<QString, EpisodeFlags> flags =
+        m_library ? m_library->flagsOf(m_shows.subscription(show).url) : QHash<QString, EpisodeFlags>();
+    return m_shows.merge(
+        show, episodes,
+        [&saved](const Episode& episode) { return saved.isSaved(episode.audioUrl) ? Marker::Saved : Marker::None; },
+        [&flags](const Episode& episode) { return flags.value(episodeIdentity(episode)); });
+}
+
+QString Podcasts::keepReading(const CachedFeed& cached)
+{
+    return m_library ? m_library->keep(cached) : QString();
 }
 
 void Podcasts::remark(const QString& downloadFolder)
@@ -87,7 +224,7 @@ void Podcasts::remark(const QString& downloadFolder)
 
 bool Podcasts::fileDeleted(const QString& folder, const QString& fileName, const QString& downloadFolder)
 {
-    fill(downloadFolder);  // the record as the file holds it, never an empty one written over it
+    fill(downloadFolder);  // the record as the library holds it, never an empty one written over it
     const QString audioUrl = m_files.forgetFile(folder, fileName);
     if (audioUrl.isEmpty())
         return false;
@@ -119,9 +256,107 @@ QString Podcasts::removeShow(int row)
 
 QString Podcasts::saveSubscriptions() const
 {
+    const QList<Subscription> subscriptions = m_shows.subscriptions();
+    const QString kept = m_library ? m_library->setSubscriptions(subscriptions) : QString();
+    QString error;
     if (!m_subscriptionsReadable)
-        return QStringLiteral("購読ファイルが読めなかったため、書き換えません: %1").arg(m_subscriptionsFile.path());
-    return m_subscriptionsFile.save(m_shows.subscriptions());
+        error = QStringLiteral("購読ファイルが読めなかったため、書き換えません: %1").arg(m_subscriptionsFile.path());
+    else
+        error = m_subscriptionsFile.save(subscriptions);
+    return QStringList({error, kept}).join(QLatin1Char('\n')).trimmed();
+}
+
+// ---- what the listener did with the episodes ----
+
+bool Podcasts::setFlags(int show, const QList<int>& rows, bool on, bool heard)
+{
+    if (!m_library || show < 0 || show >= m_shows.count())
+        return false;
+    EpisodeList& list = m_shows.episodes(show);
+    QStringList identities;
+    for (const int row : rows) {
+        if (row < 0 || row >= list.count())
+            return false;
+        identities.append(episodeIdentity(list.episode(row)));
+    }
+    const QString feedUrl = m_shows.subscription(show).url;
+    const bool kept = heard ? m_library->setHeard(feedUrl, identities, on) : m_library->setFresh(feedUrl, identities, on);
+    if (!kept)
+        return false;
+    const auto apply = [&](int row) {
+        EpisodeFlags flags = list.flags(row);
+        (heard ? flags.heard : flags.fresh) = on;
+        list.setFlags(row, flags);
+    };
+    if (rows.isEmpty()) {
+        for (int row = 0; row < list.count(); ++row)
+            apply(row);
+    } else {
+        for (const int row : rows)
+            apply(row);
+    }
+    return true;
+}
+
+bool Podcasts::setFresh(int show, const QList<int>& rows, bool fresh)
+{
+    return setFlags(show, rows, fresh, false);
+}
+
+bool Podcasts::setHeard(int show, const QList<int>& rows, bool heard)
+{
+    return setFlags(show, rows, heard, true);
+}
+
+void Podcasts::episodeUsed(const QString& feedUrl, const QString& audioUrl)
+{
+    const int show = m_shows.indexOf(feedUrl);
+    if (show < 0)
+        return;
+    const int row = m_shows.episodes(show).indexOf(audioUrl);
+    if (row >= 0 && m_shows.episodes(show).flags(row).fresh)
+        setFresh(show, {row}, false);
+}
+
+bool Podcasts::setAutoDownload(int show, bool on)
+{
+    if (!m_library || show < 0 || show >= m_shows.count()
+        || !m_library->setAutoDownload(m_shows.subscription(show).url, on))
+        return false;
+    m_shows.setAutoDownload(show, on);
+    return true;
+}
+
+std::optional<Episode> Podcasts::withNotes(int show, int row)
+{
+    if (show < 0 || show >= m_shows.count() || row < 0 || row >= m_shows.episodes(show).count())
+        return std::nullopt;
+    const Episode& listed = m_shows.episodes(show).episode(row);
+    std::optional<Episode> found =
+        m_library ? m_library->withNotes(m_shows.subscription(show).url, episodeIdentity(listed)) : std::nullopt;
+    return found ? found : std::optional<Episode>(listed);
+}
+
+QList<SearchHit> Podcasts::search(const QString& typed, int limit, bool* ok)
+{
+    if (!m_library) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return m_library->search(typed, limit, ok);
+}
+
+// The player kept a position or marked an episode heard in the library.
+void Podcasts::episodeChanged(const QString& feedUrl, const QString& identity)
+{
+    const int show = m_shows.indexOf(feedUrl);
+    if (show < 0 || !m_library)
+        return;
+    EpisodeList& list = m_shows.episodes(show);
+    const int row = list.indexOfIdentity(identity);
+    if (row >= 0)
+        list.setFlags(row, m_library->flagsOf(feedUrl).value(identity));
 }
 
 }  // namespace tolvanir

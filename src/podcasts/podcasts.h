@@ -3,41 +3,61 @@
 
 #include "feeds/feed_cache.h"
 #include "feeds/subscriptions_file.h"
+#include "library/library_file.h"
+#include "library/podcast_library.h"
 #include "podcasts/episode_files.h"
 #include "podcasts/show_list.h"
 
+#include <QObject>
 #include <QString>
 
 #include <future>
+#include <memory>
 
 namespace tolvanir {
 
+class LibraryStore;
+class PlaybackStore;
 struct Episode;
 
-// The podcasts as the program keeps them for a run: the subscriptions, each
-// show's episodes (read from the feed cache once, then kept in memory and
-// only added to), and the record of the episode files saved. Knows nothing
-// of the network: refreshes bring it what they read.
-class Podcasts {
+// The podcasts as the program keeps them for a run: the subscriptions (the
+// OPML file, which the library keeps in step), each show's episodes with
+// their flags (read from the library once, then kept in memory and only
+// added to), and the record of the episode files saved. Every change of
+// the flags goes to the library first, then to the lists. Knows nothing of
+// the network: refreshes bring it what they read.
+//
+// On the first start with a library, the files of earlier versions (the
+// feed cache, the record of saved files) are read into it once and left
+// where they are.
+class Podcasts : public QObject {
+    Q_OBJECT
 public:
     Podcasts(SubscriptionsFile subscriptions = SubscriptionsFile(), FeedCache cache = FeedCache(),
-             EpisodeFiles files = EpisodeFiles());
+             EpisodeFiles files = EpisodeFiles(), QString libraryPath = defaultLibraryPath());
+    ~Podcasts() override;
 
     ShowList& shows() { return m_shows; }
     const ShowList& shows() const { return m_shows; }
     EpisodeFiles& files() { return m_files; }
     const FeedCache& cache() const { return m_cache; }
     const SubscriptionsFile& subscriptionsFile() const { return m_subscriptionsFile; }
+    const QString& libraryPath() const { return m_libraryPath; }
 
-    // Reads the subscriptions, the record of saved files and every show's
-    // cached episodes on a thread of its own, for open() to take: called at
-    // start, so that the screen opens without reading anything.
-    void readAhead();
+    // Opens the library, moves the earlier files into it when that is due,
+    // reads the subscriptions, the record of saved files and every show's
+    // episodes (marked for the download folder), all on a thread of its
+    // own, for open() to take: called at start, so that the screen opens
+    // without reading anything. readingProgress() tells how far the move
+    // from the earlier files is; readFinished() tells the end.
+    void readAhead(const QString& downloadFolder = QString());
+    // Whether what readAhead() started still runs.
+    bool isReadingAhead() const;
     // The first call fills the lists with the subscriptions and every
-    // show's cached episodes, marked for the download folder (what
-    // readAhead() read, waiting for it if it still reads; read here when it
-    // was not called); later calls fill nothing. Returns what could not be
-    // read, in words, once (empty when all was read or it was told).
+    // show's episodes (what readAhead() read, waiting for it if it still
+    // reads; read here when it was not called); later calls fill nothing.
+    // Returns what could not be read, in words, once (empty when all was
+    // read or it was told).
     QString open(const QString& downloadFolder);
     // The same for a screen that needs the episodes or the record but tells
     // nothing: what could not be read stays for open() to return.
@@ -47,11 +67,19 @@ public:
     // but could not be read, so that what it holds is never lost.
     bool canSaveSubscriptions() const { return m_subscriptionsReadable; }
 
+    // The library and the player's store in it, once the podcasts are
+    // open; null before.
+    PodcastLibrary* library();
+    PlaybackStore* playbackStore();
+
     // The marker of an episode not reserved or being downloaded: "*" when
     // its recorded file is in the folder.
     Marker savedMarker(const QString& downloadFolder, const Episode& episode) const;
-    // Adds what a refresh read of a show; returns how many episodes are new.
+    // Adds what a refresh read of a show (and kept in the library); returns
+    // how many episodes are new to the list.
     int take(int show, const QList<Episode>& episodes, const QString& downloadFolder);
+    // Keeps a feed's reading in the library (a show being added).
+    QString keepReading(const CachedFeed& cached);
 
     // After the download folder changed: every episode "*" by its own
     // recorded file there, none where it is not; "#" and "@" stay.
@@ -66,23 +94,45 @@ public:
     // returns an error in words, empty when it was written.
     QString addShow(const Subscription& subscription, const QList<Episode>& episodes, const QString& downloadFolder);
     QString removeShow(int row);
-    // Writes the subscriptions as the list holds them; an error in words.
+    // Writes the subscriptions as the list holds them, to the file and to
+    // the library; an error in words.
     QString saveSubscriptions() const;
 
+    // The flags of episodes of a show (`rows` empty: all of them), in the
+    // library and the list; false when the library refused.
+    bool setFresh(int show, const QList<int>& rows, bool fresh);
+    bool setHeard(int show, const QList<int>& rows, bool heard);
+    // An episode played or downloaded is no longer new.
+    void episodeUsed(const QString& feedUrl, const QString& audioUrl);
+    bool setAutoDownload(int show, bool on);
+    // An episode with its notes, links and chapters, as the library keeps it.
+    std::optional<Episode> withNotes(int show, int row);
+    // The episodes of every show whose title or notes hold the words.
+    QList<SearchHit> search(const QString& typed, int limit, bool* ok = nullptr);
+
+Q_SIGNALS:
+    // The move from the earlier files: `done` of `total` shows.
+    void readingProgress(int done, int total);
+    void readFinished();
+
 private:
-    struct Read {
-        SubscriptionsFile::Load subscriptions;
-        QList<QList<Episode>> episodes;  // by subscription
-        EpisodeFiles files;
-        QString recordError;
-    };
-    static Read read(const SubscriptionsFile& subscriptions, const FeedCache& cache, EpisodeFiles files);
+    struct Read;
+    static Read read(const SubscriptionsFile& subscriptions, const FeedCache& cache, EpisodeFiles files,
+                     const QString& libraryPath, const QString& downloadFolder,
+                     const std::function<void(int, int)>& progress);
+    void takeRead(Read& done, const QString& downloadFolder);
+    void episodeChanged(const QString& feedUrl, const QString& identity);
+    bool setFlags(int show, const QList<int>& rows, bool on, bool heard);
 
     SubscriptionsFile m_subscriptionsFile;
     FeedCache m_cache;
     EpisodeFiles m_files;
+    QString m_libraryPath;
     ShowList m_shows;
-    std::future<Read> m_reading;
+    std::unique_ptr<LibraryStore> m_library;
+    std::future<std::unique_ptr<Read>> m_reading;
+    std::future<void> m_worker;  // the thread that reads ahead
+    QString m_readFolder;
     bool m_open = false;
     QString m_untold;  // what the filling could not read, until open() returns it
     bool m_subscriptionsReadable = true;

@@ -13,9 +13,13 @@
 namespace tolvanir {
 
 // The shows the listener follows, one line each: the title, the number of
-// episodes and the date of the newest. Each show keeps its episode list.
-// Shows are added and removed as rows, so that a view keeps its place; a
-// show's line changes in place when its episodes do.
+// episodes, of new ones, and the date of the newest. Each show keeps its
+// episode list and whether it downloads its new episodes by itself. Shows
+// are added and removed as rows, so that a view keeps its place; a show's
+// line changes in place when its episodes do. The shows stand in the
+// subscriptions' order, or, sorted by news, those with new episodes first
+// (each part in the subscriptions' order); a view keeps its selection on
+// the same show when they move.
 class ShowList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -29,7 +33,14 @@ public:
     QString text(int row) const;
     // The row of the show with this feed address; -1 when none.
     int indexOf(const QString& url) const;
+    // In the subscriptions' order, whatever the list's.
     QList<Subscription> subscriptions() const;
+    int freshCount(int row) const;
+    bool autoDownload(int row) const;
+    void setAutoDownload(int row, bool on);
+
+    bool isNewsFirst() const { return m_newsFirst; }
+    void setNewsFirst(bool on);
 
     // Appends a show with no episodes yet; returns its row.
     int append(const Subscription& subscription);
@@ -38,7 +49,8 @@ public:
     void setTitle(int row, const QString& title);
 
     // Adds a show's new episodes (see EpisodeList::merge); returns how many.
-    int merge(int row, const QList<Episode>& episodes, const EpisodeList::MarkerOf& markerOf);
+    int merge(int row, const QList<Episode>& episodes, const EpisodeList::MarkerOf& markerOf,
+              const EpisodeList::FlagsOf& flagsOf = {});
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -47,11 +59,17 @@ private:
     struct Show {
         Subscription subscription;
         std::unique_ptr<EpisodeList> episodes;
+        qint64 position = 0;  // in the subscriptions
+        bool autoDownload = false;
     };
     bool has(int row) const { return row >= 0 && row < count(); }
     void lineChanged(int row);
+    void freshCountChanged(const EpisodeList* list);
+    void sortShows();
 
     std::vector<std::unique_ptr<Show>> m_shows;
+    qint64 m_nextPosition = 0;
+    bool m_newsFirst = false;
 };
 
 }  // namespace tolvanir

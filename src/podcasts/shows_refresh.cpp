@@ -3,11 +3,13 @@
 
 #include "podcasts/podcasts.h"
 
+#include <QSet>
+
 namespace tolvanir {
 
 ShowsRefresh::ShowsRefresh(Podcasts& podcasts, WebClient& web, RefreshSettings settings, QString downloadFolder)
     : m_podcasts(podcasts), m_downloadFolder(std::move(downloadFolder)),
-      m_refresh(std::make_unique<FeedRefresh>(web, podcasts.cache(), podcasts.shows().subscriptions(), settings))
+      m_refresh(std::make_unique<FeedRefresh>(web, *podcasts.library(), podcasts.shows().subscriptions(), settings))
 {
     connect(m_refresh.get(), &FeedRefresh::feedFinished, this, &ShowsRefresh::feedFinished);
     connect(m_refresh.get(), &FeedRefresh::finished, this, [this] {
@@ -47,8 +49,23 @@ void ShowsRefresh::feedFinished(int index)
 {
     const FeedState& feed = m_refresh->feeds().at(index);
     const int row = m_podcasts.shows().indexOf(feed.subscription.url);
-    if (row >= 0 && (feed.status == FeedState::Status::Fresh || feed.status == FeedState::Status::Unchanged))
-        m_newEpisodes += m_podcasts.take(row, feed.episodes, m_downloadFolder);
+    if (row < 0 || (feed.status != FeedState::Status::Fresh && feed.status != FeedState::Status::Unchanged))
+        return;
+    const EpisodeList& list = m_podcasts.shows().episodes(row);
+    QSet<QString> before;
+    if (m_podcasts.shows().autoDownload(row)) {
+        for (int i = 0; i < list.count(); ++i)
+            before.insert(episodeIdentity(list.episode(i)));
+    }
+    const int added = m_podcasts.take(row, feed.episodes, m_downloadFolder);
+    m_newEpisodes += added;
+    if (added == 0 || !m_podcasts.shows().autoDownload(row))
+        return;
+    for (int i = 0; i < list.count(); ++i) {
+        const Episode& episode = list.episode(i);
+        if (list.flags(i).fresh && !before.contains(episodeIdentity(episode)))
+            m_automatic.append({feed.subscription.url, episode.audioUrl});
+    }
 }
 
 QString refreshDoneText(int newEpisodes)

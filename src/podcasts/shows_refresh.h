@@ -13,9 +13,10 @@ namespace tolvanir {
 class Podcasts;
 class WebClient;
 
-// One refresh of every show, in the background: each feed's new episodes
-// are added to its show as soon as the feed is in (rows inserted, nothing
-// moved), and what failed is gathered to be told once at the end.
+// One refresh of every show, in the background: each feed's reading is kept
+// in the library and its new episodes are added to its show as soon as the
+// feed is in (rows inserted, nothing moved), and what failed is gathered to
+// be told once at the end. The podcasts must be open.
 class ShowsRefresh : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
     bool isFinished() const;
 
     int newEpisodes() const { return m_newEpisodes; }
+    // The new episodes of the shows that download theirs by themselves:
+    // (feed address, audio address), show by show, newest first.
+    const QList<std::pair<QString, QString>>& automaticDownloads() const { return m_automatic; }
     // Each failed feed as "title: reason", in show order.
     const QStringList& failures() const { return m_failures; }
 
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<FeedRefresh> m_refresh;
     int m_newEpisodes = 0;
     QStringList m_failures;
+    QList<std::pair<QString, QString>> m_automatic;
 };
 
 // "更新完了　新しいエピソード 3 件".

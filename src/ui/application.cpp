@@ -62,9 +62,30 @@ bool Application::start()
     m_main->load();
     m_main->show();
     m_splash->hide();
-    m_podcasts->readAhead();
+    startPodcasts();
     m_main->tellDownloadFolderProblem();
     return true;
+}
+
+// The podcasts are read ahead (a first start moves the earlier files into
+// the library, its progress shown), refreshed every few hours, and the new
+// episodes of the shows that download by themselves handed to the batch.
+void Application::startPodcasts()
+{
+    m_podcastWork = std::make_unique<PodcastWork>(m_context, *m_podcasts);
+    QObject::connect(m_podcastWork.get(), &PodcastWork::automaticDownloadsFound, &m_main->controller(),
+                     &AppController::downloadAutomatically);
+    QObject::connect(m_podcasts.get(), &Podcasts::readingProgress, m_main.get(), [this](int done, int total) {
+        m_main->setProgress(done < total ? done : 0, done < total ? total : 0);
+    });
+    // Once read, the library keeps the player's positions too.
+    QObject::connect(m_podcasts.get(), &Podcasts::readFinished, m_main.get(), [this] {
+        m_podcasts->fill(m_context.prefs.downloadFolder());
+        if (m_player && m_podcasts->playbackStore())
+            m_player->setStore(m_podcasts->playbackStore());
+    });
+    m_podcasts->readAhead(m_context.prefs.downloadFolder());
+    m_podcastWork->startPeriodicRefresh();
 }
 
 // The player, its window and the desktop's media keys. The positions go to
@@ -133,7 +154,6 @@ void Application::closeFilesScreen()
 void Application::openPodcastsScreen()
 {
     if (!m_podcastsWindow) {
-        m_podcastWork = std::make_unique<PodcastWork>(m_context, *m_podcasts);
         m_podcastsWindow = std::make_unique<PodcastsWindow>(m_context, *m_podcasts, m_main->controller(),
                                                             *m_podcastWork, [this] { closePodcastsScreen(); });
         m_podcastsWindow->setPlayerScreenOpener([this] { openPlayerScreen(); });

@@ -55,6 +55,7 @@ public:
     void openPlayerScreen();
 
 private:
+    void startPodcasts();
     void startPlayer();
     QWidget* shownWindow() const;
     void closeFilesScreen();
@@ -69,7 +70,7 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<FilesWindow> m_files;
     // The podcast screen is kept for the whole run, as the podcasts are: its
-    // lists are read from the cache once and only added to afterwards.
+    // lists are read from the library once and only added to afterwards.
     std::unique_ptr<PodcastWork> m_podcastWork;
     std::unique_ptr<PodcastsWindow> m_podcastsWindow;
     // The positions: kept in memory until the library's database is here.

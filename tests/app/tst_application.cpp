@@ -20,13 +20,26 @@ using namespace tolvanir;
 class TestApplication : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void startsIntoMainWindow();
     void secondInstanceRefused();
     void filesScreenSwitch();
     void unreadableSettingsKept();
     void missingDownloadFolderToldAtStart_data();
     void missingDownloadFolderToldAtStart();
+
+private:
+    QTemporaryDir m_home;
 };
+
+// Nothing the program reads or writes by default (the podcasts' files and
+// library among them) lands outside the test.
+void TestApplication::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
+}
 
 void TestApplication::startsIntoMainWindow()
 {

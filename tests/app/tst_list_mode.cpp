@@ -77,6 +77,7 @@ ListRun TestListMode::run(const QStringList& more)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
+    env.insert("XDG_DATA_HOME", m_home->filePath("data"));
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     process.setProcessEnvironment(env);

@@ -33,7 +33,7 @@ Episode episode(const QString& when, const QString& title, const QString& audio)
 struct EpisodeHarness : PlaybackHarness {
     EpisodeHarness()
         : podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                   EpisodeFiles(config.filePath("episodes.json")))
+                   EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"))
     {
         controller.setPodcasts(&podcasts);
         env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
@@ -54,6 +54,23 @@ struct EpisodeHarness : PlaybackHarness {
 
     QString line(int show, int row) const { return podcasts.shows().episodes(show).text(row); }
 
+    // The podcasts opened on a library of their own, with no subscription:
+    // a show added here is kept there, its first episode new.
+    int addKeptShow(const QString& title, const QList<Episode>& episodes)
+    {
+        if (!podcasts.isOpen()) {
+            SubscriptionsFile(config.filePath("subs.opml")).save({});
+            podcasts.fill(folder.path());
+        }
+        const QString url = "https://" + title.toLower() + ".example/feed/";
+        podcasts.keepReading(CachedFeed{url, QByteArray(), QByteArray(), Feed{title, episodes}});
+        podcasts.addShow({title, url}, episodes, folder.path());
+        return podcasts.shows().indexOf(url);
+    }
+
+    // Free space of the download folder's volume, in megabytes.
+    void setFreeMegabytes(qint64 megabytes) { env.disk.info = ClusterInfo{1, 1024, megabytes * 1024}; }
+
     QTemporaryDir config;
     Podcasts podcasts;
 };
@@ -72,6 +89,10 @@ private Q_SLOTS:
     void cancelled();
     void cutOffEpisodeResumed();
     void exitStopsTheEpisodesBatch();
+    void usedEpisodesAreNoLongerNew_data();
+    void usedEpisodesAreNoLongerNew();
+    void automaticDownloadsKeepTheFreeSpace();
+    void automaticDownloadsOnlyInModeTwo();
 };
 
 void TestEpisodeDownload::savedUnderItsOwnName()
@@ -280,6 +301,85 @@ void TestEpisodeDownload::exitStopsTheEpisodesBatch()
     QVERIFY(!QFile::exists(h.saved("slow.mp3")));
     QTest::qWait(100);
     QVERIFY(!h.audioRequests().contains("/n/next.mp3"));
+}
+
+void TestEpisodeDownload::usedEpisodesAreNoLongerNew_data()
+{
+    QTest::addColumn<DownloadMode>("mode");
+    QTest::addColumn<bool>("batch");  // downloaded by the batch of reservations
+    QTest::newRow("played by address") << DownloadMode::Open << false;
+    QTest::newRow("downloaded and played") << DownloadMode::IndividualNames << false;
+    QTest::newRow("downloaded by the batch") << DownloadMode::IndividualNames << true;
+}
+
+void TestEpisodeDownload::usedEpisodesAreNoLongerNew()
+{
+    QFETCH(DownloadMode, mode);
+    QFETCH(bool, batch);
+    EpisodeHarness h;
+    h.env.context.prefs.setDownloadMode(mode);
+    const QString other = h.serve("/o/other.mp3", 60000);
+    const QString used = h.serve("/u/used.mp3", 60000);
+    const int show = h.addKeptShow("Kern", {episode("2025-04-12T09:00:00Z", "U", used),
+                                            episode("2025-04-05T09:00:00Z", "O", other)});
+    QCOMPARE(h.line(show, 0), QString("新 2025-04-12(土) U　1:15:01"));
+    if (batch) {
+        h.controller.reserveEpisode(show, 0);
+        h.chooseEpisode(show, 1);
+    } else {
+        h.chooseEpisode(show, 0);
+    }
+    QVERIFY(!h.podcasts.shows().episodes(show).flags(0).fresh);
+    QVERIFY(!h.podcasts.library()->flagsOf("https://kern.example/feed/").value(used).fresh);
+}
+
+// The new episodes of a show that downloads them by itself are reserved
+// and downloaded at once; one that would leave less free space than the
+// setting asks for stays reserved, and that is told once.
+void TestEpisodeDownload::automaticDownloadsKeepTheFreeSpace()
+{
+    EpisodeHarness h;
+    h.env.context.settings.iniWrite("aki", "1024");
+    h.setFreeMegabytes(2000);
+    const QString small = h.serve("/a/small.mp3", 60000);
+    const QString big = h.serve("/a/big.mp3", 60000);
+    const QString big2 = h.serve("/a/big2.mp3", 60000);
+    Episode fits = episode("2025-04-12T09:00:00Z", "small", small);
+    fits.length = 100 * 1024 * 1024;
+    Episode tooBig = episode("2025-04-05T09:00:00Z", "big", big);
+    tooBig.length = 1500 * 1024 * 1024;
+    Episode alsoBig = episode("2025-03-29T09:00:00Z", "big2", big2);
+    alsoBig.length = 1200 * 1024 * 1024;
+    const int show = h.addKeptShow("Auto", {fits, tooBig, alsoBig});
+    const QString feed = h.podcasts.shows().subscription(show).url;
+    h.controller.downloadAutomatically({{feed, small}, {feed, big}, {feed, big2}});
+    h.settle();
+    QCOMPARE(h.audioRequests(), QStringList{"/a/small.mp3"});
+    QVERIFY(h.line(show, 0).endsWith('*'));
+    QVERIFY(h.line(show, 1).endsWith('#'));
+    QVERIFY(h.line(show, 2).endsWith('#'));
+    QCOMPARE(h.env.clipboard.texts.count("保存先の空き容量が 1 GB を下回るため、自動ダウンロードを止めました"), 1);
+    QVERIFY(h.env.opener.opened.isEmpty());  // nothing is played
+
+    // With room again, the next refresh's end takes them.
+    h.setFreeMegabytes(10000);
+    h.controller.downloadAutomatically({});
+    h.settle();
+    QVERIFY(h.line(show, 1).endsWith('*'));
+    QVERIFY(h.line(show, 2).endsWith('*'));
+}
+
+void TestEpisodeDownload::automaticDownloadsOnlyInModeTwo()
+{
+    EpisodeHarness h;
+    h.env.context.prefs.setDownloadMode(DownloadMode::TempFile);
+    h.setFreeMegabytes(10000);
+    const QString url = h.serve("/a/x.mp3", 60000);
+    const int show = h.addKeptShow("Auto", {episode("2025-04-12T09:00:00Z", "x", url)});
+    h.controller.downloadAutomatically({{h.podcasts.shows().subscription(show).url, url}});
+    h.settle();
+    QVERIFY(h.audioRequests().isEmpty());
+    QCOMPARE(h.line(show, 0), QString("新 2025-04-12(土) x　1:15:01"));
 }
 
 QTEST_GUILESS_MAIN(TestEpisodeDownload)

@@ -31,7 +31,7 @@ Episode episode(const QString& when, const QString& title, const QString& audio)
 struct ListeningHarness : PlaybackHarness {
     ListeningHarness()
         : podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                   EpisodeFiles(config.filePath("episodes.json")))
+                   EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"))
     {
         EngineSettings engine;
         engine.audioOutput = "null";

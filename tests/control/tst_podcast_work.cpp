@@ -43,7 +43,7 @@ struct WorkHarness {
     WorkHarness()
         : env(settings.path()),
           podcasts(SubscriptionsFile(settings.filePath("subs.opml")), FeedCache(settings.filePath("cache")),
-                   EpisodeFiles(settings.filePath("episodes.json")))
+                   EpisodeFiles(settings.filePath("episodes.json")), settings.filePath("tolvanir.sqlite"))
     {
         env.context.svc.web = &client;
         env.context.prefs.readModes();  // announcements on the clipboard
@@ -85,6 +85,9 @@ private Q_SLOTS:
     void subscriptionRefused();
     void removalAsksAndKeepsFiles();
     void opmlOutAndIn();
+    void periodicRefresh();
+    void marksToldAndKept();
+    void newEpisodesOfAutomaticShows();
 };
 
 // The cached episodes at once; the refresh from the event loop; the feeds
@@ -110,10 +113,11 @@ void TestPodcastWork::firstOpenRefreshesWithOneFailureAnnouncement()
     QVERIFY2(failures.contains("\nForigita: "), qPrintable(failures));
     QVERIFY(h.env.dialogs.messages.isEmpty());  // never a box per feed
 
+    // A show's first reading: only its newest episode is new.
     const EpisodeList& kern = h.podcasts.shows().episodes(0);
-    QCOMPARE(kern.text(0), QString("2025-04-13(日) Kern 13　1:15:01"));
+    QCOMPARE(kern.text(0), QString("新 2025-04-13(日) Kern 13　1:15:01"));
     QCOMPARE(kern.text(1), QString("2025-04-06(日) Kern 06　1:15:01"));
-    QCOMPARE(h.podcasts.shows().text(0), QString("Kern.punkto　2件　最新 2025-04-13(日)"));
+    QCOMPARE(h.podcasts.shows().text(0), QString("Kern.punkto　2件　新着 1　最新 2025-04-13(日)"));
 
     // A second opening in the run reads nothing and refreshes nothing.
     h.work.open();
@@ -166,7 +170,7 @@ void TestPodcastWork::subscriptionByPageAddress()
     QFile saved(h.settings.filePath("subs.opml"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(readOpml(saved.readAll()).subscriptions, h.podcasts.shows().subscriptions());
-    QVERIFY(h.podcasts.cache().load(h.server.url("/feed.xml")).has_value());
+    QVERIFY(h.podcasts.library()->lastReading(h.server.url("/feed.xml")).has_value());
 }
 
 void TestPodcastWork::subscriptionRefused_data()
@@ -246,6 +250,86 @@ void TestPodcastWork::opmlOutAndIn()
 
     h.work.importOpml(h.settings.filePath("none.opml"));
     QVERIFY(h.env.dialogs.messages.last().startsWith("OPMLファイルを読めません: "));
+}
+
+// Every so often while the program runs, each refresh told as one asked for.
+void TestPodcastWork::periodicRefresh()
+{
+    WorkHarness h;
+    h.server.set("/kern/", document(feed("Kern", {"06"})));
+    h.subscribe({{"Kern.punkto", h.server.url("/kern/")}});
+    QSignalSpy finished(&h.work, &PodcastWork::refreshFinished);
+    h.work.setRefreshInterval(std::chrono::milliseconds(200));
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() >= 2; }, 30000));
+    h.work.setRefreshInterval(std::chrono::milliseconds(0));
+    QTest::qWait(50);
+    const qsizetype after = finished.size();
+    QTest::qWait(600);
+    QCOMPARE(finished.size(), after);
+    QCOMPARE(h.env.clipboard.texts.mid(0, 4),
+             (QStringList{"更新開始", "更新完了　新しいエピソード 1 件", "更新開始", "更新完了　新しいエピソード 0 件"}));
+    QVERIFY(h.podcasts.isOpen());
+    // The setting: 0 is never.
+    h.env.context.settings.iniWrite("koshin", "0");
+    h.work.startPeriodicRefresh();
+    QTest::qWait(400);
+    QCOMPARE(finished.size(), after);
+}
+
+void TestPodcastWork::marksToldAndKept()
+{
+    WorkHarness h;
+    h.server.set("/kern/", document(feed("Kern", {"06", "13", "20"})));
+    h.subscribe({{"Kern.punkto", h.server.url("/kern/")}});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    h.server.set("/kern/", document(feed("Kern", {"06", "13", "20", "27"})));
+    h.work.refresh();
+    QVERIFY(h.refreshed());
+    const EpisodeList& kern = h.podcasts.shows().episodes(0);
+    QCOMPARE(kern.freshCount(), 2);
+    h.env.clipboard.texts.clear();
+    h.work.markFresh(0, 0, false);
+    h.work.markHeard(0, 1, true);
+    h.work.markHeard(0, -1, true);
+    h.work.markHeard(0, 2, false);
+    h.work.markFresh(0, -1, false);
+    QCOMPARE(h.env.clipboard.texts,
+             (QStringList{"新着の印を消しました", "済の印を付けました", "番組のすべてのエピソードに済の印を付けました",
+                          "済の印を消しました", "番組のすべてのエピソードの新着の印を消しました"}));
+    QCOMPARE(kern.text(0), QString("2025-04-27(日) Kern 27　1:15:01済"));
+    QCOMPARE(kern.text(2), QString("2025-04-13(日) Kern 13　1:15:01"));
+    const QHash<QString, EpisodeFlags> kept = h.podcasts.library()->flagsOf(h.server.url("/kern/"));
+    QCOMPARE(kept.value("https://audio.example/Kern/27.mp3"), (EpisodeFlags{false, true}));
+    QCOMPARE(kept.value("https://audio.example/Kern/13.mp3"), (EpisodeFlags{false, false}));
+    // Sorted by news, and kept in the settings.
+    h.work.setNewsFirst(true);
+    QVERIFY(h.podcasts.shows().isNewsFirst());
+    QCOMPARE(h.env.context.settings.iniRead("shinchaku", "0"), QString("1"));
+}
+
+// A show that downloads by itself: the new episodes of a refresh are handed
+// on at its end; the shows that do not, never.
+void TestPodcastWork::newEpisodesOfAutomaticShows()
+{
+    WorkHarness h;
+    h.server.set("/auto/", document(feed("Auto", {"06"})));
+    h.server.set("/mana/", document(feed("Mana", {"06"})));
+    h.subscribe({{"Auto", h.server.url("/auto/")}, {"Mana", h.server.url("/mana/")}});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    h.work.setAutoDownload(0, true);
+    QCOMPARE(h.env.clipboard.texts.last(), QString("「Auto」の新しいエピソードを自動でダウンロードします"));
+    QVERIFY(h.podcasts.library()->shows()[0].autoDownload);
+    h.server.set("/auto/", document(feed("Auto", {"06", "13", "20"})));
+    h.server.set("/mana/", document(feed("Mana", {"06", "13"})));
+    QSignalSpy found(&h.work, &PodcastWork::automaticDownloadsFound);
+    h.work.refresh();
+    QVERIFY(h.refreshed());
+    QCOMPARE(found.size(), 1);
+    const auto episodes = found[0][0].value<QList<std::pair<QString, QString>>>();
+    QCOMPARE(episodes, (QList<std::pair<QString, QString>>{{h.server.url("/auto/"), "https://audio.example/Auto/20.mp3"},
+                                                           {h.server.url("/auto/"), "https://audio.example/Auto/13.mp3"}}));
 }
 
 QTEST_GUILESS_MAIN(TestPodcastWork)

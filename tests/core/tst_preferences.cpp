@@ -48,6 +48,9 @@ private Q_SLOTS:
     void announcementModeWrittenOnlyOnChange();
     void downloadFolderWritten();
     void unreadableFileNeverWritten();
+    void podcastSettings_data();
+    void podcastSettings();
+    void podcastSettingsWrittenAsNewKeys();
     void playerSettings();
 };
 
@@ -171,6 +174,46 @@ void TestPreferences::unreadableFileNeverWritten()
     f.prefs.setAnnouncementMode(AnnouncementMode::Speech);
     f.prefs.setDownloadFolder(f.dir.path());
     QVERIFY(!QFile::exists(f.settings.path()));
+}
+
+void TestPreferences::podcastSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<qint64>("megabytes");
+    QTest::addColumn<bool>("newsFirst");
+    QTest::newRow("none stored") << QByteArray("[TOLVANIR]\nmp3= 2\n") << 6 << qint64(1024) << false;
+    QTest::newRow("stored") << QByteArray("[TOLVANIR]\nkoshin= 12\naki= 512\nshinchaku= 1\n") << 12 << qint64(512) << true;
+    QTest::newRow("zero") << QByteArray("[TOLVANIR]\nkoshin=0\naki=0\nshinchaku=0\n") << 0 << qint64(0) << false;
+    QTest::newRow("out of range") << QByteArray("[TOLVANIR]\nkoshin=169\naki=-1\nshinchaku=2\n") << 6 << qint64(1024) << false;
+    QTest::newRow("no numbers") << QByteArray("[TOLVANIR]\nkoshin=ses\naki=1.5\nshinchaku=jes\n") << 6 << qint64(1024)
+                                << false;
+}
+
+void TestPreferences::podcastSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, hours);
+    QFETCH(qint64, megabytes);
+    QFETCH(bool, newsFirst);
+    PreferencesFile f;
+    f.write(file);
+    QCOMPARE(f.prefs.refreshHours(), hours);
+    QCOMPARE(f.prefs.freeSpaceMegabytes(), megabytes);
+    QCOMPARE(f.prefs.showsNewsFirst(), newsFirst);
+}
+
+// New keys of their own; every other line keeps its bytes.
+void TestPreferences::podcastSettingsWrittenAsNewKeys()
+{
+    PreferencesFile f;
+    f.write("; notoj\r\n[TOLVANIR]\r\nmp3= 2\r\nmes= 3\r\nhozon=/home/radio\r\n");
+    f.prefs.setRefreshHours(3);
+    f.prefs.setFreeSpaceMegabytes(2048);
+    f.prefs.setShowsNewsFirst(true);
+    QCOMPARE(f.text(), QByteArray("; notoj\r\n[TOLVANIR]\r\nmp3= 2\r\nmes= 3\r\nhozon=/home/radio\r\n"
+                                  "koshin= 3\r\naki= 2048\r\nshinchaku= 1\r\n"));
+    QCOMPARE(f.prefs.refreshHours(), 3);
 }
 
 // The player's two settings: new keys, written only when changed, so a file

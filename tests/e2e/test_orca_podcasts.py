@@ -8,7 +8,8 @@ its speech, with the program's own announcements, goes to the speech service
 stand-in. On the first start Alt+P; Orca reads the show list, the program
 says the refresh's end and names the dead feeds in one announcement; Down to
 Kern.punkto and Right, Orca reads its episodes with date, title and
-duration; Enter saves the newest; Alt+R, then Alt+M: Orca reads the saved
+duration; Enter saves the newest; i opens its notes and Orca reads them line
+by line, Esc comes back to its line; Alt+R, then Alt+M: Orca reads the saved
 episode's line on the saved-file screen.
 
 usage: test_orca_podcasts.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
@@ -87,6 +88,25 @@ def check(session, bus, ears):
     episodes = find_list(bus, window, e2e.EPISODE_LIST)
     wait_until("the saved mark", 10, lambda: lines(bus, episodes)[0] == e2e.KERN_LINES[0] + "*")
     log(f"Enter: the program said {ears.program()}; the file is there, the line marked '*'")
+
+    # i: the episode's notes, read line by line; Esc: the same line again.
+    ears.start()
+    press("i")
+    ears.wait_orca("the notes' first line", 10, lambda said: "Kern.punkto 124" in said)
+    log(f"i: Orca said {ears.orca()}")
+    ears.start()
+    press("Down")
+    ears.wait_orca("the notes' second line", 10, lambda said: "2025-04-12(土)" in said and "1:15:01" in said)
+    log(f"Down: Orca said {ears.orca()}")
+    ears.start()
+    press("Down")
+    press("Down")
+    ears.wait_orca("the notes themselves", 10, lambda said: "Pri la kongresoj de la jaro." in said)
+    log(f"Down, Down: Orca said {ears.orca()}")
+    ears.start()
+    press("Escape")
+    ears.wait_orca("the episode's line again", 10, lambda said: "2025-04-12(土) Kern.punkto 124" in said)
+    log(f"Esc: Orca said {ears.orca()}")
 
     # Alt+R, then Alt+M: Orca reads the saved episode on the saved-file screen.
     ears.start()

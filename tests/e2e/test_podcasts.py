@@ -21,7 +21,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_frame as e2e  # noqa: E402
 from e2e_frame import TestFailure, log, wait_until  # noqa: E402
 
-WHOLE_TEST_SECONDS = 110
+WHOLE_TEST_SECONDS = 150
+NOTES_TITLE = "tolvanir\u3000内容"
+# The two episodes the later Kern.punkto feed adds, newest first.
+LATER_LINES = ["2025-04-26(土) Kern.punkto 126 \u2013 Vojaĝoj\u30000:45:00",
+               "2025-04-19(土) Kern.punkto 125 \u2013 Cerbo kaj lingvoj\u30000:52:10"]
 
 
 def start_with_podcasts(args, folder, processes, mes):
@@ -104,7 +108,9 @@ def check(session, feeds, bus, program):
     episodes = find_list(bus, window, e2e.EPISODE_LIST)
     wait_until("the focus in the episode list", 10,
                lambda: running() and bus.has(episodes, bus.pyatspi.STATE_FOCUSED))
-    read = wait_until("Kern.punkto's episodes", 10, lambda: lines(bus, episodes) == e2e.KERN_LINES and lines(bus, episodes))
+    # A show's first reading: only its newest episode is new.
+    first_lines = ["新 " + e2e.KERN_LINES[0]] + e2e.KERN_LINES[1:]
+    read = wait_until("Kern.punkto's episodes", 10, lambda: lines(bus, episodes) == first_lines and lines(bus, episodes))
     log(f"the episode list reads {read}")
 
     # Enter: the newest episode into the download folder, marked "*".
@@ -130,6 +136,8 @@ def check(session, feeds, bus, program):
         raise TestFailure(f"F1 said {report!r}")
     log(f"F1 said {report!r}")
 
+    check_library(session, feeds, bus, window, shows, episodes, running)
+
     # Alt+R: the main window again; Alt+M: the episode among the saved files.
     e2e.type_keys(e2e.PODCASTS_TITLE, "alt+r")
     wait_until("the main window again", 15, lambda: running() and bus.showing(bus.main_window()))
@@ -139,6 +147,82 @@ def check(session, feeds, bus, program):
     wait_until(f"{e2e.KERN_AUDIO_NAME} on the saved-file screen", 10,
                lambda: any(t.startswith(e2e.KERN_AUDIO_NAME + " ") for t in lines(bus, files)))
     log(f"the saved-file screen lists {e2e.KERN_AUDIO_NAME}")
+
+
+def holds_focus(bus, acc):
+    """The list, or one of its lines, has the focus."""
+    focused = bus.pyatspi.STATE_FOCUSED
+    return bus.has(acc, focused) or any(bus.has(c, focused) for c in bus.children(acc))
+
+
+def find_dialog(bus, running, title):
+    def probe():
+        running()
+        for w in bus.windows():
+            if w.getRole() == bus.pyatspi.ROLE_DIALOG and w.name == title and bus.showing(w):
+                return w
+        return None
+    return wait_until(f"the dialog {title!r}", 15, probe)
+
+
+def text_of(bus, window, name):
+    """The whole text of the text control of that name in the window."""
+    p = bus.pyatspi
+
+    def probe():
+        found = [acc for acc in bus.descendants(window) if acc.getRole() == p.ROLE_TEXT and acc.name == name]
+        return found[0] if found else None
+    control = wait_until(f"the text {name!r}", 10, probe)
+    text = control.queryText()
+    return control, text.getText(0, text.characterCount)
+
+
+def check_library(session, feeds, bus, window, shows, episodes, running):
+    """Alt+U: two new episodes, 新着 2; "i": the notes and chapters; Esc:
+    back on the same line; Ctrl+F "cerbo": the episode found."""
+    with open(os.path.join(session.fixtures, "podcasts", "kern-punkto-later.xml"), "rb") as f:
+        feeds.routes[("kern.punkto.info", "/feed/mp3/")] = (200, f.read(), "application/rss+xml; charset=UTF-8")
+    heard = len(session.speech.texts("tolvanir"))
+    e2e.type_keys(e2e.PODCASTS_TITLE, "alt+u")
+    wait_until("the refresh's end", 30, lambda: running() and "更新完了\u3000新しいエピソード 2 件"
+               in session.speech.texts("tolvanir")[heard:])
+    show_line = "Kern.punkto\u30005件\u3000新着 2\u3000最新 2025-04-26(土)"
+    wait_until("新着 2 in Kern.punkto's line", 10, lambda: show_line in lines(bus, shows))
+    new_lines = ["新 " + LATER_LINES[0], "新 " + LATER_LINES[1], e2e.KERN_LINES[0] + "*"] + e2e.KERN_LINES[1:]
+    wait_until("the new episodes in the list", 10, lambda: lines(bus, episodes) == new_lines)
+    log(f"Alt+U: the show line reads {show_line!r}, the episodes {lines(bus, episodes)}")
+
+    # Home, Down: Kern.punkto 125; "i": its notes, read line by line.
+    e2e.type_keys(e2e.PODCASTS_TITLE, "Home", "Down", "i")
+    notes_window = find_dialog(bus, running, NOTES_TITLE)
+    control, text = text_of(bus, notes_window, "内容")
+    wanted = ("Kern.punkto 125 \u2013 Cerbo kaj lingvoj\n2025-04-19(土)\u30000:52:10\n\n"
+              "Kiel la cerbo lernas lingvojn?\n\nGasto: d-ro Petro Ŝanĝo.\n\nLegu ankaŭ la artikolon.\n\n"
+              "チャプター\n0:00:00\u3000Enkonduko\n0:03:20\u3000Intervjuo\n0:41:05\u3000Fino\n\n"
+              "リンク\nhttps://kern.punkto.info/2025/04/19/kp-125/\nhttps://kern.punkto.info/cerbo/")
+    if text != wanted:
+        raise TestFailure(f"the notes read {text!r}")
+    wait_until("the focus in the notes", 10, lambda: bus.has(control, bus.pyatspi.STATE_FOCUSED))
+    log("i: the notes, the chapters and the links, the focus in them")
+    e2e.type_keys(NOTES_TITLE, "Escape")
+    wait_until("the episode list focused again", 10, lambda: running() and holds_focus(bus, episodes))
+    selected = [c.name for c in bus.children(episodes) if bus.has(c, bus.pyatspi.STATE_SELECTED)]
+    if selected != ["新 " + LATER_LINES[1]]:
+        raise TestFailure(f"after Esc the selected line is {selected}")
+    log(f"Esc: back on {selected[0]!r}")
+
+    # Ctrl+F "cerbo": every show's episodes searched, the show's name in front.
+    e2e.type_keys(e2e.PODCASTS_TITLE, "ctrl+f")
+    find_dialog(bus, running, "検索")
+    e2e.type_keys("検索", "c", "e", "r", "b", "o", "Return")
+    results = find_list(bus, window, "検索結果")
+    found = wait_until("the search results", 10, lambda: lines(bus, results))
+    if found != ["Kern.punkto\u3000新 " + LATER_LINES[1]]:
+        raise TestFailure(f"Ctrl+F cerbo found {found}")
+    wait_until("the focus in the results", 10, lambda: holds_focus(bus, results))
+    e2e.type_keys(e2e.PODCASTS_TITLE, "Escape")
+    wait_until("the episode list again", 10, lambda: running() and holds_focus(bus, episodes))
+    log(f"Ctrl+F cerbo: {found}; Esc: the episode list again")
 
 
 def run(args, folder, processes):

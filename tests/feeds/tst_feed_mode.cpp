@@ -84,6 +84,7 @@ Run TestFeedMode::run(const QStringList& arguments, const QProcessEnvironment& m
     env.insert(more);
     env.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
     env.insert("XDG_CACHE_HOME", m_home->filePath("cache"));
+    env.insert("XDG_DATA_HOME", m_home->filePath("data"));
     env.insert("LC_ALL", "C.UTF-8");
     env.remove("LANGUAGE");
     env.remove("DISPLAY");

@@ -215,8 +215,8 @@ void TestInstall::packageHoldsTheSameFiles()
     QVERIFY2(control.contains("Package: tolvanir\n"), qPrintable(control));
     QVERIFY2(control.contains("Version: " TOLVANIR_VERSION "\n"), qPrintable(control));
     const QString depends = control.section("Depends: ", 1);
-    for (const char* package : {"libqt6widgets6", "libmpv2", "libqt6dbus6", "libcurl4", "ca-certificates", "libc6", "qt6-qpa-plugins", "qt6-translations-l10n",
-                                "fonts-noto-cjk", "xdg-utils"}) {
+    for (const char* package : {"libqt6widgets6", "libmpv2", "libqt6dbus6", "libcurl4", "ca-certificates", "libsqlite3-0",
+                                "libc6", "qt6-qpa-plugins", "qt6-translations-l10n", "fonts-noto-cjk", "xdg-utils"}) {
         const QRegularExpression named(QStringLiteral("(^|, )%1( |,|$)").arg(QRegularExpression::escape(package)),
                                        QRegularExpression::MultilineOption);
         QVERIFY2(named.match(depends).hasMatch(), qPrintable(QString(package) + " not in " + depends));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,7 +171,7 @@ void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
     QTemporaryDir folder;
     QTemporaryDir config;
     Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                      EpisodeFiles(config.filePath("episodes.json")));
+                      EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"));
     podcasts.open(folder.path());
     const int show = podcasts.shows().append({"Kern.punkto", "https://kern.example/feed/"});
     Episode one;
@@ -203,8 +204,10 @@ void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
     QVERIFY(podcasts.fileDeleted(other.path(), "du.mp3", folder.path()));
     QCOMPARE(list.text(1), QString("du*"));
     QVERIFY(podcasts.files().fileOf(other.path(), two.audioUrl).isEmpty());
-    QVERIFY(readAll(config.filePath("episodes.json")).contains("Kern.punkto audio.mp3"));
-    QVERIFY(!readAll(config.filePath("episodes.json")).contains("\"audio.mp3\""));
+    // The record is the library's now; the file of earlier versions is not written.
+    const QList<SavedFileEntry> kept = podcasts.library()->savedFiles();
+    QCOMPARE(kept, (QList<SavedFileEntry>{{QDir::cleanPath(folder.path()), two.audioUrl, "Kern.punkto audio.mp3"}}));
+    QVERIFY(!QFileInfo::exists(config.filePath("episodes.json")));
 }
 
 void TestEpisodeFiles::folderChangeRemarks()
@@ -213,7 +216,7 @@ void TestEpisodeFiles::folderChangeRemarks()
     QTemporaryDir second;
     QTemporaryDir config;
     Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                      EpisodeFiles(config.filePath("episodes.json")));
+                      EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"));
     const int show = podcasts.shows().append({"S", "https://s.example/feed/"});
     Episode saved;
     saved.title = "saved";
@@ -248,13 +251,18 @@ void TestEpisodeFiles::deletionBeforeTheScreenOpened()
         QVERIFY(files.save().isEmpty());
     }
     Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                      EpisodeFiles(config.filePath("episodes.json")));
+                      EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"));
+    const QByteArray before = readAll(config.filePath("episodes.json"));
     podcasts.readAhead();
     QVERIFY(podcasts.fileDeleted(folder.path(), "1.mp3", folder.path()));
-    EpisodeFiles again(config.filePath("episodes.json"));
-    QVERIFY(again.load().isEmpty());
-    QVERIFY(again.fileOf(folder.path(), "https://a.example/1.mp3").isEmpty());
-    QCOMPARE(again.fileOf(folder.path(), "https://a.example/2.mp3"), QString("2.mp3"));
+    // The record moved into the library, which lost that one file; the file
+    // of earlier versions stays as it was.
+    QCOMPARE(readAll(config.filePath("episodes.json")), before);
+    Podcasts again(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
+                   EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"));
+    again.fill(folder.path());
+    QVERIFY(again.files().fileOf(folder.path(), "https://a.example/1.mp3").isEmpty());
+    QCOMPARE(again.files().fileOf(folder.path(), "https://a.example/2.mp3"), QString("2.mp3"));
 }
 
 // Another screen (the saved-file screen) fills the podcasts first: what
@@ -265,7 +273,7 @@ void TestEpisodeFiles::filledBeforeTheScreenStillTells()
     QTemporaryDir config;
     writeFile(config.filePath("episodes.json"), R"({"folders":[)");
     Podcasts podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
-                      EpisodeFiles(config.filePath("episodes.json")));
+                      EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"));
     podcasts.readAhead();
     podcasts.fill(folder.path());
     QVERIFY(podcasts.isOpen());

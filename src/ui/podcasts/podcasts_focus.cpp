@@ -7,8 +7,13 @@
 namespace tolvanir {
 
 PodcastsFocusReport podcastsFocusReport(const QString& focusName, const QString& selectedShow,
-                                        const QString& selectedEpisode)
+                                        const QString& selectedEpisode, const QString& selectedResult)
 {
+    if (focusName == searchListTag()) {
+        return {QStringLiteral("フォーカスは検索結果") + cr
+                    + (selectedResult.isEmpty() ? QStringLiteral("エピソードは選択されていません。") : selectedResult),
+                PodcastsFocusReport::SearchList};
+    }
     if (focusName == showListTag()) {
         return {QStringLiteral("フォーカスは番組リスト") + cr
                     + (selectedShow.isEmpty() ? QStringLiteral("番組は選択されていません。") : selectedShow),

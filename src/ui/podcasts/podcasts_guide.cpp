@@ -17,7 +17,8 @@ QString topicText(const QString& heading, const QStringList& body)
 QStringList podcastsGuideCaptions()
 {
     return {QStringLiteral("ポッドキャスト画面の使い方"), QStringLiteral("キー操作"),
-            QStringLiteral("エピソードの保存"), QStringLiteral("番組の追加と解除")};
+            QStringLiteral("エピソードの保存"), QStringLiteral("番組の追加と解除"),
+            QStringLiteral("新着と済、内容"), QStringLiteral("検索と自動ダウンロード")};
 }
 
 QStringList podcastsGuideTexts()
@@ -76,6 +77,35 @@ QStringList podcastsGuideTexts()
                    QString(),
                    QStringLiteral("メニューの「OPML」（Alt+O）で、ほかのプログラムの購読リストを"),
                    QStringLiteral("読み込んだり、書き出したりできます。")}),
+        topicText(QStringLiteral("●新着と済、内容"),
+                  {QStringLiteral("更新で新しく届いたエピソードは、行の初めに「新」が付きます。"),
+                   QStringLiteral("番組リストには、番組ごとに新着の数が表示されます。"),
+                   QStringLiteral("再生するか、ダウンロードするか、メニューの「ｴﾋﾟｿｰﾄﾞ」（Alt+E）の"),
+                   QStringLiteral("「新着の印を消す」を選ぶと、「新」は消えます。"),
+                   QString(),
+                   QStringLiteral("最後まで聞いたエピソードは、行の最後の印の前に「済」が付きます。"),
+                   QStringLiteral("「済の印を付ける」「済の印を消す」でも変えられます。"),
+                   QStringLiteral("番組のすべてのエピソードの印は、メニューの「番組」（Alt+B）で変えられます。"),
+                   QStringLiteral("「新着のある番組を先に並べる」を選ぶと、新着のある番組が先頭に来ます。"),
+                   QString(),
+                   QStringLiteral("エピソードを選んで I キーを押すと、題名、日付、長さ、説明、"),
+                   QStringLiteral("チャプター、リンクが表示されます。上下の矢印キーで一行ずつ読めます。"),
+                   QStringLiteral("Esc キーで閉じると、元の行に戻ります。")}),
+        topicText(QStringLiteral("●検索と自動ダウンロード"),
+                  {QStringLiteral("Ctrl+F キーか、メニューの「検索」（Alt+K）で探す言葉を入力すると、"),
+                   QStringLiteral("すべての番組から、題名か説明にその言葉を含むエピソードを探します。"),
+                   QStringLiteral("エスペラントの字は、ĉ のほか、cx のような x 方式や、"),
+                   QStringLiteral("字上符のない c でも探せます。大文字と小文字は区別しません。"),
+                   QStringLiteral("検索結果では、Enter キー、S キー、スペースキー、I キーが"),
+                   QStringLiteral("エピソードリストと同じように使えます。Esc キーで元のリストに戻ります。"),
+                   QString(),
+                   QStringLiteral("番組は、メニューの「設定」（Alt+S）で決めた間隔（初めは 6 時間）ごとに"),
+                   QStringLiteral("自動で更新されます。0 にすると、自動では更新しません。"),
+                   QString(),
+                   QStringLiteral("メニューの「番組」で「新しいエピソードを自動でダウンロード」を選んだ番組は、"),
+                   QStringLiteral("個別の名前で保存する設定のとき、新しいエピソードを自動でダウンロードします。"),
+                   QStringLiteral("保存先の空き容量が、設定した量（初めは 1 GB）を下回りそうなときは、"),
+                   QStringLiteral("ダウンロードを止めて知らせます。")}),
     };
 }
 

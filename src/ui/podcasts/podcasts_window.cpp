@@ -5,32 +5,34 @@
 #include "control/podcast_work.h"
 #include "core/announce.h"
 #include "core/app_context.h"
+#include "core/dialogs.h"
+#include "podcasts/notes_page.h"
 #include "podcasts/podcasts.h"
+#include "podcasts/search_results.h"
 #include "ui/download_status.h"
 #include "ui/focus_tracker.h"
-#include "ui/fonts.h"
 #include "ui/item_focus.h"
 #include "ui/main/focus_report.h"
+#include "ui/podcasts/notes_window.h"
 #include "ui/podcasts/podcasts_focus.h"
-#include "ui/podcasts/podcasts_guide.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenuBar>
 #include <QProgressBar>
-#include <QShortcut>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace tolvanir {
 namespace {
+
+// The most episodes a search lists.
+constexpr int kMostResults = 1000;
 
 // Plain keys (no Alt, Ctrl or Shift) go to `keyHook` first; it returns true
 // when the list must not handle the key itself.
@@ -72,6 +74,13 @@ int currentRow(const QListView* view)
     return index.isValid() ? index.row() : -1;
 }
 
+int selectedRow(const QListView* view)
+{
+    if (!view->model() || !view->selectionModel() || !view->selectionModel()->hasSelection())
+        return -1;
+    return currentRow(view);
+}
+
 void setCurrentRow(QListView* view, int row)
 {
     if (!view->model() || !view->selectionModel() || row < 0 || row >= view->model()->rowCount())
@@ -81,14 +90,13 @@ void setCurrentRow(QListView* view, int row)
     view->scrollTo(index);
 }
 
-const QString kOpmlFilter = QStringLiteral("OPML (*.opml *.xml);;すべてのファイル (*)");
-
 }  // namespace
 
 PodcastsWindow::PodcastsWindow(AppContext& context, Podcasts& podcasts, AppController& controller,
                                PodcastWork& work, std::function<void()> back, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_podcasts(podcasts), m_controller(controller), m_work(work),
-      m_back(std::move(back)), m_focusTracker(new FocusTracker(this))
+      m_back(std::move(back)), m_focusTracker(new FocusTracker(this)),
+      m_results(new SearchResults(podcasts.shows(), this))
 {
     setObjectName(QStringLiteral("tolvanirP"));
     setWindowTitle(QStringLiteral("tolvanir　ポッドキャスト画面"));
@@ -101,11 +109,22 @@ PodcastsWindow::PodcastsWindow(AppContext& context, Podcasts& podcasts, AppContr
     setTabOrder(m_showList, m_episodeList);
     setTabOrder(m_episodeList, m_urlBox);
     resize(760, 480);
+    m_notes = new NotesWindow(m_context, this);
+    connect(&m_work, &PodcastWork::opened, this, &PodcastsWindow::opened);
+    connect(&m_podcasts, &Podcasts::readingProgress, this, &PodcastsWindow::showReadingProgress);
 }
 
 PodcastsWindow::~PodcastsWindow() = default;
 
 QWidget* PodcastsWindow::buildLists()
+{
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(buildEpisodeLists());
+    m_pages->addWidget(buildResultList());
+    return m_pages;
+}
+
+QWidget* PodcastsWindow::buildEpisodeLists()
 {
     auto* area = new QWidget(this);
     auto* row = new QHBoxLayout(area);
@@ -118,9 +137,11 @@ QWidget* PodcastsWindow::buildLists()
     shows->keyHook = [this](int key) { return showListKey(key); };
     connect(shows->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { showChosen(current.isValid() ? current.row() : -1); });
-    // A show removed: the list's current row may stay the same number and
-    // name another show.
+    // A show removed or moved: the list's current row may stay the same
+    // number and name another show.
     connect(&m_podcasts.shows(), &QAbstractItemModel::rowsRemoved, this,
+            [this] { showChosen(currentRow(m_showList)); });
+    connect(&m_podcasts.shows(), &QAbstractItemModel::layoutChanged, this,
             [this] { showChosen(currentRow(m_showList)); });
     connect(shows, &QListView::doubleClicked, this, [this] { focusEpisodeList(); });
     m_focusTracker->track(shows, [this] { m_context.state.focusName = showListTag(); });
@@ -145,6 +166,23 @@ QWidget* PodcastsWindow::buildLists()
     return area;
 }
 
+QWidget* PodcastsWindow::buildResultList()
+{
+    auto* results = new KeyedListView(this);
+    results->setObjectName(QStringLiteral("searchList"));
+    results->setAccessibleName(QStringLiteral("検索結果"));
+    results->setModel(m_results);
+    results->keyHook = [this](int key) { return episodeKey(key); };
+    results->beforeFocusIn = [this] {
+        if (selectedResult() < 0)
+            setCurrentRow(m_resultList, 0);
+    };
+    connect(results, &QListView::doubleClicked, this, [this] { chooseSelectedEpisode(); });
+    m_focusTracker->track(results, [this] { m_context.state.focusName = searchListTag(); });
+    m_resultList = results;
+    return results;
+}
+
 QWidget* PodcastsWindow::buildBottomBand()
 {
     auto* band = new QWidget(this);
@@ -165,98 +203,32 @@ QWidget* PodcastsWindow::buildBottomBand()
     return band;
 }
 
-void PodcastsWindow::buildMenus()
-{
-    QMenuBar* bar = menuBar();
-
-    QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
-    focusMenu->setObjectName(QStringLiteral("focusMB"));
-    QAction* toShows = focusMenu->addAction(QStringLiteral("番組リストに移動(&0)"));
-    toShows->setObjectName(QStringLiteral("focusM_0"));
-    connect(toShows, &QAction::triggered, this, &PodcastsWindow::focusShowList);
-    QAction* toEpisodes = focusMenu->addAction(QStringLiteral("エピソードリストに移動(&1)"));
-    toEpisodes->setObjectName(QStringLiteral("focusM_1"));
-    connect(toEpisodes, &QAction::triggered, this, &PodcastsWindow::focusEpisodeList);
-
-    QAction* refresh = bar->addAction(QStringLiteral("更新(&U)"));
-    refresh->setObjectName(QStringLiteral("refreshMB"));
-    connect(refresh, &QAction::triggered, &m_work, &PodcastWork::refresh);
-
-    QAction* add = bar->addAction(QStringLiteral("購読追加(&A)"));
-    add->setObjectName(QStringLiteral("addMB"));
-    connect(add, &QAction::triggered, this, [this] { m_work.addSubscription(); });
-    // The show added is selected, so that Right reads its episodes.
-    connect(&m_work, &PodcastWork::subscriptionAdded, this, [this](int show) {
-        if (!isVisible())
-            return;
-        selectShow(show);
-        focusShowList();
-    });
-
-    QAction* remove = bar->addAction(QStringLiteral("購読解除(&D)"));
-    remove->setObjectName(QStringLiteral("removeMB"));
-    connect(remove, &QAction::triggered, this, [this] {
-        m_work.removeSubscription(selectedShow());
-        focusShowList();
-    });
-
-    QMenu* opml = bar->addMenu(QStringLiteral("OPML(&O)"));
-    opml->setObjectName(QStringLiteral("opmlMB"));
-    QAction* in = opml->addAction(QStringLiteral("OPML読み込み"));
-    in->setObjectName(QStringLiteral("opml_0"));
-    connect(in, &QAction::triggered, this, &PodcastsWindow::importOpml);
-    QAction* out = opml->addAction(QStringLiteral("OPML書き出し"));
-    out->setObjectName(QStringLiteral("opml_1"));
-    connect(out, &QAction::triggered, this, &PodcastsWindow::exportOpml);
-
-    QAction* player = bar->addAction(QStringLiteral("再生画面(&V)"));
-    player->setObjectName(QStringLiteral("playerMB"));
-    connect(player, &QAction::triggered, this, [this] {
-        if (m_openPlayerScreen)
-            m_openPlayerScreen();
-    });
-
-    QAction* cancel = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
-    cancel->setObjectName(QStringLiteral("chushiMB"));
-    cancel->setEnabled(false);
-    connect(cancel, &QAction::triggered, &m_controller, &AppController::cancel);
-    connect(&m_controller, &AppController::workStateChanged, cancel,
-            [this, cancel] { cancel->setEnabled(m_controller.isDownloadRunning()); });
-
-    QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
-    guide->setObjectName(QStringLiteral("helpMB"));
-    const QStringList captions = podcastsGuideCaptions();
-    for (int i = 0; i < captions.size(); ++i) {
-        QAction* item = guide->addAction(captions[i]);
-        item->setObjectName(QStringLiteral("guide_%1").arg(i));
-        connect(item, &QAction::triggered, this, [this, i] {
-            if (m_context.svc.dialogs)
-                showPodcastsGuide(*m_context.svc.dialogs, i);
-        });
-    }
-
-    QAction* back = bar->addAction(QStringLiteral("戻る(&R)"));
-    back->setObjectName(QStringLiteral("modoru"));
-    connect(back, &QAction::triggered, this, [this] { close(); });
-
-    QAction* f1 = new QAction(this);
-    f1->setObjectName(QStringLiteral("kie"));
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    f1->setShortcutContext(Qt::WindowShortcut);
-    addAction(f1);
-    connect(f1, &QAction::triggered, this, &PodcastsWindow::reportFocus);
-
-    // Esc cancels the download that runs, as in the main window.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, &m_controller, &AppController::cancel);
-}
-
 void PodcastsWindow::open()
 {
     m_work.open();
+    if (m_work.isWaitingForTheLibrary()) {
+        setStatusText(QStringLiteral("エピソードを読み込んでいます"));
+        focusShowList();
+    }
+}
+
+// The lists are filled: the first show selected when none is.
+void PodcastsWindow::opened()
+{
+    if (!isVisible())
+        return;
     if (selectedShow() < 0 && m_podcasts.shows().count() > 0)
         selectShow(0);
-    focusShowList();
+    // The focus goes to the show list unless the listener is in a list already.
+    QWidget* focus = focusWidget();
+    if (focus != m_episodeList && focus != m_resultList)
+        focusShowList();
+}
+
+void PodcastsWindow::showReadingProgress(int done, int total)
+{
+    setStatusText(done < total ? QStringLiteral("エピソードの記録をデータベースに移しています") : QString());
+    setProgress(done < total ? done : 0, done < total ? total : 0);
 }
 
 // The episode list shows the selected show's episodes.
@@ -265,6 +237,8 @@ void PodcastsWindow::showChosen(int row)
     EpisodeList* episodes = row >= 0 && row < m_podcasts.shows().count() ? &m_podcasts.shows().episodes(row) : nullptr;
     if (m_episodeList->model() != episodes)
         m_episodeList->setModel(episodes);
+    if (m_autoDownload)
+        m_autoDownload->setChecked(m_podcasts.shows().autoDownload(row));
 }
 
 bool PodcastsWindow::showListKey(int key)
@@ -282,31 +256,126 @@ bool PodcastsWindow::showListKey(int key)
 
 bool PodcastsWindow::episodeListKey(int key)
 {
+    if (key != Qt::Key_Left)
+        return episodeKey(key);
+    focusShowList();
+    return true;
+}
+
+// The keys an episode's line takes, in the episode list and in the search
+// results alike.
+bool PodcastsWindow::episodeKey(int key)
+{
+    const auto [show, row] = currentEpisode();
     switch (key) {
-    case Qt::Key_Left:
-        focusShowList();
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         chooseSelectedEpisode();
         return true;
     case Qt::Key_S:
-        m_controller.reserveEpisode(selectedShow(), selectedEpisode());
+        m_controller.reserveEpisode(show, row);
         return true;
     case Qt::Key_Space:
-        m_controller.unreserveEpisode(selectedShow(), selectedEpisode());
+        m_controller.unreserveEpisode(show, row);
+        return true;
+    case Qt::Key_I:
+        showNotes();
         return true;
     default:
         return false;
     }
 }
 
+std::pair<int, int> PodcastsWindow::currentEpisode() const
+{
+    if (isShowingResults())
+        return m_results->place(selectedResult());
+    const int show = selectedShow();
+    const int episode = selectedEpisode();
+    return show >= 0 && episode >= 0 ? std::pair{show, episode} : std::pair{-1, -1};
+}
+
 void PodcastsWindow::chooseSelectedEpisode()
 {
-    const int episode = selectedEpisode();
-    if (episode >= 0)
-        m_controller.chooseEpisode(selectedShow(), episode);
+    const auto [show, row] = currentEpisode();
+    if (row >= 0)
+        m_controller.chooseEpisode(show, row);
 }
+
+// ---- the notes ----
+
+void PodcastsWindow::showNotes()
+{
+    const auto [show, row] = currentEpisode();
+    const auto episode = m_podcasts.withNotes(show, row);
+    if (!episode)
+        return;
+    // The same line again when the notes close, wherever a refresh moved it.
+    QListView* list = isShowingResults() ? m_resultList : m_episodeList;
+    const QPersistentModelIndex line = list->currentIndex();
+    m_notes->showNotes(episode->title, notesPageText(*episode), [this, list, line] {
+        if (line.isValid() && list->model() == line.model())
+            setCurrentRow(list, line.row());
+        activateWindow();
+        list->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// ---- the search ----
+
+void PodcastsWindow::search()
+{
+    if (!m_context.svc.dialogs)
+        return;
+    const QString typed = m_context.svc.dialogs->input(QStringLiteral("探す言葉を入力してください。"),
+                                                       QStringLiteral("検索"), QString());
+    if (typed.trimmed().isEmpty())
+        return;
+    if (!m_podcasts.isOpen())
+        m_work.open();
+    bool ok = true;
+    QList<SearchHit> hits = m_podcasts.search(typed, kMostResults, &ok);
+    if (!ok) {
+        m_context.svc.dialogs->message(QStringLiteral("検索できませんでした"));
+        return;
+    }
+    if (hits.isEmpty()) {
+        announce(m_context, QStringLiteral("「%1」は見つかりませんでした").arg(typed.trimmed()));
+        return;
+    }
+    if (!isShowingResults())
+        m_beforeResults = focusWidget() == m_episodeList ? static_cast<QWidget*>(m_episodeList) : m_showList;
+    m_results->setHits(std::move(hits));
+    m_pages->setCurrentWidget(m_resultList);
+    setCurrentRow(m_resultList, 0);
+    m_resultList->setFocus(Qt::OtherFocusReason);
+    announce(m_context, QStringLiteral("検索結果 %1 件").arg(m_results->count()));
+}
+
+bool PodcastsWindow::isShowingResults() const
+{
+    return m_pages->currentWidget() == m_resultList;
+}
+
+// Esc: back from the search results; otherwise it stops the download that
+// runs, as in the main window.
+void PodcastsWindow::escape()
+{
+    if (isShowingResults()) {
+        leaveResults();
+        return;
+    }
+    m_controller.cancel();
+}
+
+void PodcastsWindow::leaveResults()
+{
+    m_pages->setCurrentIndex(0);
+    QWidget* back = m_beforeResults ? m_beforeResults : m_showList;
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- F1 ----
 
 void PodcastsWindow::reportFocus()
 {
@@ -314,30 +383,21 @@ void PodcastsWindow::reportFocus()
     const int episode = selectedEpisode();
     const QString showText = show >= 0 ? m_podcasts.shows().text(show) : QString();
     const QString episodeText = show >= 0 && episode >= 0 ? m_podcasts.shows().episodes(show).text(episode) : QString();
-    const PodcastsFocusReport report = podcastsFocusReport(m_context.state.focusName, showText, episodeText);
+    const QString resultText = m_results->text(selectedResult());
+    const PodcastsFocusReport report =
+        podcastsFocusReport(m_context.state.focusName, showText, episodeText, resultText);
     announce(m_context, report.text);
     if (report.target == PodcastsFocusReport::ShowList)
         focusShowList();
     else if (report.target == PodcastsFocusReport::EpisodeList)
         focusEpisodeList();
+    else if (report.target == PodcastsFocusReport::SearchList)
+        m_resultList->setFocus(Qt::OtherFocusReason);
     else if (report.target == PodcastsFocusReport::UrlBox)
         m_urlBox->setFocus(Qt::OtherFocusReason);
 }
 
-void PodcastsWindow::importOpml()
-{
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("OPML読み込み"), QString(), kOpmlFilter);
-    if (!path.isEmpty())
-        m_work.importOpml(path);
-}
-
-void PodcastsWindow::exportOpml()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("OPML書き出し"),
-                                                      QStringLiteral("tolvanir-subscriptions.opml"), kOpmlFilter);
-    if (!path.isEmpty())
-        m_work.exportOpml(path);
-}
+// ---- selections and focus ----
 
 int PodcastsWindow::selectedShow() const
 {
@@ -346,10 +406,12 @@ int PodcastsWindow::selectedShow() const
 
 int PodcastsWindow::selectedEpisode() const
 {
-    if (!m_episodeList->model() || !m_episodeList->selectionModel()
-        || !m_episodeList->selectionModel()->hasSelection())
-        return -1;
-    return currentRow(m_episodeList);
+    return selectedRow(m_episodeList);
+}
+
+int PodcastsWindow::selectedResult() const
+{
+    return isShowingResults() ? selectedRow(m_resultList) : -1;
 }
 
 void PodcastsWindow::selectShow(int row)
@@ -364,13 +426,19 @@ void PodcastsWindow::selectEpisode(int row)
 
 void PodcastsWindow::focusShowList()
 {
+    if (isShowingResults())
+        leaveResults();
     m_showList->setFocus(Qt::OtherFocusReason);
 }
 
 void PodcastsWindow::focusEpisodeList()
 {
+    if (isShowingResults())
+        leaveResults();
     m_episodeList->setFocus(Qt::OtherFocusReason);
 }
+
+// ---- DownloadView ----
 
 void PodcastsWindow::setFreeSpaceText(const QString&) {}
 

@@ -6,26 +6,32 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <utility>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QProgressBar;
+class QStackedWidget;
 
 namespace tolvanir {
 
 struct AppContext;
 class AppController;
 class FocusTracker;
+class NotesWindow;
 class PodcastWork;
 class Podcasts;
+class SearchResults;
 
 // The podcast screen: the show list and the episode list of the selected
-// show, a URL box, the status and the download's progress, with their
-// menus. It shows the podcasts' models and turns keys into the intents of
-// the controller (episodes) and of the podcast work (refresh,
-// subscriptions). "戻る(&R)" or closing the window brings the main window
-// back.
+// show (or, after a search, the list of the episodes found), a URL box, the
+// status and the download's progress, with their menus. It shows the
+// podcasts' models and turns keys into the intents of the controller
+// (episodes) and of the podcast work (refresh, subscriptions, marks,
+// settings). "I" opens the selected episode's notes. "戻る(&R)" or closing
+// the window brings the main window back.
 class PodcastsWindow : public QMainWindow, public DownloadView {
     Q_OBJECT
 public:
@@ -33,16 +39,27 @@ public:
                    std::function<void()> back, QWidget* parent = nullptr);
     ~PodcastsWindow() override;
 
-    // The screen opens: the lists as cached at once (the first show
-    // selected when none is), the focus on the show list, and the refresh.
+    // The screen opens: the lists as the library keeps them at once (the
+    // first show selected when none is), the focus on the show list, and
+    // the refresh. While the library is still read, the progress is shown
+    // and the lists come as soon as it is read.
     void open();
 
     int selectedShow() const;
     int selectedEpisode() const;
+    int selectedResult() const;
     void selectShow(int row);
     void selectEpisode(int row);
     void focusShowList();
     void focusEpisodeList();
+    // Ctrl+F: asks for words and lists the episodes that hold them.
+    void search();
+    // Whether the search results are on the screen instead of the lists.
+    bool isShowingResults() const;
+    // "I": the notes of the episode selected in the list that has (or last
+    // had) the focus.
+    void showNotes();
+    NotesWindow* notesWindow() const { return m_notes; }
     // Called to show the player window (the menu "再生画面(&V)").
     void setPlayerScreenOpener(std::function<void()> open) { m_openPlayerScreen = std::move(open); }
 
@@ -57,15 +74,30 @@ protected:
 
 private:
     QWidget* buildLists();
+    QWidget* buildEpisodeLists();
+    QWidget* buildResultList();
     QWidget* buildBottomBand();
     void buildMenus();
+    void buildShowMenu();
+    void buildEpisodeMenu();
+    void buildSettingsMenu();
+    void opened();
     void showChosen(int row);
     bool showListKey(int key);
     bool episodeListKey(int key);
+    bool episodeKey(int key);
+    void escape();
+    void leaveResults();
+    // The episode the commands act on: in the search results while they
+    // are shown, else in the episode list; (-1, -1) when none.
+    std::pair<int, int> currentEpisode() const;
     void chooseSelectedEpisode();
     void reportFocus();
     void importOpml();
     void exportOpml();
+    void askRefreshHours();
+    void askFreeSpace();
+    void showReadingProgress(int done, int total);
 
     AppContext& m_context;
     Podcasts& m_podcasts;
@@ -74,11 +106,18 @@ private:
     std::function<void()> m_back;
     std::function<void()> m_openPlayerScreen;
     FocusTracker* m_focusTracker;
+    SearchResults* m_results;
+    NotesWindow* m_notes = nullptr;
+    QStackedWidget* m_pages = nullptr;
     QListView* m_showList = nullptr;
     QListView* m_episodeList = nullptr;
+    QListView* m_resultList = nullptr;
     QLineEdit* m_urlBox = nullptr;
     QLabel* m_statusLabel = nullptr;
     QProgressBar* m_progress = nullptr;
+    QAction* m_autoDownload = nullptr;
+    QAction* m_newsFirst = nullptr;
+    QWidget* m_beforeResults = nullptr;  // the list that had the focus before the search
 };
 
 }  // namespace tolvanir

@@ -101,6 +101,7 @@ QString currentText(const QListView* view)
 class TestFilesWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void opensFromMainWindow();
     void controlsAndMenus();
     void fileListKeys();
@@ -120,7 +121,19 @@ private Q_SLOTS:
     void focusOptionsReportedByF1();
     void otherLetterCaseIsAnotherFolder();
     void drivesAnnouncedByVolumeName();
+
+private:
+    QTemporaryDir m_home;
 };
+
+// Nothing the program reads or writes by default (the podcasts' files and
+// library among them) lands outside the test.
+void TestFilesWindow::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
+}
 
 void TestFilesWindow::opensFromMainWindow()
 {

@@ -13,6 +13,7 @@
 #include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
 #include "ui/podcasts/podcasts_guide.h"
+#include "ui/podcasts/notes_window.h"
 #include "ui/podcasts/podcasts_window.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QListView>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +44,7 @@ struct Screen {
     Screen()
         : env(dir.path()),
           podcasts(SubscriptionsFile(dir.filePath("subs.opml")), FeedCache(dir.filePath("cache")),
-                   EpisodeFiles(dir.filePath("episodes.json")))
+                   EpisodeFiles(dir.filePath("episodes.json")), dir.filePath("tolvanir.sqlite"))
     {
         env.context.prefs.readModes();  // announcements on the clipboard
         env.context.prefs.readDownloadFolder(dir.path());
@@ -109,6 +111,10 @@ private Q_SLOTS:
     void openedFromTheMainWindowAndBack();
     void deletionOnTheSavedFileScreen();
     void savedFileScreenListsEpisodesOfAnyKind();
+    void notesWithI();
+    void searchWithCtrlF();
+    void searchFindsNothing();
+    void newAndHeardFromTheMenus();
 
 private:
     QTemporaryDir m_home;
@@ -119,6 +125,7 @@ void TestPodcastsWindow::initTestCase()
 {
     qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
     qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
 }
 
 void TestPodcastsWindow::namesAndMenus()
@@ -128,11 +135,13 @@ void TestPodcastsWindow::namesAndMenus()
     QCOMPARE(s.find<QListView>("showList")->accessibleName(), QString("番組リスト"));
     QCOMPARE(s.find<QListView>("episodeList")->accessibleName(), QString("エピソードリスト"));
     QCOMPARE(captions(s.window.menuBar()->actions()),
-             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "購読追加(&A)", "購読解除(&D)", "OPML(&O)", "再生画面(&V)",
-                          "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)", "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
+             (QStringList{"ﾌｫｰｶｽ(&F)", "更新(&U)", "検索(&K)", "番組(&B)", "ｴﾋﾟｿｰﾄﾞ(&E)", "購読追加(&A)", "購読解除(&D)",
+                          "OPML(&O)", "設定(&S)", "再生画面(&V)", "ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)", "ｶﾞｲﾄﾞ(&G)", "戻る(&R)"}));
     QCOMPARE(captions(s.window.menuBar()->actions()[0]->menu()->actions()),
              (QStringList{"番組リストに移動(&0)", "エピソードリストに移動(&1)"}));
-    QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()), (QStringList{"OPML読み込み", "OPML書き出し"}));
+    QCOMPARE(captions(s.window.menuBar()->actions()[4]->menu()->actions()),
+             (QStringList{"内容(&I)", "新着の印を消す(&N)", "済の印を付ける(&H)", "済の印を消す(&J)"}));
+    QCOMPARE(captions(s.window.menuBar()->actions()[7]->menu()->actions()), (QStringList{"OPML読み込み", "OPML書き出し"}));
     const QAbstractItemModel* shows = s.find<QListView>("showList")->model();
     QCOMPARE(shows->index(0, 0).data().toString(), QString("Kern.punkto　2件　最新 2025-04-06(日)"));
     QCOMPARE(shows->index(1, 0).data().toString(), QString("Movado　0件"));
@@ -230,13 +239,15 @@ void TestPodcastsWindow::newEpisodesKeepTheSelection()
 void TestPodcastsWindow::guideChained()
 {
     Screen s;
-    s.env.dialogs.answers = {true, true, true};
+    s.env.dialogs.answers = {true, true, true, true, true};
     s.window.findChild<QAction*>("guide_0")->trigger();
     const QStringList texts = podcastsGuideTexts();
-    QCOMPARE(s.env.dialogs.questions.size(), 3);
+    QCOMPARE(texts.size(), 6);
+    QCOMPARE(s.env.dialogs.questions.size(), 5);
     QVERIFY(s.env.dialogs.questions[0].startsWith("●ポッドキャスト画面の使い方\r\n\r\n"));
     QVERIFY(s.env.dialogs.questions[0].endsWith("\r\n\r\n 続きを読みますか？"));
-    QCOMPARE(s.env.dialogs.messages, QStringList{texts[3]});
+    QVERIFY(s.env.dialogs.questions[4].startsWith("●新着と済、内容\r\n\r\n"));
+    QCOMPARE(s.env.dialogs.messages, QStringList{texts[5]});
 }
 
 // Alt+P hides the main window and shows the screen; Alt+R brings it back.
@@ -255,8 +266,8 @@ void TestPodcastsWindow::openedFromTheMainWindowAndBack()
     QVERIFY(app.podcastsWindow());
     QVERIFY(app.podcastsWindow()->isVisible());
     QVERIFY(!app.mainWindow()->isVisible());
-    // The default subscriptions, at once.
-    QCOMPARE(app.podcastsWindow()->findChild<QListView*>("showList")->model()->rowCount(), 6);
+    // The default subscriptions, as soon as the library is read.
+    QTRY_COMPARE(app.podcastsWindow()->findChild<QListView*>("showList")->model()->rowCount(), 6);
     QApplication::setActiveWindow(app.podcastsWindow());
     QTest::keyClick(app.podcastsWindow(), Qt::Key_R, Qt::AltModifier);
     QCoreApplication::processEvents();
@@ -280,6 +291,7 @@ void TestPodcastsWindow::deletionOnTheSavedFileScreen()
     QApplication::setActiveWindow(app.mainWindow());
     QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
     QCoreApplication::processEvents();
+    QTRY_VERIFY(app.podcasts().isOpen());
     Podcasts& podcasts = app.podcasts();
     const Episode a = episode("2025-04-12T18:00:00+02:00", "A", "https://a.example/2025/audio.mp3");
     const Episode b = episode("2025-04-05T18:00:00+02:00", "B", "https://b.example/2025/audio.mp3");
@@ -333,6 +345,7 @@ void TestPodcastsWindow::savedFileScreenListsEpisodesOfAnyKind()
     QApplication::setActiveWindow(app.mainWindow());
     QTest::keyClick(app.mainWindow(), Qt::Key_P, Qt::AltModifier);
     QCoreApplication::processEvents();
+    QTRY_VERIFY(app.podcasts().isOpen());
     for (const QString& name : {QString("ep.ogg"), QString("other.ogg"), QString("mine.mp3"), QString("ep2.m4a")}) {
         QFile f(QDir(radio).filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -354,6 +367,130 @@ void TestPodcastsWindow::savedFileScreenListsEpisodesOfAnyKind()
         names.append(fileList->model()->index(i, 0).data().toString().section(' ', 0, 0));
     names.sort();
     QCOMPARE(names, QStringList({"ep.ogg", "ep2.m4a", "mine.mp3"}));
+}
+
+namespace {
+
+// Kern.punkto's two episodes as the library keeps them, with notes and
+// chapters.
+void keepKernWithNotes(Screen& s)
+{
+    Episode e123 = episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", "https://a.example/123.mp3");
+    e123.notes = "Pri la homa cerbo.\n\nKaj pri lingvoj.";
+    e123.chapters = {{0, "Enkonduko"}, {330000, "Cerbo"}};
+    e123.link = "https://kern.example/kp-123/";
+    Episode e122 = episode("2025-03-30T09:00:00+02:00", "Kern.punkto 122", "https://a.example/122.mp3");
+    e122.notes = "Printempo.";
+    QVERIFY(s.podcasts.keepReading(CachedFeed{"https://kern.example/feed/", {}, {}, Feed{"Kern.punkto", {e123, e122}}})
+                .isEmpty());
+}
+
+}  // namespace
+
+// "I" on an episode: its notes in a read-only text, the focus in it; Esc
+// closes them and the focus is on the same line again.
+void TestPodcastsWindow::notesWithI()
+{
+    Screen s;
+    keepKernWithNotes(s);
+    auto* episodes = s.find<QListView>("episodeList");
+    s.window.focusEpisodeList();
+    s.window.selectEpisode(0);
+    QTest::keyClick(episodes, Qt::Key_I);
+    NotesWindow* notes = s.window.notesWindow();
+    QVERIFY(notes->isVisible());
+    QCOMPARE(notes->text(), QString("Kern.punkto 123\n2025-04-06(日)　1:15:01\n\nPri la homa cerbo.\n\nKaj pri lingvoj.\n\n"
+                                    "チャプター\n0:00:00　Enkonduko\n0:05:30　Cerbo\n\nリンク\nhttps://kern.example/kp-123/"));
+    auto* text = notes->findChild<QPlainTextEdit*>("notesText");
+    QCOMPARE(text->accessibleName(), QString("内容"));
+    QVERIFY(text->isReadOnly());
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(), QString("フォーカスはエピソードの内容\r\nKern.punkto 123"));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!notes->isVisible());
+    QTRY_COMPARE(s.focused(), episodes);
+    QCOMPARE(s.window.selectedEpisode(), 0);
+    // The menu's command does the same for the line selected.
+    s.window.selectEpisode(1);
+    s.window.findChild<QAction*>("episode_0")->trigger();
+    QVERIFY(notes->text().startsWith("Kern.punkto 122\n"));
+    notes->reject();
+    QTRY_COMPARE(s.focused(), episodes);
+    QCOMPARE(s.window.selectedEpisode(), 1);
+}
+
+// Ctrl+F: the words asked for, every episode that holds them with its show's
+// name; Enter, S, Space and I work there; Esc goes back to the list.
+void TestPodcastsWindow::searchWithCtrlF()
+{
+    Screen s;
+    keepKernWithNotes(s);
+    s.env.context.prefs.setDownloadMode(DownloadMode::Open);
+    auto* episodes = s.find<QListView>("episodeList");
+    s.window.focusEpisodeList();
+    s.env.dialogs.inputs = {"CERBO"};
+    QTest::keyClick(&s.window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(s.env.dialogs.prompts.last(), QString("検索|探す言葉を入力してください。|"));
+    QVERIFY(s.window.isShowingResults());
+    auto* results = s.find<QListView>("searchList");
+    QCOMPARE(results->accessibleName(), QString("検索結果"));
+    QCOMPARE(results->model()->rowCount(), 1);
+    QCOMPARE(results->model()->index(0, 0).data().toString(),
+             QString("Kern.punkto　2025-04-06(日) Kern.punkto 123　1:15:01"));
+    QCOMPARE(s.focused(), results);
+    QCOMPARE(s.env.clipboard.last(), QString("検索結果 1 件"));
+
+    QTest::keyClick(results, Qt::Key_S);
+    QCOMPARE(results->model()->index(0, 0).data().toString(),
+             QString("Kern.punkto　2025-04-06(日) Kern.punkto 123　1:15:01#"));
+    QTest::keyClick(results, Qt::Key_Space);
+    QTest::keyClick(&s.window, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(),
+             QString("フォーカスは検索結果\r\nKern.punkto　2025-04-06(日) Kern.punkto 123　1:15:01"));
+    QTest::keyClick(results, Qt::Key_Return);
+    QCOMPARE(s.env.opener.opened, QStringList{"https://a.example/123.mp3"});
+    QTest::keyClick(results, Qt::Key_I);
+    QVERIFY(s.window.notesWindow()->text().startsWith("Kern.punkto 123\n"));
+    s.window.notesWindow()->reject();
+    QTRY_COMPARE(s.focused(), results);
+
+    QTest::keyClick(results, Qt::Key_Escape);
+    QVERIFY(!s.window.isShowingResults());
+    QCOMPARE(s.focused(), episodes);
+}
+
+void TestPodcastsWindow::searchFindsNothing()
+{
+    Screen s;
+    keepKernWithNotes(s);
+    s.env.dialogs.inputs = {"\"neniu"};
+    s.window.findChild<QAction*>("searchMB")->trigger();
+    QVERIFY(!s.window.isShowingResults());
+    QCOMPARE(s.env.clipboard.last(), QString("「\"neniu」は見つかりませんでした"));
+    QVERIFY(s.env.dialogs.messages.isEmpty());
+}
+
+// "新 " in front while new, "済" before the marker once heard, the show's
+// line with the number of new ones.
+void TestPodcastsWindow::newAndHeardFromTheMenus()
+{
+    Screen s;
+    auto* shows = s.find<QListView>("showList");
+    auto* episodes = s.find<QListView>("episodeList");
+    s.podcasts.setFresh(0, {}, true);
+    QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　新着 2　最新 2025-04-06(日)"));
+    QCOMPARE(episodes->model()->index(0, 0).data().toString(), QString("新 2025-04-06(日) Kern.punkto 123　1:15:01"));
+    s.window.focusEpisodeList();
+    s.window.selectEpisode(0);
+    s.window.findChild<QAction*>("episode_1")->trigger();
+    s.window.findChild<QAction*>("episode_2")->trigger();
+    QCOMPARE(episodes->model()->index(0, 0).data().toString(), QString("2025-04-06(日) Kern.punkto 123　1:15:01済"));
+    QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　新着 1　最新 2025-04-06(日)"));
+    s.window.findChild<QAction*>("show_0")->trigger();
+    QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　最新 2025-04-06(日)"));
+    QTest::keyClick(&s.window, Qt::Key_F1);
+    QCOMPARE(s.env.clipboard.last(), QString("フォーカスはエピソードリスト\r\n2025-04-06(日) Kern.punkto 123　1:15:01済"));
 }
 
 QTEST_MAIN(TestPodcastsWindow)

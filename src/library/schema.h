@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace tolvanir {
+
+class Database;
+
+// The version of the database this program writes (PRAGMA user_version).
+constexpr int kSchemaVersion = 1;
+
+// The database's version; -1 when it cannot be read.
+int schemaVersion(Database& db);
+
+// Brings a database of an older version (0: a new, empty one) to
+// kSchemaVersion, one migration after the other, each in a transaction of
+// its own that also sets the version it leads to. A database of a newer
+// version is never touched. An error in words, or empty text.
+QString migrate(Database& db);
+
+// Inside a transaction that adds many episodes at once (the move from the
+// earlier files): the search index and the index of audio addresses are
+// left alone while rows are added, then made again whole, which is many
+// times faster than keeping them row by row. False on an error.
+bool suspendIndexing(Database& db);
+bool resumeIndexing(Database& db);
+
+}  // namespace tolvanir

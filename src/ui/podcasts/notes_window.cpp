@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/podcasts/notes_window.h"
+
+#include "core/announce.h"
+#include "core/app_context.h"
+#include "core/program_info.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace tolvanir {
+
+NotesWindow::NotesWindow(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("notesWindow"));
+    setWindowTitle(QStringLiteral("tolvanir　内容"));
+    setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(this);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("notesText"));
+    m_text->setAccessibleName(QStringLiteral("内容"));
+    m_text->setReadOnly(true);
+    // Read-only, yet with a caret: the arrow keys move it line by line and
+    // a screen reader reads the line it comes to.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_text->setTabChangesFocus(true);
+    layout->addWidget(m_text);
+    resize(640, 480);
+
+    auto* f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("notesF1"));
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WindowShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, &NotesWindow::reportFocus);
+    connect(this, &QDialog::finished, this, [this] {
+        if (auto closed = std::exchange(m_closed, {}))
+            closed();
+    });
+}
+
+void NotesWindow::showNotes(const QString& title, const QString& text, std::function<void()> closed)
+{
+    m_title = title;
+    m_closed = std::move(closed);
+    m_text->setPlainText(text);
+    m_text->moveCursor(QTextCursor::Start);
+    open();
+    m_text->setFocus(Qt::OtherFocusReason);
+}
+
+QString NotesWindow::text() const
+{
+    return m_text->toPlainText();
+}
+
+void NotesWindow::reportFocus()
+{
+    announce(m_context, QStringLiteral("フォーカスはエピソードの内容") + cr + m_title);
+}
+
+}  // namespace tolvanir

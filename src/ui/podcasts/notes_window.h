@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace tolvanir {
+
+struct AppContext;
+
+// An episode's notes in a read-only text that a screen reader reads line
+// by line with the arrow keys (the caret moves, nothing can be changed):
+// the title, the date and duration, the notes, the chapters, the links.
+// Esc closes it; F1 tells where the focus is. Shown without a nested event
+// loop; `closed` runs when it is closed, so that the focus can go back.
+class NotesWindow : public QDialog {
+    Q_OBJECT
+public:
+    NotesWindow(AppContext& context, QWidget* parent);
+
+    void showNotes(const QString& title, const QString& text, std::function<void()> closed);
+    QString text() const;
+
+private:
+    void reportFocus();
+
+    AppContext& m_context;
+    QPlainTextEdit* m_text;
+    QString m_title;
+    std::function<void()> m_closed;
+};
+
+}  // namespace tolvanir
