@@ -85,6 +85,7 @@ bool Player::play(const PlayRequest& request)
     m_engine->setSpeed(m_speedTenths / 10.0);
     m_engine->setVolume(m_volume);
     m_engine->load(source.location, m_startMs);
+    m_startUnconfirmed = m_startMs > 0;
     if (m_startMs > 0)
         say(QStringLiteral("前回の続き ") + clockText(m_startMs) + QStringLiteral(" から再生します"));
     m_keeper.start();
@@ -121,6 +122,15 @@ void Player::positionChanged(qint64 positionMs)
 {
     if (!m_hasMedia || !m_loaded)
         return;
+    if (m_startUnconfirmed) {
+        m_startUnconfirmed = false;
+        // A server that cannot send a recording from its middle: it plays
+        // from the beginning, and the listener hears so.
+        if (m_startMs > 0 && m_positionMs == m_startMs && positionMs + kStartSlackMs < m_startMs) {
+            m_startMs = 0;
+            say(QStringLiteral("この録音は途中から再生できません。最初から再生します"));
+        }
+    }
     const qint64 shownBefore = m_positionMs / 1000;
     m_positionMs = positionMs;
     const int chapter = currentChapter();

@@ -114,6 +114,10 @@ private:
     qint64 m_positionMs = 0;
     qint64 m_durationMs = -1;
     qint64 m_startMs = 0;
+    // The first position after the start is looked at: a stream that cannot
+    // be read from its middle starts from the beginning instead.
+    bool m_startUnconfirmed = false;
+    static constexpr qint64 kStartSlackMs = 5000;
     int m_volume = 100;
     int m_speedTenths = 10;
     int m_announcedChapter = -1;

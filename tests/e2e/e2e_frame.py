@@ -347,14 +347,31 @@ class SecureFeedHost:
             def do_GET(self):
                 name = (self.headers.get("Host") or "").split(":")[0].lower()
                 status, body, content_type = host.routes.get((name, self.path), (404, b"<html>no</html>", "text/html"))
+                # Ranges, as web servers answer them: a player seeks in a
+                # recording by asking for the rest of it.
+                wanted = re.fullmatch(r"bytes=(\d+)-(\d*)", self.headers.get("Range") or "")
+                whole = len(body)
+                content_range = None
+                if status == 200 and wanted and int(wanted.group(1)) < whole:
+                    first = int(wanted.group(1))
+                    last = min(int(wanted.group(2)), whole - 1) if wanted.group(2) else whole - 1
+                    status, body = 206, body[first:last + 1]
+                    content_range = f"bytes {first}-{last}/{whole}"
                 with host.lock:
                     host.requests.append(f"{name} {self.path} {status}")
                 self.send_response(status)
                 self.send_header("Content-Type", content_type)
                 self.send_header("Content-Length", str(len(body)))
+                if status in (200, 206):
+                    self.send_header("Accept-Ranges", "bytes")
+                if content_range:
+                    self.send_header("Content-Range", content_range)
                 self.send_header("Connection", "close")
                 self.end_headers()
-                self.wfile.write(body)
+                try:
+                    self.wfile.write(body)
+                except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+                    pass   # the reader went elsewhere in the recording
 
             def log_message(self, format, *args):
                 pass

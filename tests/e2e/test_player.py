@@ -13,7 +13,8 @@ say the position; Right moves it by 10 s; PageDown says the second
 chapter's title; the position field reads it through the accessibility
 bus; Alt+R goes back while it plays on, Alt+V comes back; Enter again on
 the same episode goes on where it was ("前回の続き", within 5 s); Alt+X
-ends the program.
+ends the program, and started again, Enter on the episode goes on where
+Alt+X left it.
 
 usage: test_player.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
 """
@@ -248,14 +249,35 @@ def check(session, bus, recorder):
     recorder.wait_for_sound("sound from where it was")
     log(f"Enter again: {resumed!r}")
 
-    # Alt+X ends the program as before, playback or not.
+    # Alt+X ends the program as before, playback or not, and keeps the
+    # position: started again, the episode goes on from there.
+    listener.key(PLAYER_TITLE, "t")
+    leaving = seconds_of(listener.hear("the position before Alt+X", lambda t: re.fullmatch(r"\d+:\d\d", t)))
     listener.key(PLAYER_TITLE, "alt+x")
-    box = wait_until("the exit box", 10, lambda: running() and bus.open_boxes())[0]
-    text = bus.answer_box(box)
-    if e2e.EXIT_TEXT not in " ".join(text):
-        raise TestFailure(f"the exit box said {text}")
-    wait_until("the program's end", 15, lambda: program.poll() is not None)
-    log("Alt+X: the program ended")
+    e2e.answer_exit_box(bus, program, "Alt+X")
+    log(f"Alt+X at {leaving} s: the program ended")
+    return leaving
+
+
+def check_restart(session, leaving):
+    """The program started again: Enter on the same episode goes on where
+    the last run left it."""
+    program = session.start_program()
+    bus = e2e.Bus(program.pid)
+
+    def running():
+        return e2e.still_running(program)
+
+    listener = Listener(session, running)
+    e2e.wait_for_main_window(bus, program)
+    open_kern_episode(bus, listener)
+    resumed = listener.hear("前回の続き after a restart", lambda t: t.startswith("前回の続き "), seconds=20)
+    at = seconds_of(resumed.removeprefix("前回の続き ").removesuffix(" から再生します"))
+    if abs(at - leaving) > 5:
+        raise TestFailure(f"left at {leaving} s, but started again with {resumed!r}")
+    log(f"started again, Enter: {resumed!r}")
+    listener.key(PLAYER_TITLE, "alt+x")
+    e2e.answer_exit_box(bus, program, "Alt+X")
 
 
 def with_player_session(args, folder, processes, body):
@@ -279,8 +301,13 @@ def run_program(session, recorder, feeds):
     program = session.start_program()
     bus = e2e.Bus(program.pid)
     try:
-        check(session, bus, recorder)
+        leaving = check(session, bus, recorder)
+        bus = None
+        check_restart(session, leaving)
     except BaseException:
+        if bus is None:
+            bus = e2e.Bus(session.program.pid)
+            program = session.program
         e2e.report_failure(bus, program, session.program_log, session.web)
         with session.speech.lock:
             print("---- said ----\n" + "\n".join(m["text"] for m in session.speech.messages[-30:]), flush=True)

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void goesOnWhereItWasLeft();
     void changedFileStartsAgain();
     void httpsStream();
+    void streamThatCannotGoOnWhereItWas();
     void failingStreams_data();
     void failingStreams();
     void goneFileAndRefusedAddress();
@@ -267,6 +268,32 @@ void PlayerTest::httpsStream()
     player->seekBy(6000);
     QVERIFY(waitForPosition(*player, 7000));
     QVERIFY(m_env->dialogs.messages.isEmpty());
+}
+
+// A server that sends no part of a recording but the whole: "前回の続き"
+// cannot be kept, the listener is told, and the position kept follows what
+// is heard.
+void PlayerTest::streamThatCannotGoOnWhereItWas()
+{
+    QFile recording(m_long);
+    QVERIFY(recording.open(QIODevice::ReadOnly));
+    LoopbackServer server;
+    server.addSite(QStringLiteral("web"));
+    Reply reply;
+    reply.contentType = "audio/mpeg";
+    reply.body = recording.readAll();
+    server.setReply(QStringLiteral("web"), QStringLiteral("/longa.mp3"), reply);
+    const QString url = server.url(QStringLiteral("web"), QStringLiteral("/longa.mp3"));
+    const MediaKey key = MediaKey::stream(url);
+    m_store.remember(key, {40'000, 90'000, QDateTime::currentDateTimeUtc(), QString()});
+    auto player = makePlayer();
+    QVERIFY(player->play({QStringLiteral("Longa"), url, key, {}}));
+    QTRY_COMPARE_WITH_TIMEOUT(announced(), (QStringList{"前回の続き 0:40 から再生します",
+                                                        "この録音は途中から再生できません。最初から再生します"}),
+                              15000);
+    QVERIFY(player->position() < 10'000);
+    player->stop();
+    QVERIFY(m_store.recall(key)->positionMs < 10'000);
 }
 
 void PlayerTest::failingStreams_data()
