@@ -304,6 +304,9 @@ void MpvEngine::handle(const mpv_event& event)
     case MPV_EVENT_FILE_LOADED:
         Q_EMIT loaded();
         break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        Q_EMIT restarted();
+        break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
         if (end->playlist_entry_id == m_currentEntry && m_loading)

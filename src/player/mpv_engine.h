@@ -71,6 +71,9 @@ Q_SIGNALS:
     void loaded();
     // The sound reaches the output (the first time for this file).
     void audioStarted();
+    // Playing goes on after a start or a jump: the positions told from now
+    // on are those of the new place.
+    void restarted();
     // The file ended by itself: reached its end, or failed (`reason` in the
     // user's words, empty at a clean end). `cutOff`: a stream that ended
     // before its whole length came. `audioOutputFailed`: the sound could

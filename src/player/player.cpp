@@ -48,6 +48,7 @@ MpvEngine* Player::engine()
     connect(m_engine.get(), &MpvEngine::durationChanged, this, &Player::durationChanged);
     connect(m_engine.get(), &MpvEngine::chaptersChanged, this, &Player::chaptersChanged);
     connect(m_engine.get(), &MpvEngine::loaded, this, &Player::loaded);
+    connect(m_engine.get(), &MpvEngine::restarted, this, [this] { m_jumpTarget.reset(); });
     connect(m_engine.get(), &MpvEngine::ended, this, &Player::ended);
     return m_engine.get();
 }
@@ -78,6 +79,7 @@ bool Player::play(const PlayRequest& request)
     m_chapters = tidyChapters(request.chapters);
     m_hasMedia = true;
     m_loaded = false;
+    m_jumpTarget.reset();
     m_paused = false;
     m_positionMs = m_startMs;
     m_durationMs = memory && memory->fileStamp == m_stamp ? memory->durationMs : -1;
@@ -113,8 +115,11 @@ void Player::loaded()
     if (!m_hasMedia)
         return;
     m_loaded = true;
-    if (m_positionMs != m_startMs)
-        m_engine->seekTo(m_positionMs);  // a jump asked for while it opened
+    if (m_positionMs != m_startMs) {
+        m_jumpTarget = m_positionMs;  // a jump asked for while it opened
+        m_sinceJump.start();
+        m_engine->seekTo(m_positionMs);
+    }
     remember();  // an episode played is no longer new
 }
 
@@ -122,6 +127,12 @@ void Player::positionChanged(qint64 positionMs)
 {
     if (!m_hasMedia || !m_loaded)
         return;
+    // Until a jump has landed, the engine may still tell where it was.
+    if (m_jumpTarget) {
+        if (std::abs(positionMs - *m_jumpTarget) > kStartSlackMs && m_sinceJump.elapsed() < kJumpLandsWithinMs)
+            return;
+        m_jumpTarget.reset();
+    }
     if (m_startUnconfirmed) {
         m_startUnconfirmed = false;
         // A server that cannot send a recording from its middle: it plays
@@ -248,8 +259,11 @@ void Player::jumpTo(qint64 positionMs)
 {
     m_positionMs = positionMs;
     m_announcedChapter = currentChapter();
-    if (m_loaded)
+    if (m_loaded) {
+        m_jumpTarget = positionMs;
+        m_sinceJump.start();
         m_engine->seekTo(positionMs);
+    }
     remember();
     Q_EMIT changed();
 }

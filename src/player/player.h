@@ -4,10 +4,12 @@
 #include "player/mpv_engine.h"
 #include "player/play_request.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace tolvanir {
 
@@ -117,6 +119,11 @@ private:
     // The first position after the start is looked at: a stream that cannot
     // be read from its middle starts from the beginning instead.
     bool m_startUnconfirmed = false;
+    // Where the last jump goes, until it has landed (or a stream that
+    // cannot jump has gone on where it was for a while).
+    std::optional<qint64> m_jumpTarget;
+    QElapsedTimer m_sinceJump;
+    static constexpr qint64 kJumpLandsWithinMs = 3000;
     static constexpr qint64 kStartSlackMs = 5000;
     int m_volume = 100;
     int m_speedTenths = 10;

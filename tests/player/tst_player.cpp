@@ -72,6 +72,7 @@ private Q_SLOTS:
     void changedFileStartsAgain();
     void httpsStream();
     void streamThatCannotGoOnWhereItWas();
+    void jumpsNeverShowTheOldPlace();
     void failingStreams_data();
     void failingStreams();
     void goneFileAndRefusedAddress();
@@ -294,6 +295,31 @@ void PlayerTest::streamThatCannotGoOnWhereItWas()
     QVERIFY(player->position() < 10'000);
     player->stop();
     QVERIFY(m_store.recall(key)->positionMs < 10'000);
+}
+
+// After a jump the engine may still tell the place it left: the position
+// shown (and said by T, kept in the store) is the new one from the start.
+void PlayerTest::jumpsNeverShowTheOldPlace()
+{
+    auto player = makePlayer();
+    QVERIFY(player->play({QStringLiteral("Longa"), m_long, MediaKey::savedFile(m_long), {}}));
+    QVERIFY(waitForPosition(*player, 500));
+    qint64 target = 0;
+    QList<qint64> shownAfterJump;
+    connect(player.get(), &Player::changed, this, [&] {
+        if (target > 0)
+            shownAfterJump.append(player->position());
+    });
+    for (target = 10'000; target <= 70'000; target += 15'000) {
+        player->seekTo(target);
+        QTest::qWait(250);
+    }
+    QVERIFY(!shownAfterJump.isEmpty());
+    qint64 least = 0;
+    for (qint64 shown : shownAfterJump) {
+        QVERIFY2(shown + 5000 >= least, qPrintable(QStringLiteral("%1 after a jump to %2").arg(shown).arg(least)));
+        least = std::max(least, shown);
+    }
 }
 
 void PlayerTest::failingStreams_data()
