@@ -51,7 +51,8 @@ QString spaceLimitText(qint64 megabytes)
 
 AppController::AppController(AppContext& context, BroadcastLists& lists, MainWindowView& view, QObject* parent)
     : QObject(parent), m_context(context), m_lists(lists), m_view(view), m_views(view),
-      m_notices(new Notices(context.svc.dialogs, this)), m_stations(readStationChoice(context.settings))
+      m_listening(new Listening(context, m_views, this)), m_notices(new Notices(context.svc.dialogs, this)),
+      m_stations(readStationChoice(context.settings))
 {
 }
 
@@ -184,20 +185,20 @@ void AppController::chooseEntry(int station, int index)
     Choice choice = tolvanir::chooseEntry(station, list.marker(index), m_context.prefs.downloadMode(),
                                           workState() != WorkState::Idle);
     // While its download runs, the built-in player plays it from its address.
-    if (list.marker(index) == Marker::Downloading && m_listening.usesBuiltInPlayer())
+    if (list.marker(index) == Marker::Downloading && m_listening->usesBuiltInPlayer())
         choice = {ChoiceAction::OpenAddress};
     switch (choice.action) {
     case ChoiceAction::OpenAddress: {
         const QString address = entryAddress(m_lists, station, index);
         if (const auto url = checkedAddress(address, list.pageUrl(index), AddressUse::Open))
-            m_listening.playAddress(*url, entryTitle(station, index), MediaKey::stream(*url));
+            m_listening->playAddress(*url, entryTitle(station, index), MediaKey::stream(*url));
         else
             message(refusedAddressText(address));
         return;
     }
     case ChoiceAction::OpenSavedFile: {
         const QString path = savedFilePath(m_lists, m_context.prefs.downloadFolder(), station, index);
-        m_listening.playFile(path, entryTitle(station, index), MediaKey::savedFile(path));
+        m_listening->playFile(path, entryTitle(station, index), MediaKey::savedFile(path));
         return;
     }
     case ChoiceAction::Refuse:
@@ -242,7 +243,7 @@ void AppController::startEntryDownload(std::unique_ptr<DownloadTarget> target, c
         DownloadJob::Request{url, destination, station, m_context.net.downloadTimeoutSeconds()}, play);
     connect(m_download.get(), &EntryDownload::ended, this, &AppController::downloadEnded);
     m_download->setPlayback([this](const QString& path) {
-        m_listening.playFile(path, QFileInfo(path).completeBaseName(), fileKey(path));
+        m_listening->playSavedFile(path, QFileInfo(path).completeBaseName());
     });
     if (m_exitRequested)
         m_download->job().dropWhenReceived();
@@ -264,14 +265,14 @@ void AppController::chooseEpisode(int show, int row)
     // Episodes are chosen as the date lists' entries of stations 1 to 13.
     const Choice choice = tolvanir::chooseEntry(1, list.marker(row), m_context.prefs.downloadMode(),
                                                 workState() != WorkState::Idle);
-    const bool streamWhileDownloading = list.marker(row) == Marker::Downloading && m_listening.usesBuiltInPlayer();
+    const bool streamWhileDownloading = list.marker(row) == Marker::Downloading && m_listening->usesBuiltInPlayer();
     const ChoiceAction action = streamWhileDownloading ? ChoiceAction::OpenAddress : choice.action;
     if (action != ChoiceAction::Refuse)
         m_podcasts->episodeUsed(feedUrl, episode.audioUrl);  // played, or downloaded to be played
     switch (action) {
     case ChoiceAction::OpenAddress:
     case ChoiceAction::OpenSavedFile:
-        playEpisode(show, row);
+        m_listening->playEpisode(show, row);
         return;
     case ChoiceAction::Refuse:
         message(QStringLiteral("ダウンロード中"));
@@ -284,84 +285,20 @@ void AppController::chooseEpisode(int show, int row)
         startBatch();
 }
 
-// Plays an episode: its saved file when it has one, else its address.
-void AppController::playEpisode(int show, int row)
-{
-    const EpisodeList& list = m_podcasts->shows().episodes(show);
-    const Subscription subscription = m_podcasts->shows().subscription(show);
-    const Episode& episode = list.episode(row);
-    const QString title = subscription.title + QStringLiteral("　") + episode.title;
-    const MediaKey key = MediaKey::episode(subscription.url, episodeIdentity(episode));
-    // The chapters the feed gives, as the library keeps them.
-    const auto kept = m_podcasts->withNotes(show, row);
-    const QList<Chapter> chapters = kept ? kept->chapters : QList<Chapter>();
-    if (list.marker(row) == Marker::Saved) {
-        const QString folder = m_context.prefs.downloadFolder();
-        m_listening.playFile(QDir(folder).filePath(m_podcasts->files().fileOf(folder, episode.audioUrl)), title, key,
-                             chapters);
-        return;
-    }
-    if (const auto url = checkedAddress(episode.audioUrl, subscription.url, AddressUse::Open))
-        m_listening.playAddress(*url, title, key, chapters);
-    else
-        message(refusedAddressText(episode.audioUrl));
-}
-
-// "続けて再生": after an episode's end, the next one of the same show:
-// among the newer ones, a reserved one first (the oldest of them, as the
-// listener queued them), else the next newer one. Always newer, so it ends
-// with the newest.
-void AppController::playNextEpisode(const MediaKey& finished)
-{
-    if (!m_podcasts || m_context.state.ended || finished.kind != MediaKey::Kind::Episode)
-        return;
-    const int show = m_podcasts->shows().indexOf(finished.scope);
-    if (show < 0)
-        return;
-    const EpisodeList& list = m_podcasts->shows().episodes(show);
-    const int row = list.indexOfIdentity(finished.id);
-    if (row <= 0)
-        return;
-    int next = row - 1;
-    for (int r = row - 1; r >= 0; --r) {
-        if (list.marker(r) == Marker::Reserved) {
-            next = r;
-            break;
-        }
-    }
-    playEpisode(show, next);
-}
-
 void AppController::setPlayer(Player* player)
 {
-    m_listening.setPlayer(player);
-    if (!player)
-        return;
-    connect(player, &Player::finished, this, [this](const MediaKey& key, bool reachedEnd) {
-        if (reachedEnd && m_context.prefs.continuousPlay())
-            playNextEpisode(key);
-    });
+    m_listening->setPlayer(player);
+}
+
+void AppController::setPodcasts(Podcasts* podcasts)
+{
+    m_podcasts = podcasts;
+    m_listening->setPodcasts(podcasts);
 }
 
 void AppController::playFile(const QString& path)
 {
-    m_listening.playFile(path, QFileInfo(path).fileName(), fileKey(path));
-}
-
-// A saved episode's file is known as the episode; any other by its path.
-MediaKey AppController::fileKey(const QString& path) const
-{
-    if (m_podcasts) {
-        const QFileInfo info(path);
-        const QString audioUrl = m_podcasts->files().episodeOf(info.absolutePath(), info.fileName());
-        for (int show = 0; !audioUrl.isEmpty() && show < m_podcasts->shows().count(); ++show) {
-            const EpisodeList& list = m_podcasts->shows().episodes(show);
-            const int row = list.indexOf(audioUrl);
-            if (row >= 0)
-                return MediaKey::episode(m_podcasts->shows().subscription(show).url, episodeIdentity(list.episode(row)));
-        }
-    }
-    return MediaKey::savedFile(QFileInfo(path).absoluteFilePath());
+    m_listening->playSavedFile(path);
 }
 
 QString AppController::entryTitle(int station, int index) const

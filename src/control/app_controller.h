@@ -89,7 +89,7 @@ public:
     void playFile(const QString& path);
 
     // The podcasts whose episodes are downloaded, reserved and batched too.
-    void setPodcasts(Podcasts* podcasts) { m_podcasts = podcasts; }
+    void setPodcasts(Podcasts* podcasts);
     // A second window that shows the downloads while it is open (null: none).
     void setSecondView(DownloadView* view) { m_views.setSecond(view); }
     // Enter or a double click on an episode of a show: as for a date list's
@@ -122,10 +122,7 @@ private:
     void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
                             int station, bool play);
     void startEpisodeBatch();
-    void playEpisode(int show, int row);
-    void playNextEpisode(const MediaKey& finished);
     QString entryTitle(int station, int index) const;
-    MediaKey fileKey(const QString& path) const;
     bool switchEpisodeMarker(int show, int row, Marker from, Marker to);
     bool mayDownloadAutomatically(const QString& feedUrl, const QString& audioUrl);
     void downloadEnded();
@@ -140,7 +137,7 @@ private:
     BroadcastLists& m_lists;
     MainWindowView& m_view;
     DownloadViews m_views;
-    Listening m_listening{m_context, m_views};
+    Listening* m_listening;
     Podcasts* m_podcasts = nullptr;
     Notices* m_notices;
     StationChoice m_stations;
