@@ -69,7 +69,7 @@ def check_with(recorder):
         # given to the new window as one would.
         ears.start()
         e2e.type_keys(PLAYER_TITLE, "Tab")
-        ears.wait_orca("the position field", 10, lambda heard: "位置" in heard and "/ 2:0" in heard)
+        ears.wait_orca("the position field", 10, lambda heard: "位置" in heard and "/ 2:00" in heard)
         log(f"Tab: Orca said {ears.orca()}")
 
         ears.start()

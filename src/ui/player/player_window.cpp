@@ -15,7 +15,7 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 
 namespace tolvanir {
@@ -49,25 +49,34 @@ const MenuItem kSoundItems[] = {
     {u"標準の速度(&0)\t0", PlayerKey::NormalSpeed},
 };
 
-// A read-only field that Tab does not select: a screen reader would say
-// "selected" each time the focus comes.
-class ReadOnlyField : public QLineEdit {
+// A read-only field of one line. Not a QLineEdit: Qt 6.4 tells screen
+// readers the text attributes of a line edit as runs of no length, and Orca
+// then leaves the last character out when it reads the field ("2:0" for
+// "2:00"). Tab goes on to the next field and selects nothing, lest a screen
+// reader say "selected" each time the focus comes.
+class ReadOnlyField : public QPlainTextEdit {
 public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
+    explicit ReadOnlyField(QWidget* parent) : QPlainTextEdit(parent)
     {
-        QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&unselected);
+        setReadOnly(true);
+        setTabChangesFocus(true);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setWordWrapMode(QTextOption::NoWrap);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFixedHeight(fontMetrics().lineSpacing() + 2 * (frameWidth() + int(document()->documentMargin())) + 2);
     }
+
+    QString text() const { return toPlainText(); }
 };
 
-void setIfChanged(QLineEdit* field, const QString& text)
+void setIfChanged(QPlainTextEdit* field, const QString& text)
 {
-    if (field->text() != text) {
-        field->setText(text);
-        field->setCursorPosition(0);
+    if (field->toPlainText() != text) {
+        field->setPlainText(text);
+        field->moveCursor(QTextCursor::Start);
     }
 }
 
@@ -98,11 +107,10 @@ PlayerWindow::PlayerWindow(AppContext& context, Player& player, AppController& c
 
 PlayerWindow::~PlayerWindow() = default;
 
-QLineEdit* PlayerWindow::addField(QFormLayout* form, const QString& label, const QString& name)
+QPlainTextEdit* PlayerWindow::addField(QFormLayout* form, const QString& label, const QString& name)
 {
     auto* field = new ReadOnlyField(this);
     field->setObjectName(name);
-    field->setReadOnly(true);
     field->setAccessibleName(label);
     field->installEventFilter(this);
     auto* caption = new QLabel(label, this);
@@ -265,7 +273,7 @@ void PlayerWindow::refresh(bool focusedToo)
     const QString chapterLine = chapter.isEmpty()
         ? QStringLiteral("なし")
         : QStringLiteral("%1/%2　").arg(m_player.currentChapter() + 1).arg(count) + chapter;
-    const std::pair<QLineEdit*, QString> fields[] = {
+    const std::pair<QPlainTextEdit*, QString> fields[] = {
         {m_title, m_player.request().title},
         {m_position, m_player.positionText() + (m_player.isPaused() && m_player.hasMedia()
                                                     ? QStringLiteral("　一時停止中") : QString())},

@@ -9,7 +9,7 @@
 #include <functional>
 
 class QFormLayout;
-class QLineEdit;
+class QPlainTextEdit;
 
 namespace tolvanir {
 
@@ -45,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLineEdit* addField(QFormLayout* form, const QString& label, const QString& name);
+    QPlainTextEdit* addField(QFormLayout* form, const QString& label, const QString& name);
     void buildMenus();
     void act(PlayerKey key);
     void chooseChapter();
@@ -58,11 +58,11 @@ private:
     Player& m_player;
     AppController& m_controller;
     QPointer<QWidget> m_origin;
-    QLineEdit* m_title = nullptr;
-    QLineEdit* m_position = nullptr;
-    QLineEdit* m_speed = nullptr;
-    QLineEdit* m_chapter = nullptr;
-    QLineEdit* m_volume = nullptr;
+    QPlainTextEdit* m_title = nullptr;
+    QPlainTextEdit* m_position = nullptr;
+    QPlainTextEdit* m_speed = nullptr;
+    QPlainTextEdit* m_chapter = nullptr;
+    QPlainTextEdit* m_volume = nullptr;
 };
 
 }  // namespace tolvanir

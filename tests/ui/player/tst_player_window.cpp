@@ -12,7 +12,7 @@
 #include "ui/player/player_window.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,7 +46,7 @@ struct Screen {
         player = std::make_unique<Player>(env.context, &store, engine);
         window = std::make_unique<PlayerWindow>(env.context, *player, controller);
     }
-    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QPlainTextEdit* field(const char* name) { return window->findChild<QPlainTextEdit*>(QString::fromLatin1(name)); }
     QString said() const { return env.clipboard.last(); }
 
     QTemporaryDir settings;
@@ -109,7 +109,7 @@ void PlayerWindowTest::fieldsAndMenus()
     const QStringList names{"題名", "位置", "チャプター", "速度", "音量"};
     const char* objects[] = {"titleText", "positionText", "chapterText", "speedText", "volumeText"};
     for (int i = 0; i < 5; ++i) {
-        QLineEdit* field = s.field(objects[i]);
+        QPlainTextEdit* field = s.field(objects[i]);
         QVERIFY(field);
         QCOMPARE(field->accessibleName(), names[i]);
         QVERIFY(field->isReadOnly());
@@ -131,28 +131,28 @@ void PlayerWindowTest::keysAnnounced()
     QVERIFY(s.player->play({QStringLiteral("Kern.punkto 124"), m_tone, MediaKey::savedFile(m_tone), {}}));
     s.window->showFrom(&origin);
     QApplication::setActiveWindow(s.window.get());
-    QLineEdit* title = s.field("titleText");
+    QPlainTextEdit* title = s.field("titleText");
     QTRY_VERIFY(title->hasFocus());
-    QCOMPARE(title->text(), QStringLiteral("Kern.punkto 124"));
+    QCOMPARE(title->toPlainText(), QStringLiteral("Kern.punkto 124"));
     QTRY_VERIFY(s.player->duration() > 0 && s.player->chapters().size() == 2);
 
     QTest::keyClick(title, Qt::Key_Space);
     QCOMPARE(s.said(), QStringLiteral("一時停止"));
-    QVERIFY(s.field("positionText")->text().endsWith(QStringLiteral("一時停止中")));
+    QVERIFY(s.field("positionText")->toPlainText().endsWith(QStringLiteral("一時停止中")));
     QTest::keyClick(title, Qt::Key_Right);
     QCOMPARE(s.said(), QStringLiteral("0:10"));
-    QCOMPARE(s.field("positionText")->text(), QStringLiteral("0:10 / 0:40　一時停止中"));
+    QCOMPARE(s.field("positionText")->toPlainText(), QStringLiteral("0:10 / 0:40　一時停止中"));
     QTest::keyClick(title, Qt::Key_T);
     QCOMPARE(s.said(), QStringLiteral("0:10"));
     QTest::keyClick(title, Qt::Key_PageDown);
     QCOMPARE(s.said(), QStringLiteral("Dua parto"));
-    QCOMPARE(s.field("chapterText")->text(), QStringLiteral("2/2　Dua parto"));
+    QCOMPARE(s.field("chapterText")->toPlainText(), QStringLiteral("2/2　Dua parto"));
     QTest::keyClick(title, Qt::Key_Down);
     QCOMPARE(s.said(), QStringLiteral("音量 95"));
-    QCOMPARE(s.field("volumeText")->text(), QStringLiteral("95"));
+    QCOMPARE(s.field("volumeText")->toPlainText(), QStringLiteral("95"));
     QTest::keyClick(title, Qt::Key_BracketRight);
     QCOMPARE(s.said(), QStringLiteral("速度 1.1倍"));
-    QCOMPARE(s.field("speedText")->text(), QStringLiteral("1.1倍"));
+    QCOMPARE(s.field("speedText")->toPlainText(), QStringLiteral("1.1倍"));
     QTest::keyClick(title, Qt::Key_0);
     QCOMPARE(s.said(), QStringLiteral("速度 1.0倍"));
     QTest::keyClick(title, Qt::Key_Left, Qt::ControlModifier);
@@ -169,16 +169,16 @@ void PlayerWindowTest::keysAnnounced()
 
     // The field that has the focus keeps its text while the clock runs,
     // lest the screen reader read it again and again; the others follow.
-    QLineEdit* position = s.field("positionText");
+    QPlainTextEdit* position = s.field("positionText");
     QTest::keyClick(title, Qt::Key_Tab);
     QTRY_VERIFY(position->hasFocus());
-    QVERIFY(!position->hasSelectedText());  // a screen reader would say "selected"
+    QVERIFY(!position->textCursor().hasSelection());  // a screen reader would say "selected"
     QTest::keyClick(position, Qt::Key_Space);  // plays on
-    const QString shown = position->text();
+    const QString shown = position->toPlainText();
     QTest::qWait(2500);
-    QCOMPARE(position->text(), shown);
+    QCOMPARE(position->toPlainText(), shown);
     title->setFocus();
-    QTRY_VERIFY(position->text() != shown);
+    QTRY_VERIFY(position->toPlainText() != shown);
 }
 
 void PlayerWindowTest::backWhilePlaying()
