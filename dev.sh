@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
                 qt6-translations-l10n fonts-noto-cjk libspeechd-dev libcurl4-openssl-dev libssl-dev ca-certificates libmpv-dev
-                libsqlite3-dev)
+                libsqlite3-dev qt6-tools-dev qt6-l10n-tools)
 TEST_PACKAGES=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi xdotool)
 # The https tests make a CA of their own with openssl; the download
 # benchmark runs curl beside the program.

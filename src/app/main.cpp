@@ -5,6 +5,7 @@
 #include "core/app_context.h"
 #include "core/curl_web_client.h"
 #include "core/disk_space.h"
+#include "core/language.h"
 #include "core/single_instance.h"
 #include "core/speech_dispatcher.h"
 #include "core/startup.h"
@@ -16,7 +17,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
-#include <QTranslator>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -24,12 +25,19 @@ using namespace tolvanir;
 
 namespace {
 
-// Qt's own texts (dialog buttons, network errors) in Japanese when available.
-void installQtTranslation(QApplication& app, QTranslator& translator)
+// The language kept in the settings file; with none kept, the locale's (or
+// Japanese where the file was already there). Another language than
+// Japanese is kept from now on where the file is new: the file the program
+// writes later must not turn the next start to Japanese.
+Language startLanguage(Settings& settings)
 {
-    if (translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
+    if (const std::optional<Language> stored = storedLanguage(settings))
+        return *stored;
+    const bool existed = QFileInfo::exists(settings.path());
+    const Language language = defaultLanguage(QProcessEnvironment::systemEnvironment(), existed);
+    if (!existed && language != Language::Japanese)
+        storeLanguage(settings, language);
+    return language;
 }
 
 void write(std::FILE* stream, const QString& text)
@@ -74,9 +82,6 @@ int main(int argc, char* argv[])
     // Ties the windows to the desktop entry tolvanir.desktop (name and icon
     // in task lists, Wayland's application id).
     QGuiApplication::setDesktopFileName(QStringLiteral("tolvanir"));
-    QTranslator translator;
-    installQtTranslation(app, translator);
-
     Settings settings;
     NetworkConfig network = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
 
@@ -91,6 +96,7 @@ int main(int argc, char* argv[])
     SpeechDispatcher speech;
     Services services{&dialogs, &clipboard, &feedback, &opener, &web, &disk, &clock, &control, &speech};
     AppContext context(settings, network, services);
+    context.translations.apply(startLanguage(context.settings));
 
     int status = 0;
     {

@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/translations.h"
 
 namespace tolvanir {
 
@@ -45,6 +46,8 @@ struct AppContext {
     Preferences prefs{settings};
     NetworkConfig net;
     Services svc;
+    // The language on, with its catalogues installed (the windows' choice).
+    Translations translations;
 
     // Ends the program at once; work in progress sees `state.ended`.
     void endProgram();

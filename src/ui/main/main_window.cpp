@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_window.h"
 
+#include "core/language.h"
+
 #include "control/app_controller.h"
 #include "core/announce.h"
 #include "core/app_context.h"
@@ -9,6 +11,7 @@
 #include "core/disk_space.h"
 #include "core/download_folder.h"
 #include "core/free_space.h"
+#include "core/language.h"
 #include "core/program_info.h"
 #include "lists/date_list.h"
 #include "lists/station_choice.h"
@@ -25,6 +28,7 @@
 #include "ui/main/guide_texts.h"
 #include "ui/main/settings_menus.h"
 #include "ui/menu_items.h"
+#include "ui/translated_texts.h"
 
 #include <QActionGroup>
 #include <QRegularExpression>
@@ -126,7 +130,8 @@ QWidget* MainWindow::buildTopBand()
     m_freeSpaceLabel->setFont(largerFont(m_freeSpaceLabel));
     row->addWidget(m_freeSpaceLabel, 1);
 
-    m_exitButton = new QPushButton(QStringLiteral("終了(&X)"), band);
+    m_exitButton = new QPushButton(band);
+    m_texts.text(m_exitButton, QT_TR_NOOP("終了(&X)"));
     m_exitButton->setObjectName(QStringLiteral("Commandx"));
     connect(m_exitButton, &QPushButton::clicked, m_controller, &AppController::requestExit);
     row->addWidget(m_exitButton);
@@ -262,6 +267,7 @@ void MainWindow::buildMenus()
     }
     buildStationChoiceMenu(settings);
     addPlayerSettings(settings);
+    buildLanguageMenu(settings);
     settings->addSeparator();
     QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
     space->setObjectName(QStringLiteral("akiMP"));
@@ -365,6 +371,33 @@ void MainWindow::addPlayerSettings(QMenu* settings)
     });
     connect(settings, &QMenu::aboutToShow, continuous,
             [this, continuous] { continuous->setChecked(m_context.prefs.continuousPlay()); });
+}
+
+// "言語 / Lingvo / Language": the three languages, each named in itself,
+// under a title that reads the same in all three, so that a listener who
+// cannot read the language on still finds it. The choice applies at once to
+// every window and is kept.
+void MainWindow::buildLanguageMenu(QMenu* settings)
+{
+    QMenu* languages = settings->addMenu(QStringLiteral("言語 / Lingvo / Language(&L)"));
+    languages->setObjectName(QStringLiteral("gengoMB"));
+    auto* group = new QActionGroup(languages);
+    const QString captions[] = {QStringLiteral("日本語(&J)"), QStringLiteral("&Esperanto"), QStringLiteral("E&nglish")};
+    for (Language language : kLanguages) {
+        QAction* item = languages->addAction(captions[int(language)]);
+        item->setObjectName(indexed("gengoMP", int(language)));
+        item->setCheckable(true);
+        item->setActionGroup(group);
+        connect(item, &QAction::triggered, this, [this, language] {
+            if (language == m_context.translations.language())
+                return;
+            m_context.translations.apply(language);
+            storeLanguage(m_context.settings, language);
+            announce(m_context, languageOwnName(language));
+        });
+        connect(languages, &QMenu::aboutToShow, item,
+                [this, item, language] { item->setChecked(m_context.translations.language() == language); });
+    }
 }
 
 // "放送局の選択": one checkable item per station, checked when the list
@@ -637,6 +670,13 @@ void MainWindow::chooseSelectedEntry(int station)
     const int index = selectedEntry(station);
     if (index >= 0)
         m_controller->chooseEntry(station, index);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/main_window_view.h"
+#include "ui/translated_texts.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -73,10 +74,14 @@ public:
     void showListsBuilt() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's texts, set again in the language chosen.
+    TranslatedTexts m_texts{staticMetaObject.className()};
+
     QWidget* buildTopBand();
     QWidget* buildStationArea();
     QWidget* buildBottomBand();
@@ -86,6 +91,7 @@ private:
     void trackFocus(QWidget* widget, std::function<QString()> tag, std::function<void()> onFocus = {});
 
     void buildStationChoiceMenu(QMenu* settings);
+    void buildLanguageMenu(QMenu* settings);
     // A station's button, date list and focus-menu item as its choice and
     // the list building run have them: a station left out keeps them, disabled.
     void showStationState(int station);

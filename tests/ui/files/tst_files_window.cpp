@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QMenu>
@@ -199,7 +200,7 @@ void TestFilesWindow::enterPlaysInThePlayerWindow()
     PlayerWindow* player = h.app.playerWindow();
     QTRY_VERIFY(player->isVisible());
     QVERIFY(!files->isVisible());
-    QCOMPARE(player->findChild<QLineEdit*>("titleText")->text(), QStringLiteral("a.mp3"));
+    QCOMPARE(player->findChild<QPlainTextEdit*>("titleText")->toPlainText(), QStringLiteral("a.mp3"));
     QApplication::setActiveWindow(player);
     QTest::keyClick(player, Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(files->isVisible());

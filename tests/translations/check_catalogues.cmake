@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every catalogue is current and complete: lupdate reads the sources again
+# into a copy of each, and no entry may be left unfinished (a text without
+# its translation), obsolete or vanished (a translation whose text is gone).
+# Run as: cmake -DLUPDATE=... -DROOT=... -DWORK=... -P check_catalogues.cmake
+set(TOLVANIR_SOURCE_ROOT ${ROOT})
+include(${ROOT}/translations/floors.cmake)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(faults "")
+foreach(floor IN LISTS TOLVANIR_TRANSLATION_FLOORS)
+  tolvanir_floor_sources(${floor} ${ROOT} sources)
+  foreach(language IN LISTS TOLVANIR_TRANSLATION_LANGUAGES)
+    set(name ${floor}_${language}.ts)
+    if(NOT EXISTS ${ROOT}/translations/${name})
+      string(APPEND faults "${name}: missing\n")
+      continue()
+    endif()
+    file(COPY ${ROOT}/translations/${name} DESTINATION ${WORK})
+    execute_process(COMMAND ${LUPDATE} -silent ${TOLVANIR_LUPDATE_OPTIONS} ${sources} -ts ${WORK}/${name}
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(NOT status EQUAL 0)
+      string(APPEND faults "${name}: lupdate failed (${status})\n")
+      continue()
+    endif()
+    file(STRINGS ${WORK}/${name} lines)
+    set(source "")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "<source>(.*)</source>")
+        set(source "${CMAKE_MATCH_1}")
+      endif()
+      if(line MATCHES "type=\"(unfinished|obsolete|vanished)\"")
+        string(APPEND faults "${name}: ${CMAKE_MATCH_1}: ${source}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Catalogues to bring up to date (cmake --build build --target update_translations, then translate):\n${faults}")
+endif()
+message(STATUS "Every catalogue is complete")
