@@ -146,8 +146,7 @@ QWidget* MainWindow::buildStationArea()
     for (int s = 0; s < kStationCount; ++s) {
         const int column = s % 7;
         const int row = s < 7 ? 0 : 2;
-        const StationRow& station = stationRow(s);
-        auto* button = new QPushButton(text(station.buttonCaption), area);
+        auto* button = new QPushButton(stationButtonCaption(s), area);
         button->setObjectName(stationObjectName("Commandc", s));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
@@ -234,7 +233,7 @@ void MainWindow::buildMenus()
     letKeysReachDisabledItems(focusMenu);
     focusMenu->installEventFilter(this);
     for (int s = 0; s < kStationCount; ++s) {
-        m_stationItems[s] = focusMenu->addAction(text(stationRow(s).menuCaption));
+        m_stationItems[s] = focusMenu->addAction(stationMenuCaption(s));
         m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
         m_stationItems[s]->setEnabled(false);
         connect(m_stationItems[s], &QAction::triggered, this, [this, s] { focusDateList(s); });
@@ -408,7 +407,7 @@ void MainWindow::buildStationChoiceMenu(QMenu* settings)
     stations->setObjectName(QStringLiteral("kyokuMB"));
     letSpaceSwitchItems(stations);
     for (int s = 0; s < kStationCount; ++s) {
-        QAction* item = stations->addAction(text(stationRow(s).menuCaption));
+        QAction* item = stations->addAction(stationMenuCaption(s));
         item->setObjectName(stationObjectName("kyokuMP", s));
         item->setCheckable(true);
         m_stationChoiceItems[s] = item;
