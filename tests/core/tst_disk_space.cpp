@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/disk_fault.h"
 #include "core/disk_space.h"
 #include "core/free_space.h"
+#include "core/translations.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tolvanir;
+
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 class TestDiskSpace : public QObject {
     Q_OBJECT
@@ -16,6 +20,8 @@ private Q_SLOTS:
     void caption_data();
     void caption();
     void labelShowsFolderAndSpace();
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
     void realVolumeMeasured();
     void missingFolderMeasuresNothing();
 };
@@ -93,6 +99,32 @@ void TestDiskSpace::missingFolderMeasuresNothing()
     env.context.svc.disk = &disk;
     env.context.prefs.setDownloadFolder(dir.filePath("gone"));
     QCOMPARE(freeSpaceText(env.context), dir.filePath("gone") + "　(空き=0MB)");
+}
+
+// The free space and a disk fault as each language says them; a "%" in
+// the folder's name stays as it is.
+void TestDiskSpace::textsInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("ja") << Language::Japanese << "/srv/50%1 radio　(空き=98GB)"
+                        << "空き容量が足りません：/srv/50%1 radio";
+    QTest::newRow("eo") << Language::Esperanto << "/srv/50%1 radio (libera: 98 GB)"
+                        << "Ne restas sufiĉe da spaco: /srv/50%1 radio";
+    QTest::newRow("en") << Language::English << "/srv/50%1 radio (free: 98 GB)"
+                        << "There is not enough free space: /srv/50%1 radio";
+}
+
+void TestDiskSpace::textsInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, fault);
+    Translations translations;
+    translations.apply(language);
+    QCOMPARE(freeSpaceCaption("/srv/50%1 radio", 100001), caption);
+    QCOMPARE(diskFaultText(DiskFault::NoSpace, "/srv/50%1 radio"), fault);
 }
 
 QTEST_GUILESS_MAIN(TestDiskSpace)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/translations.h"
+#include "lists/date_list.h"
 #include "lists/dates.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tolvanir;
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void shownInEachLanguage();
     void otherTextsShownAsKept_data();
     void otherTextsShownAsKept();
+    void dateListShowsTheLanguageOn();
 };
 
 void TestDates::weekdayNames()
@@ -126,6 +129,29 @@ void TestDates::otherTextsShownAsKept()
         translations.apply(language);
         QCOMPARE(shownDateLine(text), text);
     }
+}
+
+// A date list keeps the Japanese line (the saved file's name, the list
+// report and the downloads read it) and shows it in the language on; its
+// views hear of a change of language through retranslate().
+void TestDates::dateListShowsTheLanguageOn()
+{
+    DateList list(0, 10);
+    list.append(withWeekday("2025-04-12"), "http://example.invalid/a.mp3", QString(), Marker::Saved);
+    list.append("falamundo-2025", "http://example.invalid/b.mp3");
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    Translations translations;
+    translations.apply(Language::Esperanto);
+    list.retranslate();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 0);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 1);
+    QCOMPARE(list.shownText(0), "2025-04-12 (sab)" + markerText(Marker::Saved));
+    QCOMPARE(list.data(list.index(0), Qt::AccessibleTextRole).toString(), list.shownText(0));
+    QCOMPARE(list.shownText(1), QString("falamundo-2025"));
+    QCOMPARE(list.baseText(0), QString("2025-04-12(土)"));
+    translations.apply(Language::Japanese);
+    QCOMPARE(list.shownText(0), "2025-04-12(土)" + markerText(Marker::Saved));
 }
 
 QTEST_GUILESS_MAIN(TestDates)
