@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line_texts.h"
+#include "core/fetch_failure_texts.h"
+#include "core/translations.h"
 #include "program_run.h"
 
 #include <QFileInfo>
@@ -61,6 +63,7 @@ void TestCommandLineRuns::exitsAndWrites_data()
     const QString en = QStringLiteral("en_US.UTF-8");
     const QString ja = QStringLiteral("ja_JP.UTF-8");
     const QString c = QStringLiteral("C.UTF-8");
+    const QString eo = QStringLiteral("eo.UTF-8");
     QTest::newRow("no options") << QStringList{} << c << 0 << kWindow << kWindow;
     QTest::newRow("--hosts FILE") << QStringList{"--hosts", "HOSTS"} << c << 0 << kWindow << kWindow;
     QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << c << 0 << kWindow << kWindow;
@@ -84,6 +87,10 @@ void TestCommandLineRuns::exitsAndWrites_data()
                                               << "tolvanir: 不明なオプションです: --bogus\n";
     QTest::newRow("an argument") << QStringList{"radio.mp3"} << c << 2 << kNothing
                                  << "tolvanir: unexpected argument: radio.mp3\n";
+    QTest::newRow("--help, Esperanto") << QStringList{"--help"} << eo << 0 << kHelp << kNothing;
+    QTest::newRow("--list, Esperanto") << QStringList{"--list", "--hosts", "HOSTS"} << eo << 0 << kEntries << kPageErrors;
+    QTest::newRow("unknown option, Esperanto") << QStringList{"--bogus"} << eo << 2 << kNothing
+                                               << "tolvanir: nekonata opcio: --bogus\n";
 }
 
 void TestCommandLineRuns::exitsAndWrites()
@@ -105,7 +112,10 @@ void TestCommandLineRuns::exitsAndWrites()
     const ProgramResult result = m_home->run(TOLVANIR_BINARY, arguments, env);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, exitCode);
-    const MessageLanguage language = locale.startsWith("ja") ? MessageLanguage::Japanese : MessageLanguage::English;
+    const Language language = localeLanguage(env).value_or(Language::English);
+    // The texts of the other floors as the program shows them in that language.
+    Translations translations;
+    translations.apply(language);
     if (out == kNothing)
         QCOMPARE(result.out, QString());
     else if (out == kHelp)
@@ -123,7 +133,7 @@ void TestCommandLineRuns::exitsAndWrites()
         const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
         for (const QString& line : lines)
-            QVERIFY2(line.endsWith(": ページが見つかりません（HTTP 404）"), qPrintable(line));
+            QVERIFY2(line.endsWith(": " + httpStatusText(404)), qPrintable(line));
     } else {
         QCOMPARE(result.err, err + '\n' + usageText(language));
     }
