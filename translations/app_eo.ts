@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>購読中のフィードをすべて更新してエピソードを書き出す</source>
-        <translation>ĝisdatigi ĉiujn abonitajn fluojn kaj eligi iliajn epizodojn</translation>
+        <translation>ĝisdatigi ĉiujn abonojn kaj eligi iliajn epizodojn</translation>
     </message>
     <message>
         <source>言葉</source>

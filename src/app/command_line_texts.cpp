@@ -96,16 +96,11 @@ Language commandLineLanguage(const QProcessEnvironment& environment, const Setti
     return localeLanguage(environment).value_or(Language::English);
 }
 
-QString commandLineText(Language language, const char* context, const char* source, int n)
+QString commandLineText(Language language, const char* context, const char* source)
 {
-    QString out;
-    if (const QTranslator* translator = catalogue(language))
-        out = translator->translate(context, source, nullptr, n);
-    if (out.isEmpty())
-        out = QString::fromUtf8(source);
-    if (n >= 0)
-        out.replace(QStringLiteral("%n"), QString::number(n));
-    return out;
+    const QTranslator* translator = catalogue(language);
+    const QString out = translator ? translator->translate(context, source) : QString();
+    return out.isEmpty() ? QString::fromUtf8(source) : out;
 }
 
 QString versionText() { return QStringLiteral("tolvanir " TOLVANIR_VERSION "\n"); }

@@ -18,8 +18,8 @@ Language commandLineLanguage(const QProcessEnvironment& environment, const Setti
 
 // The command line's text in a language: the source (Japanese) as it is, or
 // the program's catalogue read directly, since help and refusals are made
-// before any application object exists. `n` fills a plural's %n.
-QString commandLineText(Language language, const char* context, const char* source, int n = -1);
+// before any application object exists.
+QString commandLineText(Language language, const char* context, const char* source);
 
 // "tolvanir 7.42" and a line break.
 QString versionText();

@@ -66,11 +66,14 @@ Source sourceOf(const QString& given)
     const QString path = url.isLocalFile() ? url.toLocalFile() : given;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        out.error = QCoreApplication::translate("tolvanir::FeedMode", "フィードのアドレスでも読めるファイルでもありません: %1").arg(given);
+        out.error = QCoreApplication::translate("tolvanir::FeedMode",
+                                                "フィードのアドレスでも読めるファイルでもありません: %1")
+                        .arg(given);
         return out;
     }
     if (file.size() > kMaxFeedBytes) {
-        out.error = QCoreApplication::translate("tolvanir::FeedMode", "フィードが大きすぎます（32 MB を超えています）: %1").arg(given);
+        out.error = QCoreApplication::translate("tolvanir::FeedMode", "フィードが大きすぎます（32 MB を超えています）: %1")
+                        .arg(given);
         return out;
     }
     out.bytes = file.read(kMaxFeedBytes + 1);
@@ -172,7 +175,8 @@ int importOpml(const QString& path, const SubscriptionsFile& file)
 {
     QFile opml(path);
     if (!opml.open(QIODevice::ReadOnly)) {
-        tell(QCoreApplication::translate("tolvanir::FeedMode", "OPML ファイルを読めません: %1（%2）").arg(path, opml.errorString()));
+        tell(QCoreApplication::translate("tolvanir::FeedMode", "OPML ファイルを読めません: %1（%2）")
+                 .arg(path, opml.errorString()));
         return 1;
     }
     const SubscriptionsFile::Import result = file.import(opml.read(kMaxOpmlBytes + 1));
@@ -180,7 +184,9 @@ int importOpml(const QString& path, const SubscriptionsFile& file)
         tell(escapedField(path) + QStringLiteral(": ") + escapedField(result.error));
         return 1;
     }
-    writeBytes(stdout, (QCoreApplication::translate("tolvanir::FeedMode", "%n 件の購読を加えました。", nullptr, result.added) + QLatin1Char('\n')).toUtf8());
+    const QString added =
+        QCoreApplication::translate("tolvanir::FeedMode", "%n 件の購読を加えました。", nullptr, int(result.added));
+    writeBytes(stdout, (added + QLatin1Char('\n')).toUtf8());
     return 0;
 }
 

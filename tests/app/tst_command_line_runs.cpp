@@ -4,6 +4,7 @@
 #include "core/translations.h"
 #include "program_run.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -87,6 +88,17 @@ void TestCommandLineRuns::exitsAndWrites_data()
                                               << "tolvanir: 不明なオプションです: --bogus\n";
     QTest::newRow("an argument") << QStringList{"radio.mp3"} << c << 2 << kNothing
                                  << "tolvanir: unexpected argument: radio.mp3\n";
+    // What --import-opml tells, a number spoken in each language's plural.
+    QTest::newRow("--import-opml one feed") << QStringList{"--import-opml", "OPML1"} << ja << 0
+                                            << "1 件の購読を加えました。\n" << kNothing;
+    QTest::newRow("--import-opml one feed, English") << QStringList{"--import-opml", "OPML1"} << en << 0
+                                                     << "Added 1 subscription.\n" << kNothing;
+    QTest::newRow("--import-opml two feeds, English") << QStringList{"--import-opml", "OPML2"} << c << 0
+                                                      << "Added 2 subscriptions.\n" << kNothing;
+    QTest::newRow("--import-opml one feed, Esperanto") << QStringList{"--import-opml", "OPML1"} << eo << 0
+                                                       << "Aldonis 1 abonon.\n" << kNothing;
+    QTest::newRow("--import-opml two feeds, Esperanto") << QStringList{"--import-opml", "OPML2"} << eo << 0
+                                                        << "Aldonis 2 abonojn.\n" << kNothing;
     QTest::newRow("--help, Esperanto") << QStringList{"--help"} << eo << 0 << kHelp << kNothing;
     QTest::newRow("--list, Esperanto") << QStringList{"--list", "--hosts", "HOSTS"} << eo << 0 << kEntries << kPageErrors;
     QTest::newRow("unknown option, Esperanto") << QStringList{"--bogus"} << eo << 2 << kNothing
@@ -102,6 +114,17 @@ void TestCommandLineRuns::exitsAndWrites()
     QFETCH(QString, err);
     arguments.replaceInStrings("HOSTS", m_home->hostsFile());
     arguments.replaceInStrings("MISSING", m_home->path("missing.ini"));
+    for (int feeds : {1, 2}) {
+        const QString opml = m_home->path(QStringLiteral("feeds%1.opml").arg(feeds));
+        arguments.replaceInStrings(QStringLiteral("OPML%1").arg(feeds), opml);
+        QFile file(opml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<opml version=\"2.0\"><head/><body>\n");
+        for (int i = 0; i < feeds; ++i)
+            file.write(QStringLiteral("<outline type=\"rss\" text=\"Show %1\" xmlUrl=\"https://show%1.example/feed/\"/>\n")
+                           .arg(i).toUtf8());
+        file.write("</body></opml>\n");
+    }
     err.replace("MISSING", m_home->path("missing.ini"));
     const QProcessEnvironment env = m_home->environment(locale);
     if (out == kWindow) {
@@ -124,6 +147,8 @@ void TestCommandLineRuns::exitsAndWrites()
         QCOMPARE(result.out, versionText());
     else if (out == kEntries)
         QCOMPARE(result.out.split('\n', Qt::SkipEmptyParts), m_home->web().expectedEntries());
+    else
+        QCOMPARE(result.out, out);
 
     if (err == kNothing) {
         QCOMPARE(result.err, QString());
