@@ -44,7 +44,7 @@ Application::~Application()
 bool Application::start()
 {
     if (!m_instance.acquire()) {
-        m_context.svc.dialogs->message(QStringLiteral(" 実行中"));
+        m_context.svc.dialogs->message(QCoreApplication::translate("tolvanir::Application", " 実行中"));
         return false;
     }
     m_splash = std::make_unique<SplashWindow>();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/download_status.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -8,6 +10,35 @@
 #include <algorithm>
 
 namespace tolvanir {
+namespace {
+
+// Names the progress bar, and names it again in the language chosen.
+class ProgressBarName : public QObject {
+public:
+    explicit ProgressBarName(QProgressBar* bar) : QObject(bar), m_bar(bar)
+    {
+        bar->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::LanguageChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        m_bar->setAccessibleName(QCoreApplication::translate("tolvanir::DownloadStatus", "ダウンロードの進み具合"));
+    }
+
+    QProgressBar* m_bar;
+};
+
+}  // namespace
 
 DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
 {
@@ -18,7 +49,7 @@ DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
 
     widgets.progress = new QProgressBar(parent);
     widgets.progress->setObjectName(QStringLiteral("progressBar"));
-    widgets.progress->setAccessibleName(QStringLiteral("ダウンロードの進み具合"));
+    new ProgressBarName(widgets.progress);
     widgets.progress->setRange(0, 100);
     widgets.progress->hide();
     row->addWidget(widgets.progress, 1);

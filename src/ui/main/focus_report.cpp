@@ -5,6 +5,8 @@
 #include "core/text_numbers.h"
 #include "lists/station_table.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 namespace {
 
@@ -32,7 +34,7 @@ QString reserveButtonTag()
 
 QString dateListFocusText(int station)
 {
-    return QStringLiteral("ﾌｫｰｶｽは") + stationFocusName(station);
+    return QCoreApplication::translate("tolvanir::FocusReport", "ﾌｫｰｶｽは") + stationFocusName(station);
 }
 
 FocusReport focusReport(const QString& focusName, const std::function<std::optional<QString>(int)>& selectedEntry,
@@ -49,23 +51,23 @@ FocusReport focusReport(const QString& focusName, const std::function<std::optio
     report.station = n;
     if (t == QLatin1String("list1")) {
         const std::optional<QString> entry = isStation(n) ? selectedEntry(n) : std::nullopt;
-        report.text = stationName(n) + cr
-            + (isStation(n) && !stations.isRead(n) ? stationLeftOutText()
-                                                   : entry.value_or(QStringLiteral("日付は選択されていません。 ")));
+        const QString noDate = QCoreApplication::translate("tolvanir::FocusReport", "日付は選択されていません。 ");
+        report.text = stationName(n) + cr + (isStation(n) && !stations.isRead(n) ? stationLeftOutText() : entry.value_or(noDate));
         report.target = FocusReport::DateList;
     } else if (t == QLatin1String("commandl")) {
-        report.text = QStringLiteral("フォーカスは日付作成ボタン　");
+        report.text = QCoreApplication::translate("tolvanir::FocusReport", "フォーカスは日付作成ボタン　");
         report.target = FocusReport::BuildButton;
     } else if (t == QLatin1String("commanddl")) {
-        report.text = QStringLiteral("フォーカスは#を付けるボタン");
+        report.text = QCoreApplication::translate("tolvanir::FocusReport", "フォーカスは#を付けるボタン");
         report.target = FocusReport::ReserveButton;
     } else if (t == QLatin1String("commandc")) {
-        report.text = QStringLiteral("フォーカスは") + stationName(n) + QStringLiteral("のホームページ表示ボタン");
+        report.text = QCoreApplication::translate("tolvanir::FocusReport", "フォーカスは%1のホームページ表示ボタン")
+                          .arg(stationName(n));
         if (isStation(n) && !stations.isRead(n))
             report.text += cr + stationLeftOutText();
         report.target = FocusReport::StationButton;
     } else if (t == QLatin1String("text1")) {
-        report.text = QStringLiteral("フォーカスはURL表示テキストボックス　");
+        report.text = QCoreApplication::translate("tolvanir::FocusReport", "フォーカスはURL表示テキストボックス　");
         report.target = FocusReport::UrlBox;
     } else {
         report.text = t;

@@ -13,8 +13,8 @@ struct GuideTopic {
     QStringList lines;
 };
 
-// The guide topics of the main window, in menu order.
-const QList<GuideTopic>& mainGuideTopics();
+// The guide topics of the main window, in menu order, in the language on.
+QList<GuideTopic> mainGuideTopics();
 
 // Shows the texts from `first` on, one box each. Every box but the last
 // asks whether to go on (question appended after two line breaks); No ends

@@ -51,17 +51,58 @@
 namespace tolvanir {
 namespace {
 
-const char16_t* const kHomePageCaptions[10] = {
-    u"中国国際放送(&C)", u"Pola Retradio", u"Pola Radio", u"Radio 3ZZZ (英語)", u"ﾊﾞﾁｶﾝ放送",
-    u"ｷｭｰﾊﾞ放送", u"Radio Aktiva", u"Esperanta Retradio", u"エスペラント語放送", u"このソフトのHP"};
+// The window's tables of captions, translated where they are shown.
 
-const char16_t* const kGuideCaptions[8] = {
-    u"概要", u"MP3による放送", u"　ダウンロードして保存だけの場合", u"　保存したファイルを聞く場合",
-    u"　保存したファイルの削除方法", u"　保存先の変更方法", u"ﾘｱﾙｵｰﾃﾞｨｵによる放送", u"視覚障害者用"};
+const char* const kHomePageCaptions[10] = {
+    QT_TRANSLATE_NOOP("tolvanir::MainWindow", "中国国際放送(&C)"), "Pola Retradio", "Pola Radio", QT_TRANSLATE_NOOP("tolvanir::MainWindow", "Radio 3ZZZ (英語)"),
+    QT_TRANSLATE_NOOP("tolvanir::MainWindow", "ﾊﾞﾁｶﾝ放送"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "ｷｭｰﾊﾞ放送"), "Radio Aktiva", "Esperanta Retradio",
+    QT_TRANSLATE_NOOP("tolvanir::MainWindow", "エスペラント語放送"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "このソフトのHP")};
 
-QString text(const char16_t* utf16)
+const char* const kGuideCaptions[8] = {
+    QT_TRANSLATE_NOOP("tolvanir::MainWindow", "概要"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "MP3による放送"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "　ダウンロードして保存だけの場合"),
+    QT_TRANSLATE_NOOP("tolvanir::MainWindow", "　保存したファイルを聞く場合"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "　保存したファイルの削除方法"),
+    QT_TRANSLATE_NOOP("tolvanir::MainWindow", "　保存先の変更方法"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "ﾘｱﾙｵｰﾃﾞｨｵによる放送"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "視覚障害者用")};
+
+const char* const kModeOptionCaptions[3] = {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "しない"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "temp.mp3に保存"),
+                                            QT_TRANSLATE_NOOP("tolvanir::MainWindow", "個別名で保存")};
+
+const char* const kModeItemCaptions[3] = {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "ﾀﾞｳﾝﾛｰﾄﾞしない"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "temp.mp3に保存"),
+                                          QT_TRANSLATE_NOOP("tolvanir::MainWindow", "固有名で保存")};
+
+const char* const kAnnouncementCaptions[4] = {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "出力しない(&0)"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&1)"),
+                                              QT_TRANSLATE_NOOP("tolvanir::MainWindow", "ﾒｯｾｰｼﾞﾎﾞｯｸｽ(&2)"), QT_TRANSLATE_NOOP("tolvanir::MainWindow", "音声読み上げ(&3)")};
+
+const std::pair<const char*, PlaybackMethod> kPlaybackMethods[] = {
+    {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "内蔵プレーヤー(&N)"), PlaybackMethod::BuiltIn},
+    {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "システムのプレーヤー(&S)"), PlaybackMethod::System},
+};
+
+// A station's texts as the lists give them, in the language on.
+QString stationButtonText(int station)
 {
-    return QString::fromUtf16(utf16);
+    return stationButtonCaption(station);
+}
+
+QString stationMenuText(int station)
+{
+    return stationMenuCaption(station);
+}
+
+// A menu item's caption as said aloud: without its access key, whether it
+// stands in parentheses at the end ("内蔵プレーヤー(&N)") or in the word.
+QString spokenCaption(QString caption)
+{
+    static const QRegularExpression trailingKey(QStringLiteral("\\(&.\\)$"));
+    caption.remove(trailingKey);
+    return caption.remove(QLatin1Char('&'));
+}
+
+// The date (yyyy-mm-dd) in a latest-broadcast item's caption, wherever the
+// language puts it.
+QString captionDate(const QString& caption)
+{
+    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    return date.match(caption).captured();
 }
 
 QString indexed(const char* name, int index)
@@ -99,25 +140,28 @@ QWidget* MainWindow::buildTopBand()
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_buildButton = new QPushButton(QStringLiteral("放送リスト作成（&L)"), band);
+    m_buildButton = new QPushButton(band);
+    m_texts.text(m_buildButton, QT_TR_NOOP("放送リスト作成（&L)"));
     m_buildButton->setObjectName(QStringLiteral("CommandL"));
     connect(m_buildButton, &QPushButton::clicked, m_controller, &AppController::buildLists);
     trackFocus(m_buildButton, buildButtonTag, [this] { buildButtonFocused(); });
     row->addWidget(m_buildButton);
 
-    m_reserveButton = new QPushButton(QStringLiteral("#を付ける"), band);
+    m_reserveButton = new QPushButton(band);
+    m_texts.text(m_reserveButton, QT_TR_NOOP("#を付ける"));
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
     trackFocus(m_reserveButton, reserveButtonTag);
     connect(m_reserveButton, &QPushButton::clicked, this, [this] { m_controller->reserveFromButton(m_lastListStation); });
     row->addWidget(m_reserveButton);
 
-    m_modeFrame = new QGroupBox(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ"), band);
+    m_modeFrame = new QGroupBox(band);
+    m_texts.title(m_modeFrame, QT_TR_NOOP("ﾀﾞｳﾝﾛｰﾄﾞ"));
     m_modeFrame->setObjectName(QStringLiteral("Frame1"));
     auto* options = new QHBoxLayout(m_modeFrame);
-    const QString captions[3] = {QStringLiteral("しない"), QStringLiteral("temp.mp3に保存"), QStringLiteral("個別名で保存")};
     for (int i = 0; i < 3; ++i) {
-        m_modeOptions[i] = new QRadioButton(captions[i], m_modeFrame);
+        m_modeOptions[i] = new QRadioButton(m_modeFrame);
+        m_texts.text(m_modeOptions[i], kModeOptionCaptions[i]);
         m_modeOptions[i]->setObjectName(indexed("Option1", i));
         connect(m_modeOptions[i], &QRadioButton::clicked, this,
                 [this, i] { m_context.prefs.setDownloadMode(DownloadMode(i)); });
@@ -128,6 +172,10 @@ QWidget* MainWindow::buildTopBand()
     m_freeSpaceLabel = new QLabel(QStringLiteral("Label1"), band);
     m_freeSpaceLabel->setObjectName(QStringLiteral("LabelSV"));
     m_freeSpaceLabel->setFont(largerFont(m_freeSpaceLabel));
+    m_texts.call([this] {
+        if (m_loadedAt.isValid())
+            setFreeSpaceText(freeSpaceText(m_context));
+    });
     row->addWidget(m_freeSpaceLabel, 1);
 
     m_exitButton = new QPushButton(band);
@@ -146,7 +194,7 @@ QWidget* MainWindow::buildStationArea()
     for (int s = 0; s < kStationCount; ++s) {
         const int column = s % 7;
         const int row = s < 7 ? 0 : 2;
-        auto* button = new QPushButton(stationButtonCaption(s), area);
+        auto* button = new QPushButton(area);
         button->setObjectName(stationObjectName("Commandc", s));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
@@ -158,7 +206,6 @@ QWidget* MainWindow::buildStationArea()
         auto* list = new DateListView(s, area);
         list->setObjectName(stationObjectName("list1", s));
         list->setModel(&m_lists[s]);
-        list->setAccessibleName(stationName(s));
         list->setEnabled(false);
         connect(list, &DateListView::specialKey, this,
                 [this](int station, int key, Qt::KeyboardModifiers modifiers, bool* handled) {
@@ -167,6 +214,10 @@ QWidget* MainWindow::buildStationArea()
         connect(list, &QListView::doubleClicked, this, [this, s] { chooseSelectedEntry(s); });
         trackFocus(list, [s] { return dateListTag(s); }, [this, s] { dateListFocused(s); });
         m_dateLists[s] = list;
+        m_texts.call([button, list, s] {
+            button->setText(stationButtonText(s));
+            list->setAccessibleName(stationName(s));
+        });
         grid->addWidget(list, row + 1, column);
         grid->setColumnStretch(column, 1);
     }
@@ -217,15 +268,18 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    QMenu* latest = bar->addMenu(QStringLiteral("ﾘｱﾙｵｰﾃﾞｨｵ(&R)"));
+    QMenu* latest = bar->addMenu(QString());
+    m_texts.title(latest, QT_TR_NOOP("ﾘｱﾙｵｰﾃﾞｨｵ(&R)"));
     latest->setObjectName(QStringLiteral("saisinMB"));
     for (int i = 0; i < 10; ++i) {
-        m_latest[i] = latest->addAction(fixedLatestCaption(i));
+        m_latest[i] = latest->addAction(QString());
         m_latest[i]->setObjectName(indexed("saishin", i));
         connect(m_latest[i], &QAction::triggered, this, [this, i] { latestBroadcastChosen(i); });
     }
+    m_texts.call([this] { showLatestCaptions(); });
 
-    QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
+    QMenu* focusMenu = bar->addMenu(QString());
+    m_texts.title(focusMenu, QT_TR_NOOP("ﾌｫｰｶｽ(&F)"));
     focusMenu->setObjectName(QStringLiteral("listMB"));
     m_focusMenu = focusMenu;
     // Its station items are disabled until their lists are made, or for good
@@ -233,33 +287,36 @@ void MainWindow::buildMenus()
     letKeysReachDisabledItems(focusMenu);
     focusMenu->installEventFilter(this);
     for (int s = 0; s < kStationCount; ++s) {
-        m_stationItems[s] = focusMenu->addAction(stationMenuCaption(s));
+        m_stationItems[s] = focusMenu->addAction(QString());
+        m_texts.call([item = m_stationItems[s], s] { item->setText(stationMenuText(s)); });
         m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
         m_stationItems[s]->setEnabled(false);
         connect(m_stationItems[s], &QAction::triggered, this, [this, s] { focusDateList(s); });
     }
     focusMenu->addSeparator();
-    m_buildItem = focusMenu->addAction(QStringLiteral("放送リスト作成(&L)"));
+    m_buildItem = focusMenu->addAction(QString());
+    m_texts.text(m_buildItem, QT_TR_NOOP("放送リスト作成(&L)"));
     m_buildItem->setObjectName(QStringLiteral("hizukeMP"));
     connect(m_buildItem, &QAction::triggered, this, [this] {
         if (m_buildButton->isEnabled() && m_buildButton->isVisible())
             m_buildButton->setFocus(Qt::ShortcutFocusReason);
     });
 
-    QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
-    QMenu* download = settings->addMenu(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ設定"));
-    const QString modeCaptions[3] = {QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞしない"), QStringLiteral("temp.mp3に保存"),
-                                     QStringLiteral("固有名で保存")};
+    QMenu* settings = bar->addMenu(QString());
+    m_texts.title(settings, QT_TR_NOOP("設定(&S)"));
+    QMenu* download = settings->addMenu(QString());
+    m_texts.title(download, QT_TR_NOOP("ﾀﾞｳﾝﾛｰﾄﾞ設定"));
     for (int i = 0; i < 3; ++i) {
-        QAction* item = download->addAction(modeCaptions[i]);
+        QAction* item = download->addAction(QString());
+        m_texts.text(item, kModeItemCaptions[i]);
         item->setObjectName(indexed("mp3setteiMP", i));
         connect(item, &QAction::triggered, m_modeOptions[i], &QRadioButton::click);
     }
-    QMenu* messages = settings->addMenu(QStringLiteral("視覚障害者用ﾒｯｾｰｼﾞ"));
-    const QString mesCaptions[4] = {QStringLiteral("出力しない(&0)"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ(&1)"),
-                                    QStringLiteral("ﾒｯｾｰｼﾞﾎﾞｯｸｽ(&2)"), QStringLiteral("音声読み上げ(&3)")};
+    QMenu* messages = settings->addMenu(QString());
+    m_texts.title(messages, QT_TR_NOOP("視覚障害者用ﾒｯｾｰｼﾞ"));
     for (int i = 0; i < 4; ++i) {
-        QAction* item = messages->addAction(mesCaptions[i]);
+        QAction* item = messages->addAction(QString());
+        m_texts.text(item, kAnnouncementCaptions[i]);
         item->setObjectName(indexed("mesMP", i));
         connect(item, &QAction::triggered, this,
                 [this, i] { m_context.prefs.setAnnouncementMode(AnnouncementMode(i)); });
@@ -268,16 +325,19 @@ void MainWindow::buildMenus()
     addPlayerSettings(settings);
     buildLanguageMenu(settings);
     settings->addSeparator();
-    QAction* space = settings->addAction(QStringLiteral("保存先と空き容量"));
+    QAction* space = settings->addAction(QString());
+    m_texts.text(space, QT_TR_NOOP("保存先と空き容量"));
     space->setObjectName(QStringLiteral("akiMP"));
     connect(space, &QAction::triggered, this, [this] {
         m_context.svc.dialogs->message(freeSpaceReport(m_context.prefs.downloadFolder(), freeMegabytes(m_context)));
     });
 
-    QMenu* homePages = bar->addMenu(QStringLiteral("HP(&H)"));
+    QMenu* homePages = bar->addMenu(QString());
+    m_texts.title(homePages, QT_TR_NOOP("HP(&H)"));
     homePages->setObjectName(QStringLiteral("BMh"));
     for (int i = 0; i < 10; ++i) {
-        QAction* item = homePages->addAction(text(kHomePageCaptions[i]));
+        QAction* item = homePages->addAction(QString());
+        m_texts.text(item, kHomePageCaptions[i]);
         item->setObjectName(indexed("hp", i));
         connect(item, &QAction::triggered, this, [this, i] {
             const QString url = homePageUrl(m_context.net, i);
@@ -286,21 +346,24 @@ void MainWindow::buildMenus()
         });
     }
 
-    QAction* files = bar->addAction(QStringLiteral("MP3(&M)"));
+    QAction* files = bar->addAction(QString());
+    m_texts.text(files, QT_TR_NOOP("MP3(&M)"));
     files->setObjectName(QStringLiteral("mp3MB"));
     connect(files, &QAction::triggered, this, [this] {
         if (m_openFilesScreen)
             m_openFilesScreen();
     });
 
-    QAction* podcasts = bar->addAction(QStringLiteral("ﾎﾟｯﾄﾞｷｬｽﾄ(&P)"));
+    QAction* podcasts = bar->addAction(QString());
+    m_texts.text(podcasts, QT_TR_NOOP("ﾎﾟｯﾄﾞｷｬｽﾄ(&P)"));
     podcasts->setObjectName(QStringLiteral("podcastMB"));
     connect(podcasts, &QAction::triggered, this, [this] {
         if (m_openPodcastsScreen)
             m_openPodcastsScreen();
     });
 
-    QAction* player = bar->addAction(QStringLiteral("再生画面(&V)"));
+    QAction* player = bar->addAction(QString());
+    m_texts.text(player, QT_TR_NOOP("再生画面(&V)"));
     player->setObjectName(QStringLiteral("playerMB"));
     connect(player, &QAction::triggered, this, [this] {
         if (m_openPlayerScreen)
@@ -308,17 +371,20 @@ void MainWindow::buildMenus()
     });
 
     // Stops the download that runs (as Esc does); there only while one runs.
-    m_cancelItem = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
+    m_cancelItem = bar->addAction(QString());
+    m_texts.text(m_cancelItem, QT_TR_NOOP("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
     m_cancelItem->setObjectName(QStringLiteral("chushiMB"));
     m_cancelItem->setEnabled(false);
     connect(m_cancelItem, &QAction::triggered, m_controller, &AppController::cancel);
     connect(m_controller, &AppController::workStateChanged, this,
             [this] { m_cancelItem->setEnabled(m_controller->isDownloadRunning()); });
 
-    QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
+    QMenu* guide = bar->addMenu(QString());
+    m_texts.title(guide, QT_TR_NOOP("ｶﾞｲﾄﾞ(&G)"));
     guide->setObjectName(QStringLiteral("helpMB"));
     for (int i = 0; i < 8; ++i) {
-        QAction* item = guide->addAction(text(kGuideCaptions[i]));
+        QAction* item = guide->addAction(QString());
+        m_texts.text(item, kGuideCaptions[i]);
         item->setObjectName(indexed("sousa", i));
         connect(item, &QAction::triggered, this, [this, i] { showMainGuide(*m_context.svc.dialogs, i); });
     }
@@ -339,34 +405,32 @@ void MainWindow::buildMenus()
 // showing its state as a check mark.
 void MainWindow::addPlayerSettings(QMenu* settings)
 {
-    QMenu* method = settings->addMenu(QStringLiteral("再生方法"));
+    QMenu* method = settings->addMenu(QString());
+    m_texts.title(method, QT_TR_NOOP("再生方法"));
     method->setObjectName(QStringLiteral("saiseiMB"));
     auto* methods = new QActionGroup(method);
-    const std::pair<QString, PlaybackMethod> choices[] = {
-        {QStringLiteral("内蔵プレーヤー(&N)"), PlaybackMethod::BuiltIn},
-        {QStringLiteral("システムのプレーヤー(&S)"), PlaybackMethod::System},
-    };
-    for (const auto& [caption, value] : choices) {
-        QAction* item = method->addAction(caption);
+    for (const auto& [caption, value] : kPlaybackMethods) {
+        QAction* item = method->addAction(QString());
+        m_texts.text(item, caption);
         item->setObjectName(indexed("saiseiMP", int(value)));
         item->setCheckable(true);
         item->setActionGroup(methods);
         const PlaybackMethod chosen = value;
-        const QString name = QString(caption).remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
         // Said, since a menu tells a screen reader nothing of a check mark changed.
-        connect(item, &QAction::triggered, this, [this, chosen, name] {
+        connect(item, &QAction::triggered, this, [this, chosen, item] {
             m_context.prefs.setPlaybackMethod(chosen);
-            announce(m_context, QStringLiteral("再生方法：") + name);
+            announce(m_context, tr("再生方法：") + spokenCaption(item->text()));
         });
         connect(method, &QMenu::aboutToShow, item,
                 [this, item, chosen] { item->setChecked(m_context.prefs.playbackMethod() == chosen); });
     }
-    QAction* continuous = settings->addAction(QStringLiteral("続けて再生(&T)"));
+    QAction* continuous = settings->addAction(QString());
+    m_texts.text(continuous, QT_TR_NOOP("続けて再生(&T)"));
     continuous->setObjectName(QStringLiteral("tsuzukeMP"));
     continuous->setCheckable(true);
     connect(continuous, &QAction::triggered, this, [this](bool on) {
         m_context.prefs.setContinuousPlay(on);
-        announce(m_context, on ? QStringLiteral("続けて再生：オン") : QStringLiteral("続けて再生：オフ"));
+        announce(m_context, on ? tr("続けて再生：オン") : tr("続けて再生：オフ"));
     });
     connect(settings, &QMenu::aboutToShow, continuous,
             [this, continuous] { continuous->setChecked(m_context.prefs.continuousPlay()); });
@@ -403,19 +467,24 @@ void MainWindow::buildLanguageMenu(QMenu* settings)
 // building run reads it.
 void MainWindow::buildStationChoiceMenu(QMenu* settings)
 {
-    QMenu* stations = settings->addMenu(QStringLiteral("放送局の選択(&E)"));
+    QMenu* stations = settings->addMenu(QString());
+    m_texts.title(stations, QT_TR_NOOP("放送局の選択(&E)"));
     stations->setObjectName(QStringLiteral("kyokuMB"));
     letSpaceSwitchItems(stations);
     for (int s = 0; s < kStationCount; ++s) {
-        QAction* item = stations->addAction(stationMenuCaption(s));
+        QAction* item = stations->addAction(QString());
+        m_texts.call([item, s] { item->setText(stationMenuText(s)); });
         item->setObjectName(stationObjectName("kyokuMP", s));
         item->setCheckable(true);
         m_stationChoiceItems[s] = item;
         connect(item, &QAction::toggled, this, [this, s](bool read) { m_controller->setStationRead(s, read); });
     }
     connect(m_controller, &AppController::stationChoiceChanged, this, &MainWindow::showStationState);
-    for (int s = 0; s < kStationCount; ++s)
-        showStationState(s);
+    // The reason a station is left out is said in the language on.
+    m_texts.call([this] {
+        for (int s = 0; s < kStationCount; ++s)
+            showStationState(s);
+    });
 }
 
 void MainWindow::showStationState(int station)
@@ -495,11 +564,23 @@ void MainWindow::load()
     m_urlBox->clear();
     setWindowTitle(programTitle());
     m_context.prefs.readDownloadFolder(m_programFolder);
+    m_loadedAt = m_context.svc.clock->now();
     setFreeSpaceText(freeSpaceText(m_context));
-    const QStringList captions = latestBroadcastCaptions(m_context.svc.clock->now());
+    showLatestCaptions();
+    m_modeOptions[int(m_context.prefs.downloadMode())]->click();
+}
+
+// The latest-broadcast items: the fixed ones, and once loaded the seven
+// dated ones, in the language on.
+void MainWindow::showLatestCaptions()
+{
+    for (int i : {0, 8, 9})
+        m_latest[i]->setText(fixedLatestCaption(i));
+    if (!m_loadedAt.isValid())
+        return;
+    const QStringList captions = latestBroadcastCaptions(m_loadedAt);
     for (int k = 1; k <= 7; ++k)
         m_latest[k]->setText(captions[k - 1]);
-    m_modeOptions[int(m_context.prefs.downloadMode())]->click();
 }
 
 void MainWindow::tellDownloadFolderProblem()
@@ -521,7 +602,7 @@ void MainWindow::dateListFocused(int station)
 void MainWindow::buildButtonFocused()
 {
     if (m_context.prefs.announcementMode() == AnnouncementMode::Clipboard && !m_focusMovedByReport)
-        announce(m_context, QStringLiteral("ﾌｫｰｶｽは日付作成ボタン"));
+        announce(m_context, tr("ﾌｫｰｶｽは日付作成ボタン"));
 }
 
 void MainWindow::reportFocus()
@@ -568,7 +649,11 @@ void MainWindow::reportFocus()
 
 void MainWindow::latestBroadcastChosen(int index)
 {
-    const QString url = latestBroadcastAddress(m_context.net, index, m_latest[index]->text());
+    // The dated items open the broadcast of the date in their caption.
+    const QString caption = m_latest[index]->text();
+    const QString date = captionDate(caption);
+    const QString url = date.isEmpty() ? latestBroadcastAddress(m_context.net, index, caption)
+                                       : criStreamAddress(m_context.net, date);
     if (!url.isEmpty())
         m_controller->openAddress(url);
 }

@@ -4,6 +4,7 @@
 #include "control/main_window_view.h"
 #include "ui/translated_texts.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 
@@ -105,6 +106,7 @@ private:
     void buildButtonFocused();
     void reportFocus();
     void latestBroadcastChosen(int index);
+    void showLatestCaptions();
 
     AppContext& m_context;
     BroadcastLists& m_lists;
@@ -113,6 +115,7 @@ private:
     std::function<void()> m_openPodcastsScreen;
     std::function<void()> m_openPlayerScreen;
     int m_lastListStation = -1;
+    QDateTime m_loadedAt;  // when the window was loaded: its dated items' day
     FocusTracker* m_focusTracker;
     QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls
     QString m_ownFocusName;  // the tag this window recorded last

@@ -3,6 +3,8 @@
 
 #include "core/program_info.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 
 QString freeSpaceReport(const QString& downloadFolder, qint64 megabytes)
@@ -11,12 +13,13 @@ QString freeSpaceReport(const QString& downloadFolder, qint64 megabytes)
     QString unit;
     if (megabytes <= 10000) {
         number = QString::number(megabytes);
-        unit = QStringLiteral(" ﾒｶﾞﾊﾞｲﾄ");
+        unit = QCoreApplication::translate("tolvanir::SettingsMenus", " ﾒｶﾞﾊﾞｲﾄ");
     } else {
         number = QString::number(double(megabytes) / 1024.0, 'g', 15);
-        unit = QStringLiteral("　ｷﾞｶﾞﾊﾞｲﾄ");
+        unit = QCoreApplication::translate("tolvanir::SettingsMenus", "　ｷﾞｶﾞﾊﾞｲﾄ");
     }
-    return QStringLiteral("保存先は") + downloadFolder + cr + QStringLiteral("空き容量は ") + number + unit;
+    return QCoreApplication::translate("tolvanir::SettingsMenus", "保存先は%1").arg(downloadFolder) + cr
+        + QCoreApplication::translate("tolvanir::SettingsMenus", "空き容量は %1").arg(number + unit);
 }
 
 }  // namespace tolvanir

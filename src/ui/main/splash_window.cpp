@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/splash_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,7 +15,8 @@ SplashWindow::SplashWindow(QWidget* parent)
     m_label1 = new QLabel(QStringLiteral("TOLVANIR"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setAlignment(Qt::AlignCenter);
-    m_label2 = new QLabel(QStringLiteral("エスペラント語放送を聞くためのソフトを起動しています"), this);
+    m_label2 = new QLabel(this);
+    m_texts.text(m_label2, QT_TR_NOOP("エスペラント語放送を聞くためのソフトを起動しています"));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
@@ -23,6 +25,13 @@ SplashWindow::SplashWindow(QWidget* parent)
     layout->addWidget(m_label2);
     layout->addStretch();
     setMinimumSize(358, 126);
+}
+
+void SplashWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace tolvanir

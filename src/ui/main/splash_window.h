@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/translated_texts.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,11 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    TranslatedTexts m_texts{staticMetaObject.className()};
     QLabel* m_label1;
     QLabel* m_label2;
 };

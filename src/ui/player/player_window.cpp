@@ -22,31 +22,31 @@ namespace tolvanir {
 namespace {
 
 struct MenuItem {
-    const char16_t* caption;  // with its Alt key, then the window's key after a tab
+    const char* caption;  // with its Alt key, then the window's key after a tab
     PlayerKey key;
 };
 
 const MenuItem kPlayItems[] = {
-    {u"再生／一時停止(&P)\tSpace", PlayerKey::PlayPause},
-    {u"10秒戻る(&B)\tLeft", PlayerKey::Back10},
-    {u"10秒進む(&F)\tRight", PlayerKey::Forward10},
-    {u"1分戻る(&K)\tCtrl+Left", PlayerKey::BackMinute},
-    {u"1分進む(&J)\tCtrl+Right", PlayerKey::ForwardMinute},
-    {u"先頭へ(&H)\tHome", PlayerKey::Beginning},
-    {u"位置を読む(&T)\tT", PlayerKey::SayPosition},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "再生／一時停止(&P)\tSpace"), PlayerKey::PlayPause},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "10秒戻る(&B)\tLeft"), PlayerKey::Back10},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "10秒進む(&F)\tRight"), PlayerKey::Forward10},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "1分戻る(&K)\tCtrl+Left"), PlayerKey::BackMinute},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "1分進む(&J)\tCtrl+Right"), PlayerKey::ForwardMinute},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "先頭へ(&H)\tHome"), PlayerKey::Beginning},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "位置を読む(&T)\tT"), PlayerKey::SayPosition},
 };
 
 const MenuItem kChapterItems[] = {
-    {u"前のチャプター(&P)\tPage Up", PlayerKey::PreviousChapter},
-    {u"次のチャプター(&N)\tPage Down", PlayerKey::NextChapter},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "前のチャプター(&P)\tPage Up"), PlayerKey::PreviousChapter},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "次のチャプター(&N)\tPage Down"), PlayerKey::NextChapter},
 };
 
 const MenuItem kSoundItems[] = {
-    {u"音量を上げる(&U)\tUp", PlayerKey::VolumeUp},
-    {u"音量を下げる(&D)\tDown", PlayerKey::VolumeDown},
-    {u"速くする(&F)\t]", PlayerKey::Faster},
-    {u"遅くする(&S)\t[", PlayerKey::Slower},
-    {u"標準の速度(&0)\t0", PlayerKey::NormalSpeed},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "音量を上げる(&U)\tUp"), PlayerKey::VolumeUp},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "音量を下げる(&D)\tDown"), PlayerKey::VolumeDown},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "速くする(&F)\t]"), PlayerKey::Faster},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "遅くする(&S)\t["), PlayerKey::Slower},
+    {QT_TRANSLATE_NOOP("tolvanir::PlayerWindow", "標準の速度(&0)\t0"), PlayerKey::NormalSpeed},
 };
 
 // A read-only field of one line. Not a QLineEdit: Qt 6.4 tells screen
@@ -86,14 +86,14 @@ PlayerWindow::PlayerWindow(AppContext& context, Player& player, AppController& c
     : QMainWindow(parent), m_context(context), m_player(player), m_controller(controller)
 {
     setObjectName(QStringLiteral("tolvanirV"));
-    setWindowTitle(QStringLiteral("tolvanir　再生画面"));
+    m_texts.windowTitle(this, QT_TR_NOOP("tolvanir　再生画面"));
     auto* central = new QWidget(this);
     auto* form = new QFormLayout(central);
-    m_title = addField(form, QStringLiteral("題名"), QStringLiteral("titleText"));
-    m_position = addField(form, QStringLiteral("位置"), QStringLiteral("positionText"));
-    m_chapter = addField(form, QStringLiteral("チャプター"), QStringLiteral("chapterText"));
-    m_speed = addField(form, QStringLiteral("速度"), QStringLiteral("speedText"));
-    m_volume = addField(form, QStringLiteral("音量"), QStringLiteral("volumeText"));
+    m_title = addField(form, QT_TR_NOOP("題名"), QStringLiteral("titleText"));
+    m_position = addField(form, QT_TR_NOOP("位置"), QStringLiteral("positionText"));
+    m_chapter = addField(form, QT_TR_NOOP("チャプター"), QStringLiteral("chapterText"));
+    m_speed = addField(form, QT_TR_NOOP("速度"), QStringLiteral("speedText"));
+    m_volume = addField(form, QT_TR_NOOP("音量"), QStringLiteral("volumeText"));
     setCentralWidget(central);
     setTabOrder(m_title, m_position);
     setTabOrder(m_position, m_chapter);
@@ -105,15 +105,25 @@ PlayerWindow::PlayerWindow(AppContext& context, Player& player, AppController& c
     resize(560, 260);
 }
 
+void PlayerWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.retranslate();
+        refresh(true);
+    }
+    QMainWindow::changeEvent(event);
+}
+
 PlayerWindow::~PlayerWindow() = default;
 
-QPlainTextEdit* PlayerWindow::addField(QFormLayout* form, const QString& label, const QString& name)
+QPlainTextEdit* PlayerWindow::addField(QFormLayout* form, const char* label, const QString& name)
 {
     auto* field = new ReadOnlyField(this);
     field->setObjectName(name);
-    field->setAccessibleName(label);
+    m_texts.accessibleName(field, label);
     field->installEventFilter(this);
-    auto* caption = new QLabel(label, this);
+    auto* caption = new QLabel(this);
+    m_texts.text(caption, label);
     caption->setBuddy(field);
     form->addRow(caption, field);
     return field;
@@ -124,28 +134,35 @@ void PlayerWindow::buildMenus()
     QMenuBar* bar = menuBar();
     const auto addItems = [this](QMenu* menu, const auto& items) {
         for (const MenuItem& item : items) {
-            QAction* action = menu->addAction(QString::fromUtf16(item.caption));
+            QAction* action = menu->addAction(QString());
+            m_texts.text(action, item.caption);
             const PlayerKey key = item.key;
             connect(action, &QAction::triggered, this, [this, key] { act(key); });
         }
     };
-    QMenu* play = bar->addMenu(QStringLiteral("再生(&P)"));
+    QMenu* play = bar->addMenu(QString());
+    m_texts.title(play, QT_TR_NOOP("再生(&P)"));
     play->setObjectName(QStringLiteral("playMB"));
     addItems(play, kPlayItems);
-    QMenu* chapters = bar->addMenu(QStringLiteral("チャプター(&C)"));
+    QMenu* chapters = bar->addMenu(QString());
+    m_texts.title(chapters, QT_TR_NOOP("チャプター(&C)"));
     chapters->setObjectName(QStringLiteral("chapterMB"));
     addItems(chapters, kChapterItems);
-    QAction* list = chapters->addAction(QStringLiteral("チャプター一覧(&L)"));
+    QAction* list = chapters->addAction(QString());
+    m_texts.text(list, QT_TR_NOOP("チャプター一覧(&L)"));
     list->setObjectName(QStringLiteral("chapterList"));
     connect(list, &QAction::triggered, this, &PlayerWindow::chooseChapter);
-    QMenu* sound = bar->addMenu(QStringLiteral("音量・速度(&O)"));
+    QMenu* sound = bar->addMenu(QString());
+    m_texts.title(sound, QT_TR_NOOP("音量・速度(&O)"));
     sound->setObjectName(QStringLiteral("soundMB"));
     addItems(sound, kSoundItems);
 
-    QAction* back = bar->addAction(QStringLiteral("戻る(&R)"));
+    QAction* back = bar->addAction(QString());
+    m_texts.text(back, QT_TR_NOOP("戻る(&R)"));
     back->setObjectName(QStringLiteral("modoru"));
     connect(back, &QAction::triggered, this, &PlayerWindow::goBack);
-    QAction* exit = bar->addAction(QStringLiteral("終了(&X)"));
+    QAction* exit = bar->addAction(QString());
+    m_texts.text(exit, QT_TR_NOOP("終了(&X)"));
     exit->setObjectName(QStringLiteral("owari"));
     connect(exit, &QAction::triggered, &m_controller, &AppController::requestExit);
 
@@ -237,17 +254,16 @@ void PlayerWindow::chooseChapter()
 {
     const QList<Chapter>& chapters = m_player.chapters();
     if (chapters.isEmpty()) {
-        announce(m_context, QStringLiteral("チャプターはありません"));
+        announce(m_context, tr("チャプターはありません"));
         return;
     }
     QStringList items;
     items.reserve(chapters.size());
     for (int i = 0; i < chapters.size(); ++i)
-        items.append(clockText(chapters[i].startMs) + QStringLiteral("　") + chapterName(chapters, i));
+        items.append(tr("%1　%2").arg(clockText(chapters[i].startMs), chapterName(chapters, i)));
     if (!m_context.svc.dialogs)
         return;
-    const int chosen = m_context.svc.dialogs->choose(QStringLiteral("チャプターを選んでください"),
-                                                     QStringLiteral("チャプター一覧"), items,
+    const int chosen = m_context.svc.dialogs->choose(tr("チャプターを選んでください"), tr("チャプター一覧"), items,
                                                      std::max(0, m_player.currentChapter()));
     if (chosen >= 0)
         m_player.goToChapter(chosen);
@@ -258,11 +274,11 @@ void PlayerWindow::reportFocus()
 {
     QWidget* focused = focusWidget();
     const QString where = focused ? focused->accessibleName() : QString();
-    QString text = QStringLiteral("フォーカスは") + where + QStringLiteral("　") + m_player.positionText();
+    QString text = tr("フォーカスは%1　%2").arg(where, m_player.positionText());
     const QString chapter = m_player.chapterText();
     if (!chapter.isEmpty())
-        text += QStringLiteral("　チャプター ") + chapter;
-    text += QStringLiteral("　") + m_player.speedText();
+        text += tr("　チャプター %1").arg(chapter);
+    text += tr("　%1").arg(m_player.speedText());
     announce(m_context, text);
 }
 
@@ -271,14 +287,13 @@ void PlayerWindow::refresh(bool focusedToo)
     const QString chapter = m_player.chapterText();
     const int count = int(m_player.chapters().size());
     const QString chapterLine = chapter.isEmpty()
-        ? QStringLiteral("なし")
-        : QStringLiteral("%1/%2　").arg(m_player.currentChapter() + 1).arg(count) + chapter;
+        ? tr("なし")
+        : tr("%1/%2　%3").arg(QString::number(m_player.currentChapter() + 1), QString::number(count), chapter);
     const std::pair<QPlainTextEdit*, QString> fields[] = {
         {m_title, m_player.request().title},
-        {m_position, m_player.positionText() + (m_player.isPaused() && m_player.hasMedia()
-                                                    ? QStringLiteral("　一時停止中") : QString())},
+        {m_position, m_player.positionText() + (m_player.isPaused() && m_player.hasMedia() ? tr("　一時停止中") : QString())},
         {m_chapter, chapterLine},
-        {m_speed, m_player.speedText().mid(3)},
+        {m_speed, tr("%1倍").arg(QString::number(m_player.speedTenths() / 10.0, 'f', 1))},
         {m_volume, QString::number(m_player.volume())},
     };
     for (const auto& [field, text] : fields) {

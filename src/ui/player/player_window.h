@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/player/player_keys.h"
+#include "ui/translated_texts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -43,9 +44,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QPlainTextEdit* addField(QFormLayout* form, const QString& label, const QString& name);
+    QPlainTextEdit* addField(QFormLayout* form, const char* label, const QString& name);
     void buildMenus();
     void act(PlayerKey key);
     void chooseChapter();
@@ -53,6 +55,9 @@ private:
     // when `focusedToo` (after the user's own key), so that a screen reader
     // does not read the running clock again and again.
     void refresh(bool focusedToo);
+
+    // The window's texts, set again in the language chosen.
+    TranslatedTexts m_texts{staticMetaObject.className()};
 
     AppContext& m_context;
     Player& m_player;
