@@ -26,8 +26,8 @@ QString episodeDateText(const QDateTime& published)
 {
     if (!published.isValid())
         return QString();
-    // in the offset the feed wrote, as the lists write a date with its weekday
-    return withWeekday(published.date().toString(QStringLiteral("yyyy-MM-dd")));
+    // in the offset the feed wrote, as the lists show a date with its weekday
+    return shownDate(published.date());
 }
 
 QString durationText(qint64 seconds)

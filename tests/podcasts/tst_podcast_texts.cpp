@@ -42,7 +42,7 @@ void PodcastTextsTest::showLines_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<int>("episodes");
     QTest::addColumn<int>("fresh");
-    QTest::addColumn<QString>("line");  // %1: the newest date as the lists write it
+    QTest::addColumn<QString>("line");  // %1: the newest date as the lists show it
     QTest::newRow("ja one") << Language::Japanese << 1 << 0 << "Kern.punkto　1件　最新 %1";
     QTest::newRow("ja many") << Language::Japanese << 12 << 2 << "Kern.punkto　12件　新着 2　最新 %1";
     QTest::newRow("eo one new") << Language::Esperanto << 1 << 1 << "Kern.punkto, 1 epizodo, 1 nova, plej nova %1";
@@ -61,7 +61,7 @@ void PodcastTextsTest::showLines()
     m_translations.apply(language);
     const QDateTime newest = QDateTime::fromString(QStringLiteral("2025-04-06T09:00:00+02:00"), Qt::ISODate);
     QCOMPARE(showLineText(QStringLiteral("Kern.punkto"), episodes, fresh, newest),
-             line.arg(withWeekday(QStringLiteral("2025-04-06"))));
+             line.arg(shownWithWeekday(QStringLiteral("2025-04-06"))));
 }
 
 void PodcastTextsTest::episodeLines_data()

@@ -758,8 +758,10 @@ void MainWindow::chooseSelectedEntry(int station)
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_texts.retranslate();
+        m_lists.retranslate();  // the date lines' weekdays
+    }
     QMainWindow::changeEvent(event);
 }
 
