@@ -11,6 +11,7 @@
 #include "core/dialogs.h"
 #include "core/free_space.h"
 #include "lists/date_list.h"
+#include "lists/dates.h"
 #include "lists/list_building_job.h"
 #include "lists/page_failures.h"
 #include "lists/saved_files.h"
@@ -306,7 +307,8 @@ void AppController::playFile(const QString& path)
 
 QString AppController::entryTitle(int station, int index) const
 {
-    return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), m_lists[station].baseText(index).trimmed());
+    const QString dateLine = shownDateLine(m_lists[station].baseText(index).trimmed());
+    return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), dateLine);
 }
 
 // Starts an episode's download, under the name the record of episode files
