@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>番組のすべてのエピソードの新着の印を消しました</source>
-        <translation>None of the show’s episodes is marked new any more</translation>
+        <translation>None of the podcast’s episodes is marked new any more</translation>
     </message>
     <message>
         <source>新着の印を消しました</source>
@@ -124,19 +124,19 @@
     </message>
     <message>
         <source>番組のすべてのエピソードに済の印を付けました</source>
-        <translation>All of the show’s episodes marked as played</translation>
+        <translation>All of the podcast’s episodes marked as heard</translation>
     </message>
     <message>
         <source>番組のすべてのエピソードの済の印を消しました</source>
-        <translation>None of the show’s episodes is marked as played any more</translation>
+        <translation>None of the podcast’s episodes is marked as heard any more</translation>
     </message>
     <message>
         <source>済の印を付けました</source>
-        <translation>Marked as played</translation>
+        <translation>Marked as heard</translation>
     </message>
     <message>
         <source>済の印を消しました</source>
-        <translation>No longer marked as played</translation>
+        <translation>No longer marked as heard</translation>
     </message>
     <message>
         <source>設定を保存できませんでした（データベースに書けません）</source>
@@ -152,15 +152,15 @@
     </message>
     <message>
         <source>新着のある番組を先に並べます</source>
-        <translation>Shows with new episodes first</translation>
+        <translation>Podcasts with new episodes first</translation>
     </message>
     <message>
         <source>購読の順に並べます</source>
-        <translation>Shows in the order of subscription</translation>
+        <translation>Podcasts in the order of subscription</translation>
     </message>
     <message>
         <source>番組のフィードか、フィードを案内しているウェブページのアドレスを入力してください。</source>
-        <translation>Enter the address of the show’s feed, or of a web page that links to it.</translation>
+        <translation>Enter the address of the podcast’s feed, or of a web page that links to it.</translation>
     </message>
     <message>
         <source>購読追加</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>この番組はすでに購読しています</source>
-        <translation>You are already subscribed to this show</translation>
+        <translation>You are already subscribed to this podcast</translation>
     </message>
     <message>
         <source>フィードを読み込んでいます</source>
@@ -211,15 +211,15 @@ The downloaded files are kept.</translation>
     <message numerus="yes">
         <source>OPMLから %n 件の番組を追加しました</source>
         <translation>
-            <numerusform>Added %n show from OPML</numerusform>
-            <numerusform>Added %n shows from OPML</numerusform>
+            <numerusform>Added %n podcast from OPML</numerusform>
+            <numerusform>Added %n podcasts from OPML</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>OPMLに %n 件の番組を書き出しました</source>
         <translation>
-            <numerusform>Exported %n show to OPML</numerusform>
-            <numerusform>Exported %n shows to OPML</numerusform>
+            <numerusform>Exported %n podcast to OPML</numerusform>
+            <numerusform>Exported %n podcasts to OPML</numerusform>
         </translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>tolvanir::AppController</name>
     <message>
         <source>保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました</source>
-        <translation>Aŭtomata elŝutado haltis: malpli ol %1 restas libera en la dosierujo por elŝutoj</translation>
+        <translation>Aŭtomata elŝutado haltis: malpli ol %1 restas libera en la elŝutujo</translation>
     </message>
     <message>
         <source>リスト作成開始</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>購読追加</source>
-        <translation>Aldoni abonon</translation>
+        <translation>Nova abono</translation>
     </message>
     <message>
         <source>購読を追加できません: ウェブのアドレス（http:// か https:// で始まるもの）ではありません</source>

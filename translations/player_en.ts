@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>設定の「再生方法」で「システムのプレーヤー」を選ぶこともできます。</source>
-        <translation>You can also choose “System player” under “Playback method” in Settings.</translation>
+        <translation>You can also choose “System player” under “Player” in Settings.</translation>
     </message>
     <message>
         <source>再生できません：%1</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>設定の「再生方法」で「システムのプレーヤー」を選ぶこともできます。</source>
-        <translation>En la agordoj, ĉe „Ludmaniero“, vi ankaŭ povas elekti „La ludilo de la sistemo“.</translation>
+        <translation>En la agordoj, ĉe „Ludilo“, vi ankaŭ povas elekti „Sistema ludilo“.</translation>
     </message>
     <message>
         <source>再生できません：%1</source>

@@ -39,7 +39,7 @@
     <message>
         <source>済</source>
         <comment>after an episode heard</comment>
-        <translation>, played</translation>
+        <translation>, heard</translation>
     </message>
     <message numerus="yes">
         <source>%n件</source>
@@ -97,8 +97,8 @@
     <message numerus="yes">
         <source>更新できなかった番組 %n 件</source>
         <translation>
-            <numerusform>%n show could not be updated:</numerusform>
-            <numerusform>%n shows could not be updated:</numerusform>
+            <numerusform>%n podcast could not be updated:</numerusform>
+            <numerusform>%n podcasts could not be updated:</numerusform>
         </translation>
     </message>
 </context>

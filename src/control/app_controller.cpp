@@ -307,7 +307,8 @@ void AppController::playFile(const QString& path)
 
 QString AppController::entryTitle(int station, int index) const
 {
-    return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), shownDateLine(m_lists[station].baseText(index).trimmed()));
+    const QString dateLine = shownDateLine(m_lists[station].baseText(index).trimmed());
+    return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), dateLine);
 }
 
 // Starts an episode's download, under the name the record of episode files

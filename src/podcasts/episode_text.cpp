@@ -26,8 +26,7 @@ QString episodeDateText(const QDateTime& published)
 {
     if (!published.isValid())
         return QString();
-    // in the offset the feed wrote, as the lists show a date with its weekday
-    return shownDate(published.date());
+    return shownDate(published.date());  // in the offset the feed wrote
 }
 
 QString durationText(qint64 seconds)
@@ -79,10 +78,12 @@ QString showLineText(const QString& title, int episodes, int fresh, const QDateT
     QString text = oneLine(title) + separator
         + QCoreApplication::translate("tolvanir::EpisodeText", "%n件", "a show's episodes", episodes);
     if (fresh > 0)
-        text += separator + QCoreApplication::translate("tolvanir::EpisodeText", "新着 %n", "a show's new episodes", fresh);
+        text += separator + QCoreApplication::translate("tolvanir::EpisodeText",
+                                                        "新着 %n", "a show's new episodes", fresh);
     const QString date = episodeDateText(newest);
     if (!date.isEmpty())
-        text += separator + QCoreApplication::translate("tolvanir::EpisodeText", "最新 %1", "the newest episode's date").arg(date);
+        text += separator + QCoreApplication::translate("tolvanir::EpisodeText",
+                                                        "最新 %1", "the newest episode's date").arg(date);
     return text;
 }
 

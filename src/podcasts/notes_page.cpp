@@ -54,13 +54,18 @@ QString notesPageText(const Episode& episode)
     if (!date.isEmpty())
         head += QLatin1Char('\n') + date;
     blocks.append(head);
-    blocks.append(episode.notes.isEmpty() ? QCoreApplication::translate("tolvanir::NotesPage", "説明はありません。") : episode.notes);
+    const QString noNotes = QCoreApplication::translate("tolvanir::NotesPage", "説明はありません。");
+    blocks.append(episode.notes.isEmpty() ? noNotes : episode.notes);
     const QStringList chapters = chapterLines(episode.chapters);
-    if (!chapters.isEmpty())
-        blocks.append(QCoreApplication::translate("tolvanir::NotesPage", "チャプター") + QLatin1Char('\n') + chapters.join(QLatin1Char('\n')));
+    if (!chapters.isEmpty()) {
+        const QString heading = QCoreApplication::translate("tolvanir::NotesPage", "チャプター");
+        blocks.append(heading + QLatin1Char('\n') + chapters.join(QLatin1Char('\n')));
+    }
     const QStringList links = linkLines(episode);
-    if (!links.isEmpty())
-        blocks.append(QCoreApplication::translate("tolvanir::NotesPage", "リンク") + QLatin1Char('\n') + links.join(QLatin1Char('\n')));
+    if (!links.isEmpty()) {
+        const QString heading = QCoreApplication::translate("tolvanir::NotesPage", "リンク");
+        blocks.append(heading + QLatin1Char('\n') + links.join(QLatin1Char('\n')));
+    }
     return blocks.join(QStringLiteral("\n\n"));
 }
 

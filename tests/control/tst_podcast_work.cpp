@@ -352,9 +352,9 @@ void TestPodcastWork::toldInEachLanguage_data()
                                        "Podkastoj kun novaj epizodoj unue", "2 podkastoj eksportitaj al OPML"};
     QTest::newRow("en") << Language::English
                         << QStringList{"Update started", "Update finished, 2 new episodes",
-                                       "1 show could not be updated:",
+                                       "1 podcast could not be updated:",
                                        "New episodes of “Kern.punkto” will be downloaded automatically",
-                                       "Shows with new episodes first", "Exported 2 shows to OPML"};
+                                       "Podcasts with new episodes first", "Exported 2 podcasts to OPML"};
 }
 
 // A refresh, a show's setting, the order and an export, told in the language

@@ -3,7 +3,6 @@
 // program's languages, counts with their plural forms, and the lines made
 // again when the language changes.
 #include "core/translations.h"
-#include "lists/dates.h"
 #include "podcasts/episode_text.h"
 #include "podcasts/show_list.h"
 #include "podcasts/shows_refresh.h"
@@ -42,14 +41,14 @@ void PodcastTextsTest::showLines_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<int>("episodes");
     QTest::addColumn<int>("fresh");
-    QTest::addColumn<QString>("line");  // %1: the newest date as the lists show it
-    QTest::newRow("ja one") << Language::Japanese << 1 << 0 << "Kern.punkto　1件　最新 %1";
-    QTest::newRow("ja many") << Language::Japanese << 12 << 2 << "Kern.punkto　12件　新着 2　最新 %1";
-    QTest::newRow("eo one new") << Language::Esperanto << 1 << 1 << "Kern.punkto, 1 epizodo, 1 nova, plej nova %1";
-    QTest::newRow("eo many") << Language::Esperanto << 12 << 2 << "Kern.punkto, 12 epizodoj, 2 novaj, plej nova %1";
-    QTest::newRow("eo none") << Language::Esperanto << 0 << 0 << "Kern.punkto, 0 epizodoj, plej nova %1";
-    QTest::newRow("en one new") << Language::English << 1 << 1 << "Kern.punkto, 1 episode, 1 new, latest %1";
-    QTest::newRow("en many") << Language::English << 1234 << 0 << "Kern.punkto, 1234 episodes, latest %1";
+    QTest::addColumn<QString>("line");
+    QTest::newRow("ja one") << Language::Japanese << 1 << 0 << "Kern.punkto　1件　最新 2025-04-06(日)";
+    QTest::newRow("ja many") << Language::Japanese << 12 << 2 << "Kern.punkto　12件　新着 2　最新 2025-04-06(日)";
+    QTest::newRow("eo one new") << Language::Esperanto << 1 << 1 << "Kern.punkto, 1 epizodo, 1 nova, plej nova 2025-04-06 (dim)";
+    QTest::newRow("eo many") << Language::Esperanto << 12 << 2 << "Kern.punkto, 12 epizodoj, 2 novaj, plej nova 2025-04-06 (dim)";
+    QTest::newRow("eo none") << Language::Esperanto << 0 << 0 << "Kern.punkto, 0 epizodoj, plej nova 2025-04-06 (dim)";
+    QTest::newRow("en one new") << Language::English << 1 << 1 << "Kern.punkto, 1 episode, 1 new, latest 2025-04-06 (Sun)";
+    QTest::newRow("en many") << Language::English << 1234 << 0 << "Kern.punkto, 1234 episodes, latest 2025-04-06 (Sun)";
 }
 
 void PodcastTextsTest::showLines()
@@ -61,7 +60,7 @@ void PodcastTextsTest::showLines()
     m_translations.apply(language);
     const QDateTime newest = QDateTime::fromString(QStringLiteral("2025-04-06T09:00:00+02:00"), Qt::ISODate);
     QCOMPARE(showLineText(QStringLiteral("Kern.punkto"), episodes, fresh, newest),
-             line.arg(shownWithWeekday(QStringLiteral("2025-04-06"))));
+             line);
 }
 
 void PodcastTextsTest::episodeLines_data()
@@ -78,7 +77,7 @@ void PodcastTextsTest::episodeLines_data()
                               << "Kongresoj, 1:15:01, aŭskultita*";
     QTest::newRow("eo plain") << Language::Esperanto << false << false << Marker::None << "Kongresoj, 1:15:01";
     QTest::newRow("en both") << Language::English << true << true << Marker::Downloading
-                             << "new, Kongresoj, 1:15:01, played@";
+                             << "new, Kongresoj, 1:15:01, heard@";
 }
 
 void PodcastTextsTest::episodeLines()
@@ -109,7 +108,7 @@ void PodcastTextsTest::refreshReports_data()
                         << "1 podkasto ne ĝisdatiĝis:\nA: x" << "2 podkastoj ne ĝisdatiĝis:\nA: x\nB: y";
     QTest::newRow("en") << Language::English
                         << QStringList{"Update finished, 1 new episode", "Update finished, 3 new episodes"}
-                        << "1 show could not be updated:\nA: x" << "2 shows could not be updated:\nA: x\nB: y";
+                        << "1 podcast could not be updated:\nA: x" << "2 podcasts could not be updated:\nA: x\nB: y";
 }
 
 void PodcastTextsTest::refreshReports()
