@@ -45,7 +45,7 @@ MP3の放送は、「放送リスト作成」で放送リストを作ってか�
 # ダウンロード要求</source>
         <translation>RealAudio-elsendojn vi trovas en la menuo RealAudio de la menubreto (Alt+R).
 Por MP3-elsendoj unue kreu la elsendolistojn per la butono Krei elsendolistojn (Alt+L);
-poste elektu elsendon en la listo de stacio kaj premu Enigan klavon, aŭ duoble alklaku ĝin.
+poste elektu elsendon en la listo de stacio kaj premu la enigan klavon, aŭ duoble alklaku ĝin.
 Post dato aŭ nomo de elsendo povas stari unu el ĉi tiuj signoj:
 
 @ estas elŝutata
@@ -89,9 +89,9 @@ Elektu la agordon per la butonoj de la grupo Elŝuto, aŭ en Agordoj (Alt+A), El
 Enter キーかダブルクリックで選んだときに行われます。
 # を付けた放送は、ダウンロードの設定にかかわらず個別のファイル名で保存されます。</source>
         <translation>Por elŝuti elsendon sen aŭskulti ĝin, elektu ĝin kaj premu la butonon Marki per #, aŭ premu S.
-Akceptite, # aperas post la elsendo.
+Post akcepto # aperas post la elsendo.
 Por forigi la #, elektu la elsendon kaj premu la spacoklavon.
-La elŝuto okazas, kiam vi elektas per Eniga klavo aŭ duobla alklako elsendon markitan per #,
+La elŝuto okazas, kiam vi elektas per la eniga klavo aŭ duobla alklako elsendon markitan per #,
 aŭ, kun la agordo &quot;Konservi laŭ propra nomo&quot;, elsendon sen signo.
 Elsendo markita per # estas ĉiam konservata laŭ propra nomo, kia ajn estas la agordo.</translation>
     </message>
@@ -106,11 +106,11 @@ Elsendo markita per # estas ĉiam konservata laŭ propra nomo, kia ajn estas la 
 並び順は、オプションボタンか、キーボードでは並び替えメニュー（Alt S）で、
 新しい順と名前順を切り替えられます。
 ファイルはマウスか上下の矢印キーで選び、Enter キーで再生します。</source>
-        <translation>Konservita elsendo, markita per *, ekludas, kiam vi elektas ĝin per Eniga klavo aŭ duobla alklako.
+        <translation>Konservita elsendo, markita per *, ekludas, kiam vi elektas ĝin per la eniga klavo aŭ duobla alklako.
 Vi povas ludi ĝin ankaŭ el la ekrano de MP3-dosieroj, malfermata per MP3 en la menubreto (Alt+M).
 Tiu ekrano listigas la MP3-dosierojn de la konserva dosierujo kun iliaj grandoj, la plej novajn unue.
 Por ordigi ilin laŭ nomo, uzu la ordigajn butonojn aŭ la ordigan menuon de tiu ekrano.
-Elektu dosieron per la muso aŭ per la sagoklavoj supren kaj malsupren, kaj premu Enigan klavon por ludi ĝin.</translation>
+Elektu dosieron per la muso aŭ per la sagoklavoj supren kaj malsupren, kaj premu la enigan klavon por ludi ĝin.</translation>
     </message>
     <message>
         <source>(保存したファイルの削除方法）</source>
@@ -137,7 +137,7 @@ Vi estas demandata, ĉu forigi ĝin: Jes forigas la dosieron, Ne konservas ĝin.
 次にこの画面を開くと、新しい保存先が表示されます。</source>
         <translation>En la ekrano de MP3-dosieroj elektu la novan dosierujon en la listoj de diskoj kaj dosierujoj,
 poste uzu la komandon de la ekrano, kiu ŝanĝas la konservan dosierujon.
-La nomo de la dosierujo estas montrata por konfirmo: Jes aŭ Eniga klavo ŝanĝas ĝin, Ne tenas la malnovan.
+La nomo de la dosierujo estas montrata por konfirmo: Jes aŭ la eniga klavo ŝanĝas ĝin, Ne tenas la malnovan.
 La konserva dosierujo estas memorata kaj uzata denove je la sekva lanĉo.
 Disko kun malpli ol 100 MB da libera spaco ne elekteblas: mesaĝo diras, ke mankas spaco.
 Kiam vi venontfoje malfermos la ekranon, ĝi montros la novan konservan dosierujon.</translation>

@@ -4,6 +4,7 @@
 // the language's menus), and the latest-broadcast items, whose dated ones
 // open the same broadcast whatever the language.
 #include "core/translations.h"
+#include "lists/date_list.h"
 #include "support/fakes.h"
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
