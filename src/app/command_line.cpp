@@ -81,7 +81,7 @@ QString typedOption(const QStringList& arguments, const QString& name)
 
 // The reason for a failed parse that is not an unknown option: a value
 // missing at the end, or a value given to an option that takes none.
-QString valueError(const QStringList& arguments, MessageLanguage language, const QString& fallback)
+QString valueError(const QStringList& arguments, Language language, const QString& fallback)
 {
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
         const QString& argument = arguments[i];
@@ -102,7 +102,7 @@ QString valueError(const QStringList& arguments, MessageLanguage language, const
     return QStringLiteral("tolvanir: ") + fallback + QLatin1Char('\n');
 }
 
-QString parseError(const QCommandLineParser& parser, const QStringList& arguments, MessageLanguage language)
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments, Language language)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
@@ -118,7 +118,7 @@ bool readableFile(const QString& path)
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage language)
+CommandLine parseCommandLine(const QStringList& arguments, Language language)
 {
     CommandLine out;
     QCommandLineParser parser;

@@ -29,6 +29,6 @@ struct CommandLine {
 // value than "all" or without --list, and more than one of --list, --feed,
 // --feeds, --import-opml and --export-opml set `error`, in the given
 // language.
-CommandLine parseCommandLine(const QStringList& arguments, MessageLanguage language = MessageLanguage::English);
+CommandLine parseCommandLine(const QStringList& arguments, Language language = Language::English);
 
 }  // namespace tolvanir

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line_texts.h"
 
+#include "core/settings.h"
+
+#include <QTranslator>
+
+#include <iterator>
+#include <memory>
+
 #ifndef TOLVANIR_VERSION
 #error "TOLVANIR_VERSION must be defined by the build"
 #endif
@@ -8,170 +15,168 @@
 namespace tolvanir {
 namespace {
 
-bool japanese(MessageLanguage language) { return language == MessageLanguage::Japanese; }
+constexpr char kContext[] = "tolvanir::CommandLine";
 
-QString pick(MessageLanguage language, const char* english, const char16_t* japaneseText)
+QString text(Language language, const char* source) { return commandLineText(language, kContext, source); }
+
+// The program's catalogue of a language, read once; none for Japanese, the
+// texts' own language.
+const QTranslator* catalogue(Language language)
 {
-    return japanese(language) ? QString::fromUtf16(japaneseText) : QString::fromUtf8(english);
+    static std::unique_ptr<QTranslator> loaded[std::size(kLanguages)];
+    static bool tried[std::size(kLanguages)] = {};
+    const auto index = size_t(language);
+    if (language == Language::Japanese || index >= std::size(kLanguages))
+        return nullptr;
+    if (!tried[index]) {
+        tried[index] = true;
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral(":/translations/app_") + languageCode(language) + QStringLiteral(".qm")))
+            loaded[index] = std::move(translator);
+    }
+    return loaded[index].get();
 }
 
 struct OptionLine {
     const char* names;
-    const char* valueEnglish;
-    const char16_t* valueJapanese;
-    const char* english;
-    const char16_t* japanese;
+    const char* value;  // the value's name, in the texts' language
+    const char* text;
 };
 
 const OptionLine optionLines[] = {
-    {"-h, --help", "", u"", "show this help and exit", u"このヘルプを表示して終了する"},
-    {"-v, --version", "", u"", "show the version and exit", u"バージョンを表示して終了する"},
-    {"--list", "", u"", "build the lists without a window and print every entry",
-     u"ウィンドウを開かずに放送リストを作って書き出す"},
-    {"--stations", "all", u"all", "with --list: read every station, also those left out",
-     u"--list で、設定で外した放送局も含めてすべて読む"},
-    {"--hosts", "FILE", u"ファイル", "read the stations' hosts and time-outs from FILE",
-     u"放送局のホストとタイムアウトをファイルから読む"},
-    {"--feed", "ADDRESS|FILE", u"アドレス|ファイル", "print the episodes of one podcast feed",
-     u"ポッドキャストのフィードひとつのエピソードを書き出す"},
-    {"--feeds", "", u"", "refresh every subscribed feed and print their episodes",
-     u"購読中のフィードをすべて更新してエピソードを書き出す"},
-    {"--search", "WORDS", u"言葉", "print the episodes whose title or notes hold the words",
-     u"題名か説明に言葉を含むエピソードを書き出す"},
-    {"--import-opml", "FILE", u"ファイル", "add the feeds of an OPML file to the subscriptions",
-     u"OPML ファイルのフィードを購読に加える"},
-    {"--export-opml", "", u"", "print the subscriptions as OPML", u"購読を OPML で書き出す"},
+    {"-h, --help", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "このヘルプを表示して終了する")},
+    {"-v, --version", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "バージョンを表示して終了する")},
+    {"--list", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "ウィンドウを開かずに放送リストを作って書き出す")},
+    // "all" is the value itself, in every language.
+    {"--stations all", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "--list で、設定で外した放送局も含めてすべて読む")},
+    {"--hosts", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "ファイル"),
+     QT_TRANSLATE_NOOP("tolvanir::CommandLine", "放送局のホストとタイムアウトをファイルから読む")},
+    {"--feed", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "アドレス|ファイル"),
+     QT_TRANSLATE_NOOP("tolvanir::CommandLine", "ポッドキャストのフィードひとつのエピソードを書き出す")},
+    {"--feeds", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "購読中のフィードをすべて更新してエピソードを書き出す")},
+    {"--search", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "言葉"),
+     QT_TRANSLATE_NOOP("tolvanir::CommandLine", "題名か説明に言葉を含むエピソードを書き出す")},
+    {"--import-opml", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "ファイル"),
+     QT_TRANSLATE_NOOP("tolvanir::CommandLine", "OPML ファイルのフィードを購読に加える")},
+    {"--export-opml", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "購読を OPML で書き出す")},
 };
 
-QString optionsBlock(MessageLanguage language)
+QString optionsBlock(Language language)
 {
     QStringList left;
     int width = 0;
     for (const OptionLine& line : optionLines) {
         QString names = QString::fromUtf8(line.names);
-        const QString value = pick(language, line.valueEnglish, line.valueJapanese);
-        if (!value.isEmpty())
-            names += QLatin1Char(' ') + value;
+        if (*line.value)
+            names += QLatin1Char(' ') + text(language, line.value);
         left.append(names);
         width = std::max(width, terminalWidth(names));
     }
-    QString out = pick(language, "Options:\n", u"オプション:\n");
+    QString out = text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "オプション:\n"));
     for (qsizetype i = 0; i < left.size(); ++i) {
-        const OptionLine& line = optionLines[i];
         const QString padding(width - terminalWidth(left[i]) + 2, QLatin1Char(' '));
-        out += QStringLiteral("  ") + left[i] + padding + pick(language, line.english, line.japanese) + QLatin1Char('\n');
+        out += QStringLiteral("  ") + left[i] + padding + text(language, optionLines[i].text) + QLatin1Char('\n');
     }
     return out;
 }
 
-QString usageLine(MessageLanguage language)
+QString usageLine(Language language)
 {
-    return pick(language, "Usage: tolvanir [OPTION...]\n", u"使い方: tolvanir [オプション...]\n");
+    return text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "使い方: tolvanir [オプション...]\n"));
 }
 
 QString reason(const QString& text) { return QStringLiteral("tolvanir: ") + text + QLatin1Char('\n'); }
 
-bool isJapaneseName(const QString& name) { return name.startsWith(QLatin1String("ja")); }
-
-bool isPlainLocale(const QString& name)
-{
-    return name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) || name == QLatin1String("POSIX");
-}
-
 }  // namespace
 
-MessageLanguage messageLanguage(const QProcessEnvironment& environment)
+Language commandLineLanguage(const QProcessEnvironment& environment, const Settings& settings)
 {
-    QString locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = environment.value(QString::fromLatin1(name));
-        if (!locale.isEmpty())
-            break;
-    }
-    if (locale.isEmpty() || isPlainLocale(locale))
-        return MessageLanguage::English;
-    const QString first = environment.value(QStringLiteral("LANGUAGE")).section(QLatin1Char(':'), 0, 0);
-    const QString chosen = first.isEmpty() ? locale : first;
-    return isJapaneseName(chosen) ? MessageLanguage::Japanese : MessageLanguage::English;
+    if (const std::optional<Language> stored = storedLanguage(settings))
+        return *stored;
+    return localeLanguage(environment).value_or(Language::English);
+}
+
+QString commandLineText(Language language, const char* context, const char* source)
+{
+    const QTranslator* translator = catalogue(language);
+    const QString out = translator ? translator->translate(context, source) : QString();
+    return out.isEmpty() ? QString::fromUtf8(source) : out;
 }
 
 QString versionText() { return QStringLiteral("tolvanir " TOLVANIR_VERSION "\n"); }
 
-QString helpText(MessageLanguage language)
+QString helpText(Language language)
 {
     return usageLine(language)
-        + pick(language,
-               "Listens to Esperanto radio broadcasts: lists the broadcasts of fourteen\n"
-               "stations by date, plays them and saves them. The windows are in Japanese\n"
-               "and are made for use with a screen reader and the keyboard.\n",
-               u"エスペラント語のラジオ放送を聞くためのソフトです。十四の放送局の放送を\n"
-               u"日付ごとに一覧にし、再生や保存をします。スクリーンリーダーとキーボードで\n"
-               u"操作できます。\n")
+        + text(language,
+               QT_TRANSLATE_NOOP("tolvanir::CommandLine",
+                                 "エスペラント語のラジオ放送を聞くためのソフトです。十四の放送局の放送を\n"
+                                 "日付ごとに一覧にし、再生や保存をします。スクリーンリーダーとキーボードで\n"
+                                 "操作できます。\n"))
         + QLatin1Char('\n') + optionsBlock(language) + QLatin1Char('\n')
-        + pick(language,
-               "Qt's own options, such as -platform NAME, are accepted as well.\n"
-               "Exit status: 0 done; 1 --list found no broadcast, or a feed or file could\n"
-               "not be read; 2 wrong command line.\n"
-               "More in the manual page: man tolvanir\n",
-               u"-platform 名前 など、Qt のオプションも使えます。\n"
-               u"終了コード: 0 正常終了、1 --list で放送が見つからない、またはフィードや\n"
-               u"ファイルを読めない、2 コマンドラインの誤り\n"
-               u"詳しくは man tolvanir をご覧ください。\n");
+        + text(language,
+               QT_TRANSLATE_NOOP("tolvanir::CommandLine",
+                                 "-platform 名前 など、Qt のオプションも使えます。\n"
+                                 "終了コード: 0 正常終了、1 --list で放送が見つからない、またはフィードや\n"
+                                 "ファイルを読めない、2 コマンドラインの誤り\n"
+                                 "詳しくは man tolvanir をご覧ください。\n"));
 }
 
-QString usageText(MessageLanguage language) { return usageLine(language) + QLatin1Char('\n') + optionsBlock(language); }
+QString usageText(Language language) { return usageLine(language) + QLatin1Char('\n') + optionsBlock(language); }
 
-QString unknownOptionText(MessageLanguage language, const QString& option)
+QString unknownOptionText(Language language, const QString& option)
 {
-    return reason(pick(language, "unknown option: ", u"不明なオプションです: ") + option);
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "不明なオプションです: %1")).arg(option));
 }
 
-QString missingValueText(MessageLanguage language, const QString& option)
+QString missingValueText(Language language, const QString& option)
 {
-    return reason(japanese(language) ? option + QStringLiteral(" には値が必要です") : option + QStringLiteral(" needs a value"));
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "%1 には値が必要です")).arg(option));
 }
 
-QString unexpectedValueText(MessageLanguage language, const QString& option)
+QString unexpectedValueText(Language language, const QString& option)
 {
-    return reason(japanese(language) ? option + QStringLiteral(" には値を付けられません") : option + QStringLiteral(" takes no value"));
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "%1 には値を付けられません")).arg(option));
 }
 
-QString unexpectedArgumentText(MessageLanguage language, const QString& argument)
+QString unexpectedArgumentText(Language language, const QString& argument)
 {
-    return reason(pick(language, "unexpected argument: ", u"余分な引数です: ") + argument);
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "余分な引数です: %1")).arg(argument));
 }
 
-QString unreadableHostsFileText(MessageLanguage language, const QString& file)
+QString unreadableHostsFileText(Language language, const QString& file)
 {
-    return reason(pick(language, "cannot read the hosts file: ", u"ホストファイルを読めません: ") + file);
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "ホストファイルを読めません: %1")).arg(file));
 }
 
-QString unreadableOpmlFileText(MessageLanguage language, const QString& file)
+QString unreadableOpmlFileText(Language language, const QString& file)
 {
-    return reason(pick(language, "cannot read the OPML file: ", u"OPML ファイルを読めません: ") + file);
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "OPML ファイルを読めません: %1")).arg(file));
 }
 
-QString searchWithOtherModeText(MessageLanguage language)
+QString searchWithOtherModeText(Language language)
 {
-    return reason(pick(language, "--search cannot be given with --list, --feed, --feeds, --import-opml or --export-opml",
-                       u"--search は --list、--feed、--feeds、--import-opml、--export-opml と同時に指定できません"));
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine",
+                                                   "--search は --list、--feed、--feeds、--import-opml、--export-opml "
+                                                   "と同時に指定できません")));
 }
 
-QString badStationsValueText(MessageLanguage language, const QString& value)
+QString badStationsValueText(Language language, const QString& value)
 {
-    return reason(pick(language, "--stations takes only the value all, not: ", u"--stations に指定できるのは all だけです: ")
-                  + value);
+    return reason(
+        text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "--stations に指定できるのは all だけです: %1")).arg(value));
 }
 
-QString stationsWithoutListText(MessageLanguage language)
+QString stationsWithoutListText(Language language)
 {
-    return reason(pick(language, "--stations goes with --list only", u"--stations は --list と一緒に指定してください"));
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "--stations は --list と一緒に指定してください")));
 }
 
-QString conflictingModesText(MessageLanguage language)
+QString conflictingModesText(Language language)
 {
-    return reason(pick(language, "give only one of --list, --feed, --feeds, --import-opml, --export-opml",
-                       u"--list、--feed、--feeds、--import-opml、--export-opml はひとつだけ指定してください"));
+    return reason(text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine",
+                                                   "--list、--feed、--feeds、--import-opml、--export-opml "
+                                                   "はひとつだけ指定してください")));
 }
 
 int terminalWidth(const QString& text)

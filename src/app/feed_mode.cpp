@@ -5,6 +5,7 @@
 #include "core/network_config.h"
 #include "core/curl_web_client.h"
 #include "core/settings.h"
+#include "core/translations.h"
 #include "feeds/archive_metadata.h"
 #include "feeds/audio_links.h"
 #include "feeds/episode_line.h"
@@ -65,11 +66,14 @@ Source sourceOf(const QString& given)
     const QString path = url.isLocalFile() ? url.toLocalFile() : given;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("フィードのアドレスでも読めるファイルでもありません: %1").arg(given);
+        out.error = QCoreApplication::translate("tolvanir::FeedMode",
+                                                "フィードのアドレスでも読めるファイルでもありません: %1")
+                        .arg(given);
         return out;
     }
     if (file.size() > kMaxFeedBytes) {
-        out.error = QStringLiteral("フィードが大きすぎます（32 MB を超えています）: %1").arg(given);
+        out.error = QCoreApplication::translate("tolvanir::FeedMode", "フィードが大きすぎます（32 MB を超えています）: %1")
+                        .arg(given);
         return out;
     }
     out.bytes = file.read(kMaxFeedBytes + 1);
@@ -154,7 +158,7 @@ int printSearch(const QString& words)
     bool ok = true;
     const QList<SearchHit> hits = podcasts.search(words, kMostFound, &ok);
     if (!ok) {
-        tell(QStringLiteral("検索できませんでした"));
+        tell(QCoreApplication::translate("tolvanir::FeedMode", "検索できませんでした"));
         return 1;
     }
     QList<Episode> episodes;
@@ -171,7 +175,8 @@ int importOpml(const QString& path, const SubscriptionsFile& file)
 {
     QFile opml(path);
     if (!opml.open(QIODevice::ReadOnly)) {
-        tell(QStringLiteral("OPML ファイルを読めません: %1（%2）").arg(path, opml.errorString()));
+        tell(QCoreApplication::translate("tolvanir::FeedMode", "OPML ファイルを読めません: %1（%2）")
+                 .arg(path, opml.errorString()));
         return 1;
     }
     const SubscriptionsFile::Import result = file.import(opml.read(kMaxOpmlBytes + 1));
@@ -179,7 +184,9 @@ int importOpml(const QString& path, const SubscriptionsFile& file)
         tell(escapedField(path) + QStringLiteral(": ") + escapedField(result.error));
         return 1;
     }
-    writeBytes(stdout, QStringLiteral("%1 件の購読を加えました。\n").arg(result.added).toUtf8());
+    const QString added =
+        QCoreApplication::translate("tolvanir::FeedMode", "%n 件の購読を加えました。", nullptr, int(result.added));
+    writeBytes(stdout, (added + QLatin1Char('\n')).toUtf8());
     return 0;
 }
 
@@ -200,9 +207,11 @@ int exportOpml(const SubscriptionsFile& file)
 
 }  // namespace
 
-int runFeedMode(const CommandLine& commandLine, int argc, char* argv[])
+int runFeedMode(const CommandLine& commandLine, Language language, int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    Translations translations;
+    translations.apply(language);
     // The cache folder is named after the program.
     QCoreApplication::setApplicationName(QStringLiteral("tolvanir"));
     const Settings settings;

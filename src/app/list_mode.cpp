@@ -7,6 +7,7 @@
 #include "core/preferences.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/translations.h"
 #include "lists/date_list.h"
 #include "lists/list_building_job.h"
 #include "lists/list_report.h"
@@ -45,9 +46,11 @@ void buildLists(BroadcastLists& lists, WebClient& web, const NetworkConfig& net,
 
 }  // namespace
 
-int runListMode(const CommandLine& commandLine, int argc, char* argv[])
+int runListMode(const CommandLine& commandLine, Language language, int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    Translations translations;
+    translations.apply(language);
     Settings settings;
     settings.setUnreadableReport([](const QString& text) { writeLine(stderr, text); });
     const NetworkConfig net = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
@@ -63,7 +66,7 @@ int runListMode(const CommandLine& commandLine, int argc, char* argv[])
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
     std::fflush(stdout);
     if (!lists.anyEntries()) {
-        writeLine(stderr, QStringLiteral("リストが作成できません"));
+        writeLine(stderr, QCoreApplication::translate("tolvanir::ListMode", "リストが作成できません"));
         return 1;
     }
     return 0;

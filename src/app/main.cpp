@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     // Help, version and refusals come before any application object, so
     // that they work without a display.
-    const MessageLanguage language = messageLanguage(QProcessEnvironment::systemEnvironment());
+    const Language language = commandLineLanguage(QProcessEnvironment::systemEnvironment(), Settings());
     const CommandLine commandLine = parseCommandLine(arguments, language);
     if (!commandLine.error.isEmpty()) {
         write(stderr, commandLine.error + QLatin1Char('\n') + usageText(language));
@@ -72,10 +72,10 @@ int main(int argc, char* argv[])
     }
 
     if (commandLine.listMode)
-        return runListMode(commandLine, argc, argv);
+        return runListMode(commandLine, language, argc, argv);
     if (!commandLine.feedSource.isEmpty() || commandLine.feedsMode || !commandLine.searchWords.isEmpty()
         || !commandLine.importOpmlFile.isEmpty() || commandLine.exportOpml)
-        return runFeedMode(commandLine, argc, argv);
+        return runFeedMode(commandLine, language, argc, argv);
 
     MenuKeysApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvanir"));

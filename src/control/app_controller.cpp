@@ -25,6 +25,7 @@
 #include "podcasts/episode_batch.h"
 #include "podcasts/podcasts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,7 +45,9 @@ QString spaceLimitText(qint64 megabytes)
 {
     const QString amount = megabytes % 1024 == 0 ? QStringLiteral("%1 GB").arg(megabytes / 1024)
                                                  : QStringLiteral("%1 MB").arg(megabytes);
-    return QStringLiteral("保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました").arg(amount);
+    return QCoreApplication::translate("tolvanir::AppController",
+                                       "保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました")
+        .arg(amount);
 }
 
 }  // namespace
@@ -97,7 +100,7 @@ void AppController::buildLists()
     if (m_run || m_lists.isBuilt() || m_context.state.ended || !m_context.svc.web)
         return;
     m_view.setBuildButtonEnabled(false);
-    announce(m_context, QStringLiteral("リスト作成開始"));
+    announce(m_context, tr("リスト作成開始"));
     m_context.svc.feedback->setBusyPointer(true);
     m_run = std::make_unique<ListBuildingJob>(m_lists, *m_context.svc.web, m_context.net,
                                               m_context.prefs.downloadFolder(), m_stations);
@@ -130,7 +133,7 @@ void AppController::runEnded()
     m_context.svc.feedback->setBusyPointer(false);
     if (!found) {
         m_view.setBuildButtonEnabled(true);
-        message(QStringLiteral("リストが作成できません"));  // an exit asked for meanwhile waits for it
+        message(tr("リストが作成できません"));  // an exit asked for meanwhile waits for it
         letGo(m_run);
         Q_EMIT workStateChanged();
         if (m_exitRequested) {
@@ -151,7 +154,7 @@ void AppController::runEnded()
     }
     for (int i = 0; i < 3; ++i)
         m_context.svc.feedback->beep();
-    announce(m_context, QStringLiteral("リスト作成完了"));
+    announce(m_context, tr("リスト作成完了"));
     tellUnreachedStations(unreached);
     if (m_context.svc.clock)
         removeStaleParts(m_lists, m_context.prefs.downloadFolder(), m_context.svc.clock->now());
@@ -202,7 +205,7 @@ void AppController::chooseEntry(int station, int index)
         return;
     }
     case ChoiceAction::Refuse:
-        message(QStringLiteral("ダウンロード中"));
+        message(tr("ダウンロード中"));
         return;
     case ChoiceAction::Download:
         break;
@@ -275,7 +278,7 @@ void AppController::chooseEpisode(int show, int row)
         m_listening->playEpisode(show, row);
         return;
     case ChoiceAction::Refuse:
-        message(QStringLiteral("ダウンロード中"));
+        message(tr("ダウンロード中"));
         return;
     case ChoiceAction::Download:
         break;
@@ -303,7 +306,7 @@ void AppController::playFile(const QString& path)
 
 QString AppController::entryTitle(int station, int index) const
 {
-    return stationName(station) + QStringLiteral("　") + m_lists[station].baseText(index).trimmed();
+    return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), m_lists[station].baseText(index).trimmed());
 }
 
 // Starts an episode's download, under the name the record of episode files
@@ -329,7 +332,7 @@ bool AppController::startEpisodeDownload(const QString& feedUrl, const QString& 
     if (!url || name.isEmpty()) {
         if (target->marker() == Marker::Reserved)
             target->setMarker(Marker::None);
-        message(!url ? refusedAddressText(audioUrl) : QStringLiteral("保存するファイル名が決められません"));
+        message(!url ? refusedAddressText(audioUrl) : tr("保存するファイル名が決められません"));
         return false;
     }
     const QString destination = toTemporaryFile ? name : QDir(folder).filePath(name);
@@ -353,13 +356,13 @@ bool AppController::switchEpisodeMarker(int show, int row, Marker from, Marker t
 void AppController::reserveEpisode(int show, int row)
 {
     if (switchEpisodeMarker(show, row, Marker::None, Marker::Reserved))
-        announce(m_context, QStringLiteral("#マークを付けました"));
+        announce(m_context, tr("#マークを付けました"));
 }
 
 void AppController::unreserveEpisode(int show, int row)
 {
     if (switchEpisodeMarker(show, row, Marker::Reserved, Marker::None))
-        announce(m_context, QStringLiteral("#マークを消しました"));
+        announce(m_context, tr("#マークを消しました"));
 }
 
 void AppController::downloadAutomatically(const QList<std::pair<QString, QString>>& episodes)
@@ -512,13 +515,13 @@ void AppController::cancel()
 void AppController::reserve(int station, int index)
 {
     if (station != 0 && isStation(station) && reserveEntry(m_lists[station], index))
-        announce(m_context, QStringLiteral("#マークを付けました"));
+        announce(m_context, tr("#マークを付けました"));
 }
 
 void AppController::unreserve(int station, int index)
 {
     if (station != 0 && isStation(station) && unreserveEntry(m_lists[station], index))
-        announce(m_context, QStringLiteral("#マークを消しました"));
+        announce(m_context, tr("#マークを消しました"));
 }
 
 void AppController::reserveFromButton(int lastListStation)
@@ -527,7 +530,7 @@ void AppController::reserveFromButton(int lastListStation)
     if (s > 0 && isStation(s)) {
         const int index = m_view.selectedEntry(s);
         if (index >= 0 && tolvanir::reserveFromButton(m_lists[s], index))
-            announce(m_context, QStringLiteral("予約しました"));
+            announce(m_context, tr("予約しました"));
     }
     m_view.focusDateList(s >= 0 ? s : 0);
 }
@@ -540,7 +543,7 @@ void AppController::requestExit()
         return;
     const WorkState state = workState();
     if (state == WorkState::Saving) {
-        message(QStringLiteral("保存中"));
+        message(tr("保存中"));
         return;
     }
     if (state != WorkState::Idle && m_exitRequested) {
@@ -548,13 +551,13 @@ void AppController::requestExit()
         return;
     }
     if (state != WorkState::Idle) {
-        message(QStringLiteral("ネットからのデータ受信後に終了します。"));
+        message(tr("ネットからのデータ受信後に終了します。"));
         m_exitRequested = true;
         if (m_download)
             m_download->job().dropWhenReceived();
         return;
     }
-    message(QStringLiteral("終了します"));
+    message(tr("終了します"));
     endProgram();
 }
 
@@ -565,7 +568,7 @@ void AppController::requestExit()
 void AppController::askToAbandonWork()
 {
     Dialogs* dialogs = m_context.svc.dialogs;
-    if (!dialogs || !dialogs->askYesNo(QStringLiteral("ダウンロードを中止して終了しますか？")))
+    if (!dialogs || !dialogs->askYesNo(tr("ダウンロードを中止して終了しますか？")))
         return;
     // The work may have ended the program while the question was open.
     if (m_context.state.ended)
@@ -586,7 +589,7 @@ void AppController::endIfRequested()
 {
     if (!m_exitRequested || m_run || m_download || m_batch || m_episodeBatch || m_context.state.ended)
         return;
-    message(QStringLiteral("終了します"));
+    message(tr("終了します"));
     endProgram();
 }
 

@@ -29,7 +29,7 @@ EntryDownload::EntryDownload(AppContext& context, DownloadView& view, std::uniqu
 {
     connect(&m_job, &DownloadJob::receiving, this, &EntryDownload::receiving);
     connect(&m_job, &DownloadJob::saving, this,
-            [this] { m_view.setStatusText(QStringLiteral(" 保存中．．．")); });
+            [this] { m_view.setStatusText(tr(" 保存中．．．")); });
     connect(&m_job, &DownloadJob::progress, this, &EntryDownload::showProgress);
     connect(&m_job, &Job::finished, this,
             [this] { QMetaObject::invokeMethod(this, &EntryDownload::ended, Qt::QueuedConnection); });
@@ -41,14 +41,14 @@ void EntryDownload::start()
 {
     m_view.setUrlText(m_job.request().address);
     m_target->setMarker(Marker::Downloading);
-    announce(m_context, m_job.resumes() ? QStringLiteral("ダウンロード再開") : QStringLiteral("ダウンロード開始"));
+    announce(m_context, m_job.resumes() ? tr("ダウンロード再開") : tr("ダウンロード開始"));
     m_job.start();
 }
 
 void EntryDownload::receiving()
 {
     m_context.svc.feedback->setBusyPointer(true);
-    m_view.setStatusText(QStringLiteral("ダウンロード中．．．"));
+    m_view.setStatusText(tr("ダウンロード中．．．"));
 }
 
 // At most a few updates a second reach the window, however fast the data
@@ -75,8 +75,8 @@ QString EntryDownload::conclude()
         m_target->setMarker(m_before);  // as it was before
         if (m_job.wasDropped() || m_context.state.ended)
             return QString();  // the program ends: nothing more to tell
-        m_view.setStatusText(QStringLiteral("ダウンロード中止．．．"));
-        announce(m_context, QStringLiteral("ダウンロード中止"));
+        m_view.setStatusText(tr("ダウンロード中止．．．"));
+        announce(m_context, tr("ダウンロード中止"));
         return QString();
     }
     m_target->setMarker(Marker::None);
@@ -84,7 +84,7 @@ QString EntryDownload::conclude()
     case DownloadJob::Failure::Save:
         // The reason and the folder are announced and shown in a box, the
         // label says "保存エラー．．．"; a part removed gave its room back.
-        m_view.setStatusText(QStringLiteral("保存エラー．．．"));
+        m_view.setStatusText(tr("保存エラー．．．"));
         m_view.setFreeSpaceText(freeSpaceText(m_context));
         announce(m_context, outcome.reason);
         // In the message-box mode the announcement was that box already.
@@ -97,7 +97,7 @@ QString EntryDownload::conclude()
     case DownloadJob::Failure::None:
         break;
     }
-    m_view.setStatusText(QStringLiteral("ダウンロードエラー．．．"));
+    m_view.setStatusText(tr("ダウンロードエラー．．．"));
     return outcome.reason;
 }
 
@@ -108,10 +108,10 @@ void EntryDownload::saved()
     m_view.setFreeSpaceText(freeSpaceText(m_context));
     m_target->saved(path);
     if (!m_play) {
-        announce(m_context, QStringLiteral("保存終了"));
+        announce(m_context, tr("保存終了"));
         return;
     }
-    announce(m_context, QStringLiteral("保存終了。再生を行います。"));
+    announce(m_context, tr("保存終了。再生を行います。"));
     if (m_playSaved) {
         m_playSaved(path);
         return;

@@ -7,6 +7,7 @@
 #include "core/dialogs.h"
 #include "playback/address_check.h"
 #include "player/player.h"
+#include "podcasts/episode_text.h"
 #include "podcasts/podcasts.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ void Listening::playEpisode(int show, int row)
         return;
     const Subscription subscription = m_podcasts->shows().subscription(show);
     const Episode& episode = list.episode(row);
-    const QString title = subscription.title + QStringLiteral("　") + episode.title;
+    const QString title = subscription.title + lineSeparator() + episode.title;
     const MediaKey key = MediaKey::episode(subscription.url, episodeIdentity(episode));
     // The chapters the feed gives, as the library keeps them.
     const auto kept = m_podcasts->withNotes(show, row);

@@ -95,7 +95,7 @@ void PodcastWork::refresh()
     }
     fillPodcasts();
     m_refreshedOnce = true;
-    announce(m_context, QStringLiteral("更新開始"));
+    announce(m_context, tr("更新開始"));
     m_refresh = std::make_unique<ShowsRefresh>(
         m_podcasts, *m_context.svc.web,
         RefreshSettings{archiveService(m_context.net), m_context.net.pageTimeoutSeconds()},
@@ -177,11 +177,11 @@ void PodcastWork::markFresh(int show, int row, bool fresh)
     if (show < 0 || show >= m_podcasts.shows().count() || (row >= 0 && fresh))
         return;
     if (!m_podcasts.setFresh(show, row < 0 ? QList<int>() : QList<int>{row}, fresh)) {
-        message(QStringLiteral("印を付けられませんでした（データベースに書けません）"));
+        message(tr("印を付けられませんでした（データベースに書けません）"));
         return;
     }
-    announce(m_context, row < 0 ? QStringLiteral("番組のすべてのエピソードの新着の印を消しました")
-                                : QStringLiteral("新着の印を消しました"));
+    announce(m_context, row < 0 ? tr("番組のすべてのエピソードの新着の印を消しました")
+                                : tr("新着の印を消しました"));
 }
 
 void PodcastWork::markHeard(int show, int row, bool heard)
@@ -189,14 +189,14 @@ void PodcastWork::markHeard(int show, int row, bool heard)
     if (show < 0 || show >= m_podcasts.shows().count())
         return;
     if (!m_podcasts.setHeard(show, row < 0 ? QList<int>() : QList<int>{row}, heard)) {
-        message(QStringLiteral("印を付けられませんでした（データベースに書けません）"));
+        message(tr("印を付けられませんでした（データベースに書けません）"));
         return;
     }
     if (row < 0) {
-        announce(m_context, heard ? QStringLiteral("番組のすべてのエピソードに済の印を付けました")
-                                  : QStringLiteral("番組のすべてのエピソードの済の印を消しました"));
+        announce(m_context, heard ? tr("番組のすべてのエピソードに済の印を付けました")
+                                  : tr("番組のすべてのエピソードの済の印を消しました"));
     } else {
-        announce(m_context, heard ? QStringLiteral("済の印を付けました") : QStringLiteral("済の印を消しました"));
+        announce(m_context, heard ? tr("済の印を付けました") : tr("済の印を消しました"));
     }
 }
 
@@ -205,19 +205,19 @@ void PodcastWork::setAutoDownload(int show, bool on)
     if (show < 0 || show >= m_podcasts.shows().count())
         return;
     if (!m_podcasts.setAutoDownload(show, on)) {
-        message(QStringLiteral("設定を保存できませんでした（データベースに書けません）"));
+        message(tr("設定を保存できませんでした（データベースに書けません）"));
         return;
     }
     const QString title = m_podcasts.shows().subscription(show).title;
-    announce(m_context, on ? QStringLiteral("「%1」の新しいエピソードを自動でダウンロードします").arg(title)
-                           : QStringLiteral("「%1」の自動ダウンロードをやめました").arg(title));
+    announce(m_context, on ? tr("「%1」の新しいエピソードを自動でダウンロードします").arg(title)
+                           : tr("「%1」の自動ダウンロードをやめました").arg(title));
 }
 
 void PodcastWork::setNewsFirst(bool on)
 {
     m_context.prefs.setShowsNewsFirst(on);
     m_podcasts.shows().setNewsFirst(on);
-    announce(m_context, on ? QStringLiteral("新着のある番組を先に並べます") : QStringLiteral("購読の順に並べます"));
+    announce(m_context, on ? tr("新着のある番組を先に並べます") : tr("購読の順に並べます"));
 }
 
 // ---- subscriptions ----
@@ -227,8 +227,8 @@ void PodcastWork::addSubscription()
     if (m_adding || !m_context.svc.dialogs)
         return;
     const QString typed = m_context.svc.dialogs->input(
-        QStringLiteral("番組のフィードか、フィードを案内しているウェブページのアドレスを入力してください。"),
-        QStringLiteral("購読追加"), QString());
+        tr("番組のフィードか、フィードを案内しているウェブページのアドレスを入力してください。"),
+        tr("購読追加"), QString());
     if (!typed.trimmed().isEmpty())
         addSubscription(typed);
 }
@@ -239,15 +239,15 @@ void PodcastWork::addSubscription(const QString& typed)
         return;
     const QString address = typedAddress(typed);
     if (address.isEmpty()) {
-        message(QStringLiteral("購読を追加できません: ウェブのアドレス（http:// か https:// で始まるもの）ではありません"));
+        message(tr("購読を追加できません: ウェブのアドレス（http:// か https:// で始まるもの）ではありません"));
         return;
     }
     if (m_podcasts.shows().indexOf(address) >= 0) {
-        message(QStringLiteral("この番組はすでに購読しています"));
+        message(tr("この番組はすでに購読しています"));
         return;
     }
     fillPodcasts();
-    announce(m_context, QStringLiteral("フィードを読み込んでいます"));
+    announce(m_context, tr("フィードを読み込んでいます"));
     FeedFetchRequest request;
     request.url = address;
     request.archiveService = archiveService(m_context.net);
@@ -266,12 +266,12 @@ void PodcastWork::addingEnded(const QString& address)
     const FeedFetchResult result = m_adding->result();
     letGo(m_adding);
     if (result.outcome != FeedFetchResult::Outcome::Read) {
-        message(QStringLiteral("購読を追加できません: %1").arg(result.reason));
+        message(tr("購読を追加できません: %1").arg(result.reason));
         return;
     }
     const QString feedUrl = result.feedUrl.isEmpty() ? address : result.feedUrl;
     if (m_podcasts.shows().indexOf(feedUrl) >= 0) {
-        message(QStringLiteral("この番組はすでに購読しています"));
+        message(tr("この番組はすでに購読しています"));
         return;
     }
     const QString title = result.feed.title.simplified().isEmpty() ? feedUrl : result.feed.title.simplified();
@@ -281,7 +281,7 @@ void PodcastWork::addingEnded(const QString& address)
     const QString error = m_podcasts.addShow(Subscription{title, feedUrl}, result.feed.episodes,
                                              m_context.prefs.downloadFolder());
     const int row = m_podcasts.shows().indexOf(feedUrl);
-    announce(m_context, QStringLiteral("購読を追加しました: %1").arg(title));
+    announce(m_context, tr("購読を追加しました: %1").arg(title));
     if (!error.isEmpty())
         message(error);
     Q_EMIT subscriptionAdded(row);
@@ -293,10 +293,10 @@ void PodcastWork::removeSubscription(int show)
         return;
     const QString title = m_podcasts.shows().subscription(show).title;
     if (!m_context.svc.dialogs->askYesNo(
-            QStringLiteral("「%1」の購読を解除しますか？\nダウンロードしたファイルは残ります。").arg(title)))
+            tr("「%1」の購読を解除しますか？\nダウンロードしたファイルは残ります。").arg(title)))
         return;
     const QString error = m_podcasts.removeShow(show);
-    announce(m_context, QStringLiteral("購読を解除しました: %1").arg(title));
+    announce(m_context, tr("購読を解除しました: %1").arg(title));
     if (!error.isEmpty())
         message(error);
 }
@@ -305,16 +305,16 @@ void PodcastWork::importOpml(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        message(QStringLiteral("OPMLファイルを読めません: %1").arg(file.errorString()));
+        message(tr("OPMLファイルを読めません: %1").arg(file.errorString()));
         return;
     }
     if (file.size() > kMaxOpmlBytes) {
-        message(QStringLiteral("OPMLファイルが大きすぎます"));
+        message(tr("OPMLファイルが大きすぎます"));
         return;
     }
     const OpmlReading reading = readOpml(file.read(kMaxOpmlBytes));
     if (!reading.error.isEmpty()) {
-        message(QStringLiteral("OPMLファイルを読めません: %1").arg(reading.error));
+        message(tr("OPMLファイルを読めません: %1").arg(reading.error));
         return;
     }
     fillPodcasts();
@@ -327,7 +327,7 @@ void PodcastWork::importOpml(const QString& path)
         ++added;
     }
     const QString error = added > 0 ? m_podcasts.saveSubscriptions() : QString();
-    announce(m_context, QStringLiteral("OPMLから %1 件の番組を追加しました").arg(added));
+    announce(m_context, tr("OPMLから %n 件の番組を追加しました", nullptr, added));
     if (!error.isEmpty())
         message(error);
     if (added > 0)
@@ -338,15 +338,15 @@ void PodcastWork::exportOpml(const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        message(QStringLiteral("OPMLファイルを書けません: %1").arg(file.errorString()));
+        message(tr("OPMLファイルを書けません: %1").arg(file.errorString()));
         return;
     }
     file.write(writeOpml(m_podcasts.shows().subscriptions(), QStringLiteral("Tolvanir")));
     if (!file.commit()) {
-        message(QStringLiteral("OPMLファイルを書けません: %1").arg(file.errorString()));
+        message(tr("OPMLファイルを書けません: %1").arg(file.errorString()));
         return;
     }
-    announce(m_context, QStringLiteral("OPMLに %1 件の番組を書き出しました").arg(m_podcasts.shows().count()));
+    announce(m_context, tr("OPMLに %n 件の番組を書き出しました", nullptr, m_podcasts.shows().count()));
 }
 
 }  // namespace tolvanir

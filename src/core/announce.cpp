@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/announce.h"
 
+#include <QCoreApplication>
+
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
@@ -22,7 +24,7 @@ void speakOnClipboard(AppContext& context, const QString& text)
     if (!context.state.speechFailureTold) {
         context.state.speechFailureTold = true;
         if (context.svc.dialogs)
-            context.svc.dialogs->message(QStringLiteral("音声読み上げを開始できません。クリップボードに出力します。"));
+            context.svc.dialogs->message(QCoreApplication::translate("tolvanir::Speech", "音声読み上げを開始できません。クリップボードに出力します。"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/certificate_locations.h"
 #include "core/fetch_failure_texts.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QUrl>
 
@@ -20,14 +21,14 @@ QString addressRefusal(const QUrl& url, const QString& asGiven)
 {
     if (!url.isValid()) {
         if (url.errorString().contains(QLatin1String("port"), Qt::CaseInsensitive))
-            return QStringLiteral("アドレスのポート番号が正しくありません（1 から 65535 まで）: ") + shownAddress(asGiven);
-        return QStringLiteral("アドレスが正しくありません: ") + shownAddress(asGiven);
+            return QCoreApplication::translate("tolvanir::FetchFailures", "アドレスのポート番号が正しくありません（1 から 65535 まで）: ") + shownAddress(asGiven);
+        return QCoreApplication::translate("tolvanir::FetchFailures", "アドレスが正しくありません: ") + shownAddress(asGiven);
     }
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QStringLiteral("開けないアドレスです: ") + shownAddress(asGiven);
+        return QCoreApplication::translate("tolvanir::FetchFailures", "開けないアドレスです: ") + shownAddress(asGiven);
     if (url.host().isEmpty())
-        return QStringLiteral("アドレスが正しくありません: ") + shownAddress(asGiven);
+        return QCoreApplication::translate("tolvanir::FetchFailures", "アドレスが正しくありません: ") + shownAddress(asGiven);
     return {};
 }
 
@@ -62,7 +63,7 @@ CurlFetchJob::CurlFetchJob(std::shared_ptr<CurlEventDriver> driver, FetchRequest
         return;
     }
     m_stop = Stop{FetchOutcome::Failed, FetchFailure::BadAddress,
-                  refusal.isEmpty() ? QStringLiteral("アドレスが正しくありません: ") + shownAddress(m_request.url) : refusal};
+                  refusal.isEmpty() ? QCoreApplication::translate("tolvanir::FetchFailures", "アドレスが正しくありません: ") + shownAddress(m_request.url) : refusal};
     // Told from the event loop, never from inside WebClient::start().
     QMetaObject::invokeMethod(this, [this] { end(); }, Qt::QueuedConnection);
 }
@@ -175,11 +176,11 @@ bool CurlFetchJob::takeHeaderLine(QByteArrayView line)
 bool CurlFetchJob::takeHeadEnd()
 {
     if (m_heads.status() == 0)
-        return refuse(FetchFailure::BadAnswer, QStringLiteral("サーバーの応答を読めません"));
+        return refuse(FetchFailure::BadAnswer, QCoreApplication::translate("tolvanir::FetchFailures", "サーバーの応答を読めません"));
     if (m_heads.isInterim()) {
         if (++m_interims > m_mostInterim) {
             return refuse(FetchFailure::BadAnswer,
-                          QStringLiteral("サーバーの応答を読めません（中間応答 1xx が %1 回を超えました）").arg(m_mostInterim));
+                          QCoreApplication::translate("tolvanir::FetchFailures", "サーバーの応答を読めません（中間応答 1xx が %n 回を超えました）", nullptr, m_mostInterim));
         }
         return true;
     }
@@ -196,7 +197,7 @@ bool CurlFetchJob::takeFinalHead()
     if (m_head.status >= 400)
         return refuse(FetchFailure::HttpStatus, httpStatusText(m_head.status), m_head.status);
     if (!m_request.sink && m_head.length > m_request.maxHeldBody)
-        return refuse(FetchFailure::TooLarge, QStringLiteral("ページが大きすぎます"));
+        return refuse(FetchFailure::TooLarge, QCoreApplication::translate("tolvanir::FetchFailures", "ページが大きすぎます"));
     if (!m_request.sink && m_head.length > 0)
         m_body.reserve(m_head.length);
     if (m_request.checkHead) {
@@ -216,7 +217,7 @@ bool CurlFetchJob::takeBody(const char* data, qsizetype size)
             return refuse(FetchFailure::WriteError, m_request.sink->errorString());
     } else {
         if (m_body.size() + size > m_request.maxHeldBody)
-            return refuse(FetchFailure::TooLarge, QStringLiteral("ページが大きすぎます"));
+            return refuse(FetchFailure::TooLarge, QCoreApplication::translate("tolvanir::FetchFailures", "ページが大きすぎます"));
         m_body.append(data, size);
     }
     m_received += size;
@@ -239,7 +240,7 @@ void CurlFetchJob::transferDone(CURLcode code)
     if (!m_stop && code != CURLE_OK)
         m_stop = stopForCurl(code);
     else if (!m_stop && !m_finalHead)
-        m_stop = Stop{FetchOutcome::Failed, FetchFailure::BadAnswer, QStringLiteral("サーバーの応答を読めません"), 0};
+        m_stop = Stop{FetchOutcome::Failed, FetchFailure::BadAnswer, QCoreApplication::translate("tolvanir::FetchFailures", "サーバーの応答を読めません"), 0};
     end();
 }
 
@@ -251,18 +252,18 @@ CurlFetchJob::Stop CurlFetchJob::stopForCurl(CURLcode code) const
     Stop stop{FetchOutcome::Failed, reason.failure, reason.text, int(code)};
     if (reason.failure == FetchFailure::CutOff && (code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR)) {
         if (!m_finalHead)
-            stop.text = QStringLiteral("応答が届く前に接続が切れました");
+            stop.text = QCoreApplication::translate("tolvanir::FetchFailures", "応答が届く前に接続が切れました");
         else if (m_head.length >= 0)
-            stop.text = QStringLiteral("受信が途中で切れました（%1 / %2 バイト）").arg(m_received).arg(m_head.length);
+            stop.text = QCoreApplication::translate("tolvanir::FetchFailures", "受信が途中で切れました（%1 / %2 バイト）").arg(m_received).arg(m_head.length);
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL && !m_heads.isRedirect()) {
         // Not a redirect to another scheme: the answer had no HTTP head.
         stop = Stop{FetchOutcome::Failed, FetchFailure::BadAnswer,
-                    QStringLiteral("サーバーの応答を読めません（HTTP の応答ではありません）"), int(code)};
+                    QCoreApplication::translate("tolvanir::FetchFailures", "サーバーの応答を読めません（HTTP の応答ではありません）"), int(code)};
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         const qint64 seconds = m_timeoutMs / 1000;
         stop.text = m_request.sink
-            ? QStringLiteral("タイムアウトしました（%1 秒のあいだ、毎秒 1 バイトも届きませんでした）").arg(seconds)
-            : QStringLiteral("タイムアウトしました（%1 秒以内に終わりませんでした）").arg(seconds);
+            ? QCoreApplication::translate("tolvanir::FetchFailures", "タイムアウトしました（%n 秒のあいだ、毎秒 1 バイトも届きませんでした）", nullptr, int(seconds))
+            : QCoreApplication::translate("tolvanir::FetchFailures", "タイムアウトしました（%n 秒以内に終わりませんでした）", nullptr, int(seconds));
     }
     return stop;
 }
@@ -276,8 +277,10 @@ void CurlFetchJob::checkIdle()
         m_idleTimer.start(std::chrono::milliseconds(std::max<qint64>(1, m_timeoutMs - since)));
         return;
     }
+    const int seconds = int(m_timeoutMs / 1000);
     endEarly(Stop{FetchOutcome::Failed, FetchFailure::TimedOut,
-                  QStringLiteral("タイムアウトしました（%1 秒のあいだ何も届きませんでした）").arg(m_timeoutMs / 1000),
+                  QCoreApplication::translate("tolvanir::FetchFailures",
+                                              "タイムアウトしました（%n 秒のあいだ何も届きませんでした）", nullptr, seconds),
                   CURLE_OPERATION_TIMEDOUT});
 }
 
@@ -286,9 +289,10 @@ void CurlFetchJob::headLate()
 {
     if (m_finalHead)
         return;
+    const int seconds = (m_headDeadlineMs + 999) / 1000;
     endEarly(Stop{FetchOutcome::Failed, FetchFailure::TimedOut,
-                  QStringLiteral("タイムアウトしました（応答の見出しが %1 秒以内に届きませんでした）")
-                      .arg((m_headDeadlineMs + 999) / 1000),
+                  QCoreApplication::translate("tolvanir::FetchFailures",
+                                              "タイムアウトしました（応答の見出しが %n 秒以内に届きませんでした）", nullptr, seconds),
                   CURLE_OPERATION_TIMEDOUT});
 }
 
@@ -296,7 +300,7 @@ void CurlFetchJob::cancel()
 {
     if (isFinished())
         return;
-    endEarly(Stop{FetchOutcome::Cancelled, FetchFailure::None, QStringLiteral("中止しました"), 0});
+    endEarly(Stop{FetchOutcome::Cancelled, FetchFailure::None, QCoreApplication::translate("tolvanir::FetchFailures", "中止しました"), 0});
 }
 
 void CurlFetchJob::endEarly(Stop stop)

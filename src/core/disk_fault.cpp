@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/disk_fault.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,20 +33,20 @@ QString diskFaultText(DiskFault fault, const QString& folder)
     QString reason;
     switch (fault) {
     case DiskFault::NoSpace:
-        reason = QStringLiteral("空き容量が足りません");
+        reason = QCoreApplication::translate("tolvanir::Disk", "空き容量が足りません");
         break;
     case DiskFault::NotPermitted:
-        reason = QStringLiteral("書き込みが許可されていません");
+        reason = QCoreApplication::translate("tolvanir::Disk", "書き込みが許可されていません");
         break;
     case DiskFault::NoFolder:
-        reason = QStringLiteral("保存先フォルダがありません");
+        reason = QCoreApplication::translate("tolvanir::Disk", "保存先フォルダがありません");
         break;
     case DiskFault::None:
     case DiskFault::Failed:
-        reason = QStringLiteral("ディスクの読み書きに失敗しました");
+        reason = QCoreApplication::translate("tolvanir::Disk", "ディスクの読み書きに失敗しました");
         break;
     }
-    return reason + QStringLiteral("：") + folder;
+    return QCoreApplication::translate("tolvanir::Disk", "%1：%2").arg(reason, folder);
 }
 
 }  // namespace tolvanir

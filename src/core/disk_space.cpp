@@ -3,6 +3,7 @@
 
 #include "core/text_numbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -131,7 +132,8 @@ QString freeSpaceCaption(const QString& downloadFolder, qint64 megabytes)
         n = divideRoundHalfEven(n, 1024);
         unit = QStringLiteral("GB");
     }
-    return downloadFolder + QStringLiteral("　(空き=") + groupThousands(n) + unit + QLatin1Char(')');
+    // The folder, then the free space in parentheses.
+    return QCoreApplication::translate("tolvanir::Disk", "%1　(空き=%2%3)").arg(downloadFolder, groupThousands(n), unit);
 }
 
 }  // namespace tolvanir

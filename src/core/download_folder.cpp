@@ -3,6 +3,7 @@
 
 #include "core/program_info.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tolvanir {
@@ -22,9 +23,9 @@ QString downloadFolderProblemText(DownloadFolderState state, const QString& fold
     case DownloadFolderState::Present:
         break;
     case DownloadFolderState::Missing:
-        return QStringLiteral("保存先のフォルダがありません。") + cr + folder;
+        return QCoreApplication::translate("tolvanir::Folders", "保存先のフォルダがありません。") + cr + folder;
     case DownloadFolderState::VolumeAbsent:
-        return QStringLiteral("保存先のフォルダが使えません。ドライブが接続されているか確かめてください。") + cr + folder;
+        return QCoreApplication::translate("tolvanir::Folders", "保存先のフォルダが使えません。ドライブが接続されているか確かめてください。") + cr + folder;
     }
     return QString();
 }

@@ -9,7 +9,7 @@ namespace tolvanir {
 
 struct FailureReason {
     FetchFailure failure = FetchFailure::Other;
-    QString text;  // Japanese, for the message boxes and announcements
+    QString text;  // in the language on, for the message boxes and announcements
 };
 
 // Why a transfer that libcurl ended with this code failed. A connection

@@ -3,6 +3,7 @@
 
 #include "core/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -27,20 +28,20 @@ QString describeError(int error)
 {
     switch (error) {
     case EEXIST:
-        return QStringLiteral("同じ名前のファイルまたはフォルダがすでにあります。");
+        return QCoreApplication::translate("tolvanir::Folders", "同じ名前のファイルまたはフォルダがすでにあります。");
     case EACCES:
     case EPERM:
-        return QStringLiteral("アクセスが拒否されました。");
+        return QCoreApplication::translate("tolvanir::Folders", "アクセスが拒否されました。");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("パスが見つかりません。");
+        return QCoreApplication::translate("tolvanir::Folders", "パスが見つかりません。");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("ディスクの空き容量が足りません。");
+        return QCoreApplication::translate("tolvanir::Folders", "ディスクの空き容量が足りません。");
     case EROFS:
-        return QStringLiteral("書き込みできないドライブです。");
+        return QCoreApplication::translate("tolvanir::Folders", "書き込みできないドライブです。");
     case ENAMETOOLONG:
-        return QStringLiteral("フォルダ名が長すぎます。");
+        return QCoreApplication::translate("tolvanir::Folders", "フォルダ名が長すぎます。");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -51,7 +52,7 @@ QString describeError(int error)
 QString makeSubfolder(const QString& parent, const QString& name)
 {
     if (!isPlainName(name))
-        return QStringLiteral("フォルダ名が正しくありません。");
+        return QCoreApplication::translate("tolvanir::Folders", "フォルダ名が正しくありません。");
     const QByteArray path = QFile::encodeName(withSeparator(parent) + name);
     if (::mkdir(path.constData(), 0777) == 0)
         return QString();

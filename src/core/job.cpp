@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/job.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 
 void Job::start()
@@ -18,7 +20,7 @@ void Job::cancel()
     if (m_finished)
         return;
     stop();
-    finish({JobOutcome::Cancelled, QStringLiteral("中止しました")});
+    finish({JobOutcome::Cancelled, QCoreApplication::translate("tolvanir::Job", "中止しました")});
 }
 
 void Job::finish(JobOutcome outcome)

@@ -3,6 +3,7 @@
 
 #include "core/ini_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -101,7 +102,7 @@ QList<ConnectRoute> connectRoutesOf(const IniText& file, const NetworkConfig::Wa
         const auto to = hostAndPort(value);
         if (!from || !to || routes.size() >= NetworkConfig::kMostConnectRoutes) {
             if (warn) {
-                warn(QStringLiteral("[connect] %1=%2: 「ホスト:ポート=ホスト:ポート」の形で、%3 行まで書いてください。この行は使いません。")
+                warn(QCoreApplication::translate("tolvanir::NetworkConfig", "[connect] %1=%2: 「ホスト:ポート=ホスト:ポート」の形で、%3 行まで書いてください。この行は使いません。")
                          .arg(key, value)
                          .arg(NetworkConfig::kMostConnectRoutes));
             }
@@ -121,7 +122,7 @@ int timeoutOr(const QString& key, const QString& text, int fallback, const Netwo
     if (ok && value >= NetworkConfig::kMinTimeoutSeconds && value <= NetworkConfig::kMaxTimeoutSeconds)
         return int(value);
     if (warn) {
-        warn(QStringLiteral("%1=%2: タイムアウトは %3 から %4 までの秒数で書いてください。%5 秒を使います。")
+        warn(QCoreApplication::translate("tolvanir::NetworkConfig", "%1=%2: タイムアウトは %3 から %4 までの秒数で書いてください。%5 秒を使います。")
                  .arg(key, text.trimmed())
                  .arg(NetworkConfig::kMinTimeoutSeconds)
                  .arg(NetworkConfig::kMaxTimeoutSeconds)

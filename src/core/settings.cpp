@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -9,7 +10,10 @@ namespace {
 const QString kSection = QStringLiteral("TOLVANIR");
 }
 
-const QString Settings::kUnreadableText = QStringLiteral("設定ファイルを読めません。設定は保存されません。");
+QString Settings::unreadableText()
+{
+    return QCoreApplication::translate("tolvanir::Settings", "設定ファイルを読めません。設定は保存されません。");
+}
 
 Settings::Settings(QString path) : m_file(std::move(path)) {}
 
@@ -58,7 +62,7 @@ void Settings::noteUnreadable() const
     if (m_state->reported || !m_state->report)
         return;
     m_state->reported = true;
-    m_state->report(kUnreadableText);
+    m_state->report(unreadableText());
 }
 
 }  // namespace tolvanir

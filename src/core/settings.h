@@ -13,7 +13,7 @@ namespace tolvanir {
 //
 // A file that exists but cannot be read is never written: from the moment
 // that is found, every read gives its default and every write is skipped for
-// the rest of the run, and kUnreadableText is reported once. Copies share
+// the rest of the run, and unreadableText() is reported once. Copies share
 // that state.
 class Settings {
 public:
@@ -22,7 +22,8 @@ public:
     // tolvanir.ini in the user's configuration folder.
     static QString defaultPath();
 
-    static const QString kUnreadableText;
+    // What the user is told about such a file, in the language on.
+    static QString unreadableText();
 
     const QString& path() const { return m_file.path(); }
 

@@ -5,6 +5,7 @@
 #include "feeds/audio_links.h"
 #include "feeds/feed_numbers.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,18 +70,18 @@ ArchiveAudio firstOriginalAudio(const QByteArray& metadata, const QUrl& service,
 {
     ArchiveAudio out;
     if (metadata.size() > kMaxArchiveMetadataBytes) {
-        out.error = QStringLiteral("archive.org の情報が大きすぎます（%1）").arg(identifier);
+        out.error = QCoreApplication::translate("tolvanir::Feeds", "archive.org の情報が大きすぎます（%1）").arg(identifier);
         return out;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(metadata, &parseError);
     if (!document.isObject()) {
-        out.error = QStringLiteral("archive.org の情報を読めません（%1）").arg(identifier);
+        out.error = QCoreApplication::translate("tolvanir::Feeds", "archive.org の情報を読めません（%1）").arg(identifier);
         return out;
     }
     const QJsonValue files = document.object().value(QLatin1String("files"));
     if (!files.isArray()) {
-        out.error = QStringLiteral("archive.org にその項目がありません（%1）").arg(identifier);
+        out.error = QCoreApplication::translate("tolvanir::Feeds", "archive.org にその項目がありません（%1）").arg(identifier);
         return out;
     }
     for (const QJsonValue& value : files.toArray()) {
@@ -96,7 +97,7 @@ ArchiveAudio firstOriginalAudio(const QByteArray& metadata, const QUrl& service,
         out.duration = durationSeconds(file.value(QLatin1String("length")).toString());
         return out;
     }
-    out.error = QStringLiteral("archive.org の項目に音声ファイルがありません（%1）").arg(identifier);
+    out.error = QCoreApplication::translate("tolvanir::Feeds", "archive.org の項目に音声ファイルがありません（%1）").arg(identifier);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "feeds/audio_links.h"
 #include "feeds/feed_dates.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -145,10 +146,10 @@ QString FeedCache::store(const CachedFeed& cached) const
     QDir().mkpath(m_folder);
     QSaveFile file(fileOf(cached.url));
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("キャッシュを書けません: %1（%2）").arg(file.fileName(), file.errorString());
+        return QCoreApplication::translate("tolvanir::Feeds", "キャッシュを書けません: %1（%2）").arg(file.fileName(), file.errorString());
     file.write(encode(cached));
     if (!file.commit())
-        return QStringLiteral("キャッシュを書けません: %1（%2）").arg(file.fileName(), file.errorString());
+        return QCoreApplication::translate("tolvanir::Feeds", "キャッシュを書けません: %1（%2）").arg(file.fileName(), file.errorString());
     return {};
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/feed_download.h"
 
+#include <QCoreApplication>
+
 #include "core/web_client.h"
 
 
@@ -20,7 +22,7 @@ bool isHeaderValue(const QByteArray& value)
 
 QString tooLargeText(qint64 maxBytes)
 {
-    return QStringLiteral("大きすぎます（%1 バイトを超えています）").arg(maxBytes);
+    return QCoreApplication::translate("tolvanir::Feeds", "大きすぎます（%1 バイトを超えています）").arg(maxBytes);
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ void FeedDownload::transferEnded(const FetchResult& fetched)
     out.url = fetched.url;
     out.etag = fetched.head.etag;
     out.lastModified = fetched.head.lastModified;
-    out.reason = out.cancelled                                ? QStringLiteral("取り消しました")
+    out.reason = out.cancelled                                ? QCoreApplication::translate("tolvanir::Feeds", "取り消しました")
         : fetched.failure == FetchFailure::TooLarge ? tooLargeText(m_request.maxBytes)
                                                     : fetched.errorText;
     finish(std::move(out));
@@ -91,7 +93,7 @@ void FeedDownload::cancel()
     DownloadResult out;
     out.cancelled = true;
     out.url = m_request.url;
-    out.reason = QStringLiteral("取り消しました");
+    out.reason = QCoreApplication::translate("tolvanir::Feeds", "取り消しました");
     finish(std::move(out));
 }
 

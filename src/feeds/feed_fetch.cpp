@@ -6,6 +6,7 @@
 #include "feeds/feed_download.h"
 #include "feeds/feed_reader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QTimer>
@@ -43,7 +44,7 @@ void FeedFetch::cancel()
         return;
     m_download.reset();
     m_lookups.clear();
-    m_result.reason = QStringLiteral("取り消しました");
+    m_result.reason = QCoreApplication::translate("tolvanir::Feeds", "取り消しました");
     finish(FeedFetchResult::Outcome::Cancelled);
 }
 
@@ -88,8 +89,8 @@ void FeedFetch::takeDocument(const QByteArray& bytes, const QUrl& address, bool 
     if (reading.kind == FeedReading::Kind::HtmlPage) {
         const QList<QUrl> feeds = mayDiscover ? discoveredFeeds(QString::fromUtf8(bytes), address) : QList<QUrl>();
         if (feeds.isEmpty()) {
-            fail(mayDiscover ? QStringLiteral("フィードではなく、フィードへのリンクもないページです")
-                             : QStringLiteral("ページが指すフィードもページです"));
+            fail(mayDiscover ? QCoreApplication::translate("tolvanir::Feeds", "フィードではなく、フィードへのリンクもないページです")
+                             : QCoreApplication::translate("tolvanir::Feeds", "ページが指すフィードもページです"));
             return;
         }
         // The validators belong to the feed, not to the page.
@@ -114,7 +115,8 @@ void FeedFetch::resolveArchive()
             m_pendingIdentifiers.append(e.archiveIdentifier);
     }
     if (seen.size() > kMostLookups)
-        m_result.problems.append(QStringLiteral("archive.org の項目が多すぎます（%1 件までを調べました）").arg(kMostLookups));
+        m_result.problems.append(QCoreApplication::translate("tolvanir::Feeds", "archive.org の項目が多すぎます（%n 件までを調べました）", nullptr,
+                                                                   int(kMostLookups)));
     startLookups();
 }
 
@@ -148,7 +150,7 @@ void FeedFetch::takeLookup(FeedDownload* lookup, const QString& identifier)
     }
     ArchiveAudio audio;
     if (!done.ok)
-        audio.error = QStringLiteral("archive.org の情報を得られません（%1）: %2").arg(identifier, done.reason);
+        audio.error = QCoreApplication::translate("tolvanir::Feeds", "archive.org の情報を得られません（%1）: %2").arg(identifier, done.reason);
     else
         audio = firstOriginalAudio(done.body, m_request.archiveService, identifier);
     for (Episode& e : m_result.feed.episodes) {
@@ -183,7 +185,7 @@ void FeedFetch::finishRead()
 
 void FeedFetch::fail(const QString& reason)
 {
-    m_result.reason = reason.isEmpty() ? QStringLiteral("フィードを読めません") : reason;
+    m_result.reason = reason.isEmpty() ? QCoreApplication::translate("tolvanir::Feeds", "フィードを読めません") : reason;
     m_result.feed = Feed();
     finish(FeedFetchResult::Outcome::Failed);
 }

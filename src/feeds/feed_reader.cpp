@@ -10,6 +10,7 @@
 #include "feeds/notes_text.h"
 #include "feeds/xml_decoding.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -22,7 +23,7 @@ constexpr qint64 kEntityAllowance = 1024 * 1024;
 // Qt's bound on the expansion of a single entity.
 constexpr int kSingleEntityLimit = 4096;
 
-QString entityBudgetText() { return QStringLiteral("フィードの実体の展開が大きすぎます"); }
+QString entityBudgetText() { return QCoreApplication::translate("tolvanir::Feeds", "フィードの実体の展開が大きすぎます"); }
 
 enum class Space { Core, Itunes, Media, Content, Dc, Enc, Rdf, Psc, Other };
 
@@ -325,14 +326,14 @@ FeedReading Reader::read()
                 return out;
             }
         } else {
-            out.reason = QStringLiteral("RSS でも Atom でもありません（%1）").arg(m_xml.qualifiedName().left(40));
+            out.reason = QCoreApplication::translate("tolvanir::Feeds", "RSS でも Atom でもありません（%1）").arg(m_xml.qualifiedName().left(40));
             return out;
         }
     }
     if (m_budgetExceeded) {
         out.reason = entityBudgetText();
     } else if (m_xml.hasError()) {
-        out.reason = QStringLiteral("フィードを XML として読めません（%1 行 %2 列: %3）")
+        out.reason = QCoreApplication::translate("tolvanir::Feeds", "フィードを XML として読めません（%1 行 %2 列: %3）")
                          .arg(m_xml.lineNumber())
                          .arg(m_xml.columnNumber())
                          .arg(m_xml.errorString());
@@ -684,11 +685,11 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
 {
     FeedReading out;
     if (bytes.isEmpty()) {
-        out.reason = QStringLiteral("フィードが空です");
+        out.reason = QCoreApplication::translate("tolvanir::Feeds", "フィードが空です");
         return out;
     }
     if (bytes.size() > kMaxFeedBytes) {
-        out.reason = QStringLiteral("フィードが大きすぎます（32 MB を超えています）");
+        out.reason = QCoreApplication::translate("tolvanir::Feeds", "フィードが大きすぎます（32 MB を超えています）");
         return out;
     }
     // UTF-8, the common case, goes to the XML reader as it is; should that

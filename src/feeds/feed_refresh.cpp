@@ -3,6 +3,7 @@
 
 #include "feeds/feed_fetch.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace tolvanir {
@@ -63,7 +64,7 @@ void FeedRefresh::cancel()
         if (const auto cached = m_store.lastReading(feed.subscription.url))
             feed.episodes = named(cached->feed.episodes, feed.subscription.title);
         feed.status = FeedState::Status::Cancelled;
-        feed.reason = QStringLiteral("取り消しました");
+        feed.reason = QCoreApplication::translate("tolvanir::Feeds", "取り消しました");
     }
     m_running = 0;
     m_next = int(m_feeds.size());

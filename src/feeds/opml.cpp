@@ -5,6 +5,7 @@
 #include "feeds/entity_budget.h"
 #include "feeds/xml_decoding.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -54,7 +55,7 @@ OpmlReading readOpml(const QByteArray& bytes)
 {
     OpmlReading out;
     if (bytes.size() > kMaxOpmlBytes) {
-        out.error = QStringLiteral("OPML ファイルが大きすぎます（4 MB を超えています）");
+        out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルが大きすぎます（4 MB を超えています）");
         return out;
     }
     const DecodedXml decoded = decodeXml(bytes);
@@ -63,7 +64,7 @@ OpmlReading readOpml(const QByteArray& bytes)
         return out;
     }
     if (decoded.text.trimmed().isEmpty()) {
-        out.error = QStringLiteral("OPML ファイルが空です");
+        out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルが空です");
         return out;
     }
     QXmlStreamReader xml(decoded.text);
@@ -75,7 +76,7 @@ OpmlReading readOpml(const QByteArray& bytes)
         if (token == QXmlStreamReader::DTD
             && !entityExpansionWithin(xml.entityDeclarations(), QStringView(decoded.text).mid(xml.characterOffset()),
                                       decoded.text.size() + kEntityAllowance)) {
-            out.error = QStringLiteral("OPML ファイルの実体の展開が大きすぎます");
+            out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルの実体の展開が大きすぎます");
             return out;
         }
         if (token != QXmlStreamReader::StartElement)
@@ -83,7 +84,7 @@ OpmlReading readOpml(const QByteArray& bytes)
         if (!rootSeen) {
             rootSeen = true;
             if (xml.name().compare(QLatin1String("opml"), Qt::CaseInsensitive) != 0) {
-                out.error = QStringLiteral("OPML ファイルではありません（%1）").arg(xml.name().left(40));
+                out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルではありません（%1）").arg(xml.name().left(40));
                 return out;
             }
             continue;
@@ -104,12 +105,12 @@ OpmlReading readOpml(const QByteArray& bytes)
     }
     if (xml.hasError()) {
         out.subscriptions.clear();
-        out.error = QStringLiteral("OPML ファイルを XML として読めません（%1 行 %2 列: %3）")
+        out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルを XML として読めません（%1 行 %2 列: %3）")
                         .arg(xml.lineNumber())
                         .arg(xml.columnNumber())
                         .arg(xml.errorString());
     } else if (!rootSeen) {
-        out.error = QStringLiteral("OPML ファイルに要素がありません");
+        out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルに要素がありません");
     }
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,21 +43,21 @@ SubscriptionsFile::Load SubscriptionsFile::load() const
     }
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("購読ファイルを読めません: %1（%2）").arg(m_path, file.errorString());
+        out.error = QCoreApplication::translate("tolvanir::Subscriptions", "購読ファイルを読めません: %1（%2）").arg(m_path, file.errorString());
         return out;
     }
     if (file.size() > kMaxOpmlBytes) {
-        out.error = QStringLiteral("購読ファイルが大きすぎます: %1").arg(m_path);
+        out.error = QCoreApplication::translate("tolvanir::Subscriptions", "購読ファイルが大きすぎます: %1").arg(m_path);
         return out;
     }
     const QByteArray bytes = file.read(kMaxOpmlBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.error = QStringLiteral("購読ファイルを読めません: %1（%2）").arg(m_path, file.errorString());
+        out.error = QCoreApplication::translate("tolvanir::Subscriptions", "購読ファイルを読めません: %1（%2）").arg(m_path, file.errorString());
         return out;
     }
     const OpmlReading reading = readOpml(bytes);
     if (!reading.error.isEmpty()) {
-        out.error = QStringLiteral("購読ファイルを読めません: %1（%2）").arg(m_path, reading.error);
+        out.error = QCoreApplication::translate("tolvanir::Subscriptions", "購読ファイルを読めません: %1（%2）").arg(m_path, reading.error);
         return out;
     }
     out.ok = true;
@@ -74,12 +75,13 @@ SubscriptionsFile::Import SubscriptionsFile::import(const QByteArray& opml) cons
     }
     Load current = load();
     if (!current.ok) {
-        out.error = current.error + QStringLiteral("。購読ファイルは書き換えません。");
+        out.error = QCoreApplication::translate("tolvanir::Subscriptions", "%1。購読ファイルは書き換えません。").arg(current.error);
         return out;
     }
     out.added = mergeSubscriptions(current.subscriptions, reading.subscriptions);
     if (current.subscriptions.size() > kMostSubscriptions) {
-        out.error = QStringLiteral("購読が多すぎます（%1 件まで）").arg(kMostSubscriptions);
+        out.error = QCoreApplication::translate("tolvanir::Subscriptions", "購読が多すぎます（%n 件まで）", nullptr,
+                                                int(kMostSubscriptions));
         return out;
     }
     if (out.added > 0)
@@ -93,10 +95,10 @@ QString SubscriptionsFile::save(const QList<Subscription>& subscriptions) const
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("購読ファイルを書けません: %1（%2）").arg(m_path, file.errorString());
+        return QCoreApplication::translate("tolvanir::Subscriptions", "購読ファイルを書けません: %1（%2）").arg(m_path, file.errorString());
     file.write(writeOpml(subscriptions, QStringLiteral("Tolvanir")));
     if (!file.commit())
-        return QStringLiteral("購読ファイルを書けません: %1（%2）").arg(m_path, file.errorString());
+        return QCoreApplication::translate("tolvanir::Subscriptions", "購読ファイルを書けません: %1（%2）").arg(m_path, file.errorString());
     return {};
 }
 

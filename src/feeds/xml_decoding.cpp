@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/xml_decoding.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace tolvanir {
@@ -101,7 +102,7 @@ DecodedXml decodeXml(const QByteArray& bytes)
     }
     QStringDecoder decoder(sniffed.encoding.constData());
     if (!decoder.isValid())
-        return {{}, QStringLiteral("対応していない文字コードです（%1）").arg(QString::fromLatin1(sniffed.encoding.left(40)))};
+        return {{}, QCoreApplication::translate("tolvanir::Feeds", "対応していない文字コードです（%1）").arg(QString::fromLatin1(sniffed.encoding.left(40)))};
     DecodedXml out;
     out.text = decoder.decode(QByteArrayView(bytes.constData() + sniffed.skip, bytes.size() - sniffed.skip));
     dropDisallowed(out.text);

@@ -5,6 +5,7 @@
 #include "library/esperanto_search.h"
 #include "library/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +87,7 @@ std::unique_ptr<Database> openForWriting(const QString& path, QString& error)
 {
     auto db = Database::open(path, true);
     if (!db) {
-        error = QStringLiteral("開けません");
+        error = QCoreApplication::translate("tolvanir::Library", "開けません");
         return nullptr;
     }
     if (!prepare(*db) || db->value("PRAGMA journal_mode = WAL").compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
@@ -104,7 +105,7 @@ OpenedLibrary inMemoryWith(const QString& notice)
 
 QString notKeptText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ポッドキャストのデータベースを使えません: %1（%2）\nこの実行中の変更は保存されません。")
+    return QCoreApplication::translate("tolvanir::Library", "ポッドキャストのデータベースを使えません: %1（%2）\nこの実行中の変更は保存されません。")
         .arg(path, reason);
 }
 
@@ -124,24 +125,24 @@ OpenedLibrary openLibrary(const QString& path)
         return inMemoryWith({});
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return inMemoryWith(notKeptText(path, QStringLiteral("フォルダを作れません")));
+        return inMemoryWith(notKeptText(path, QCoreApplication::translate("tolvanir::Library", "フォルダを作れません")));
     QString notice;
     if (isThere(path) && !QFileInfo(path).isFile())
-        return inMemoryWith(notKeptText(path, QStringLiteral("ファイルではありません")));
+        return inMemoryWith(notKeptText(path, QCoreApplication::translate("tolvanir::Library", "ファイルではありません")));
     if (isThere(path)) {
         int version = 0;
         const Check check = checkExisting(path, version);
         if (check == Check::Newer) {
             return inMemoryWith(
-                notKeptText(path, QStringLiteral("新しい版の Tolvanir のデータベースです（版 %1、この版が読めるのは %2 まで）")
+                notKeptText(path, QCoreApplication::translate("tolvanir::Library", "新しい版の Tolvanir のデータベースです（版 %1、この版が読めるのは %2 まで）")
                                       .arg(version)
                                       .arg(kSchemaVersion)));
         }
         if (check == Check::Damaged) {
             const QString aside = moveAside(path);
             if (aside.isEmpty())
-                return inMemoryWith(notKeptText(path, QStringLiteral("壊れていて、別の名前にも移せません")));
-            notice = QStringLiteral("ポッドキャストのデータベースが壊れていたため、%1 として残し、新しく作りました。")
+                return inMemoryWith(notKeptText(path, QCoreApplication::translate("tolvanir::Library", "壊れていて、別の名前にも移せません")));
+            notice = QCoreApplication::translate("tolvanir::Library", "ポッドキャストのデータベースが壊れていたため、%1 として残し、新しく作りました。")
                          .arg(QFileInfo(aside).fileName());
         }
     }

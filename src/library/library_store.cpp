@@ -7,6 +7,7 @@
 #include "library/feed_writer.h"
 #include "library/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ constexpr int kCacheSize = -16000;
 
 QString errorText(Database& db)
 {
-    return QStringLiteral("ポッドキャストのデータベースに書けません: %1").arg(db.lastError());
+    return QCoreApplication::translate("tolvanir::Library", "ポッドキャストのデータベースに書けません: %1").arg(db.lastError());
 }
 
 QString timeText(const QDateTime& time)
@@ -118,7 +119,8 @@ QString LibraryStore::keep(const CachedFeed& cached)
     if (!transaction.commit())
         return errorText(*m_db);
     if (cached.feed.episodes.size() > kMostEpisodesPerShow)
-        return QStringLiteral("エピソードが多すぎるため、新しい %1 件だけを残しました").arg(kMostEpisodesPerShow);
+        return QCoreApplication::translate("tolvanir::Library", "エピソードが多すぎるため、新しい %n 件だけを残しました",
+                                           nullptr, int(kMostEpisodesPerShow));
     return {};
 }
 

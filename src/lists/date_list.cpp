@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/date_list.h"
 
+#include "lists/dates.h"
 #include "lists/station_table.h"
 #include "lists/text_cuts.h"
 
@@ -96,12 +97,21 @@ void DateList::changed(int index, const QList<int>& roles)
 
 QString DateList::shownText(int index) const
 {
-    QString text = this->text(index);
+    if (!has(index))
+        return QString();
+    const Entry& entry = m_entries[index];
+    QString text = shownDateLine(entry.baseText) + markerText(entry.marker);
     for (QChar& c : text) {
         if (isControlCharacter(c))
             c = u' ';
     }
     return text;
+}
+
+void DateList::retranslate()
+{
+    if (count() > 0)
+        Q_EMIT dataChanged(this->index(0), this->index(count() - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 int DateList::rowCount(const QModelIndex& parent) const
@@ -143,6 +153,12 @@ bool BroadcastLists::anyEntries() const
             return true;
     }
     return false;
+}
+
+void BroadcastLists::retranslate()
+{
+    for (const auto& list : m_lists)
+        list->retranslate();
 }
 
 }  // namespace tolvanir

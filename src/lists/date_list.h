@@ -44,7 +44,8 @@ public:
 
     const Entry& entry(int index) const { return m_entries.at(index); }
     QString text(int index) const;
-    // The text as the windows show it: control characters as spaces.
+    // The text as the windows show it: a date line in the language on,
+    // control characters as spaces.
     QString shownText(int index) const;
     QString baseText(int index) const;
     Marker marker(int index) const;
@@ -61,6 +62,10 @@ public:
     // button, work on the trimmed text).
     void trimBaseText(int index);
     void setUrl(int index, const QString& url, const QString& pageUrl);
+    // Tells the views that every entry's shown text changed: a window calls
+    // it when the language changes, since the date lines show their weekday
+    // in the language on.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -85,6 +90,8 @@ public:
 
     // True when any list holds an entry.
     bool anyEntries() const;
+    // Every list's retranslate().
+    void retranslate();
 
     // Set once a list building run has ended with at least one list; the
     // lists are built once per run of the program.

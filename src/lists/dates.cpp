@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/dates.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace tolvanir {
@@ -19,12 +21,34 @@ int readNumber(const QString& text, qsizetype& pos, int minDigits, int maxDigits
     return digits >= minDigits ? value : -1;
 }
 
+// Sunday to Saturday, as the date lines give them.
+constexpr std::array<const char*, 7> kWeekdays{
+    QT_TRANSLATE_NOOP("tolvanir::Dates", "日"), QT_TRANSLATE_NOOP("tolvanir::Dates", "月"),
+    QT_TRANSLATE_NOOP("tolvanir::Dates", "火"), QT_TRANSLATE_NOOP("tolvanir::Dates", "水"),
+    QT_TRANSLATE_NOOP("tolvanir::Dates", "木"), QT_TRANSLATE_NOOP("tolvanir::Dates", "金"),
+    QT_TRANSLATE_NOOP("tolvanir::Dates", "土")};
+
+QString japaneseWeekdayName(int weekday)
+{
+    return weekday >= 1 && weekday <= 7 ? QString::fromUtf8(kWeekdays[size_t(weekday - 1)]) : QString();
+}
+
+int weekdayOf(const QDate& date)
+{
+    return date.dayOfWeek() % 7 + 1;  // 1 = Sunday ... 7 = Saturday
+}
+
+QString dateLine(const QString& date, int weekday)
+{
+    return QCoreApplication::translate("tolvanir::Dates", "%1(%2)").arg(date, weekdayName(weekday));
+}
+
 }  // namespace
 
 QString weekdayName(int weekday)
 {
-    static constexpr std::array<const char16_t*, 7> kWeekdays{u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
-    return weekday >= 1 && weekday <= 7 ? QString::fromUtf16(kWeekdays[weekday - 1]) : QString();
+    return weekday >= 1 && weekday <= 7 ? QCoreApplication::translate("tolvanir::Dates", kWeekdays[size_t(weekday - 1)])
+                                        : QString();
 }
 
 QDate parseDate(const QString& text)
@@ -54,8 +78,33 @@ QString withWeekday(const QString& date)
     const QDate parsed = parseDate(d);
     if (!parsed.isValid())
         return QStringLiteral("error");
-    const int weekday = parsed.dayOfWeek() % 7 + 1;  // 1 = Sunday ... 7 = Saturday
-    return d + QLatin1Char('(') + weekdayName(weekday) + QLatin1Char(')');
+    return d + QLatin1Char('(') + japaneseWeekdayName(weekdayOf(parsed)) + QLatin1Char(')');
+}
+
+QString shownWithWeekday(const QString& date)
+{
+    const QString d = date.left(10);
+    const QDate parsed = parseDate(d);
+    return parsed.isValid() ? dateLine(d, weekdayOf(parsed)) : QStringLiteral("error");
+}
+
+QString shownDateLine(const QString& text)
+{
+    // Exactly what withWeekday makes: at most ten characters of a date, then
+    // its own weekday in parentheses.
+    const qsizetype open = text.size() - 3;
+    if (open < 1 || open > 10 || text[open] != QLatin1Char('(') || !text.endsWith(QLatin1Char(')')))
+        return text;
+    const QString date = text.left(open);
+    const QDate parsed = parseDate(date);
+    if (!parsed.isValid() || text.mid(open + 1, 1) != japaneseWeekdayName(weekdayOf(parsed)))
+        return text;
+    return dateLine(date, weekdayOf(parsed));
+}
+
+QString shownDate(const QDate& date)
+{
+    return date.isValid() ? dateLine(date.toString(QStringLiteral("yyyy-MM-dd")), weekdayOf(date)) : QString();
 }
 
 QString addDays(int n, const QString& date)

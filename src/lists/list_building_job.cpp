@@ -8,6 +8,7 @@
 #include "lists/station_scraper.h"
 #include "lists/station_table.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tolvanir {
@@ -35,7 +36,7 @@ void ListBuildingJob::begin()
     }
     m_stationsRead = m_stationsLeft;
     if (m_stationsRead == 0) {
-        fail(QStringLiteral("リストが作成できません"));
+        fail(QCoreApplication::translate("tolvanir::ListBuilding", "リストが作成できません"));
         return;
     }
     for (const auto& pages : m_pages) {
@@ -71,7 +72,7 @@ void ListBuildingJob::stationPagesIn(int station)
     if (m_lists.anyEntries())
         succeed();
     else
-        fail(QStringLiteral("リストが作成できません"));
+        fail(QCoreApplication::translate("tolvanir::ListBuilding", "リストが作成できません"));
 }
 
 }  // namespace tolvanir

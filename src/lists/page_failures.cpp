@@ -6,6 +6,7 @@
 #include "lists/list_report.h"
 #include "lists/station_table.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 
@@ -40,8 +41,11 @@ QString unreachedStationsText(const QList<int>& stations)
     QStringList names;
     for (const int station : stations)
         names.append(stationMenuName(station));
-    return QStringLiteral("ページを一つも読み込めなかった放送局：") + names.join(QStringLiteral("、"))
-        + QStringLiteral("。設定の「放送局の選択」で外すことができます。");
+    // The names joined as a list ("、" in Japanese).
+    const QString joined = names.join(QCoreApplication::translate("tolvanir::StationChoice", "、"));
+    return QCoreApplication::translate("tolvanir::StationChoice",
+                                       "ページを一つも読み込めなかった放送局：%1。設定の「放送局の選択」で外すことができます。")
+        .arg(joined);
 }
 
 }  // namespace tolvanir

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/station_choice.h"
 
+#include <QCoreApplication>
+
 #include "core/settings.h"
 
 namespace tolvanir {
@@ -65,12 +67,15 @@ QString StationChoice::text() const
 
 QString stationLeftOutText()
 {
-    return QStringLiteral("この放送局は読み込みません（設定の「放送局の選択」で外されています）");
+    return QCoreApplication::translate("tolvanir::StationChoice",
+                                       "この放送局は読み込みません（設定の「放送局の選択」で外されています）");
 }
 
 QString stationChoiceText(int station, bool read)
 {
-    return stationMenuName(station) + (read ? QStringLiteral("を読み込みます") : QStringLiteral("は読み込みません"));
+    const QString name = stationMenuName(station);
+    return read ? QCoreApplication::translate("tolvanir::StationChoice", "%1を読み込みます").arg(name)
+                : QCoreApplication::translate("tolvanir::StationChoice", "%1は読み込みません").arg(name);
 }
 
 StationChoice readStationChoice(const Settings& settings)

@@ -7,6 +7,8 @@
 #include "lists/stations/fixed_prefix_scrapers.h"
 #include "lists/stations/link_extractor_scrapers.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 namespace {
 
@@ -14,49 +16,115 @@ using enum ScraperFamily;
 using enum NamePart;
 
 const std::array<StationRow, kStationCount> kStations{{
-    {0, u"中国国際放送", u"中国国際放送(&C)", u"中国国際放送", "China Radio Internacia",
+    {0, QT_TRANSLATE_NOOP("tolvanir::Stations", "中国国際放送"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "中国国際放送(&C)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "中国国際放送"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "China Radio Internacia"),
      "", "cxri-", "china-", FirstTenCharacters, 501,
      {"cri", "/radio/cri.htm"}, {"cri", nullptr}, DelimitedLink, pagesCri, makeListCri},
-    {1, u"ﾎﾟｰﾗﾝﾄﾞ", u"Pola Retradio(&P)", u"ポーランド放送", "Pola radio",
+    {1, QT_TRANSLATE_NOOP("tolvanir::Stations", "ﾎﾟｰﾗﾝﾄﾞ"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Pola Retradio(&P)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "ポーランド放送"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Pola radio"),
      "pola-", "pola-", "pola-", FirstTenCharacters, 111,
      {"pola_blog", "/"}, {"feeds", "feed_proxy"}, DelimitedLink, pagesPola, makeListPola},
-    {2, u"３ZZZ", u"Radio 3ZZZ(&Z)", u"Radio 3ZZZ", "Radio 3ZZZ",
+    {2, QT_TRANSLATE_NOOP("tolvanir::Stations", "３ZZZ"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio 3ZZZ(&Z)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio 3ZZZ"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio 3ZZZ"),
      "3zzz-", "3zzz-", "3zzz-", FirstTenCharacters, 201,
      {"zzz_pages", "/3ZZZradio/"}, {"zzz_pages", nullptr}, LinkExtractor, pages3zzz, makeList3zzz},
-    {3, u"Boa Nova ", u"Radio Boa Nova(&BV)", u"Radio Boa Nova", "Radio Nova Boa",
+    {3, QT_TRANSLATE_NOOP("tolvanir::Stations", "Boa Nova "),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Boa Nova(&BV)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Boa Nova"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Nova Boa"),
      "boanova-", "boanova-", "boanova-", WholeBaseText, 201,
      {"boanova", "/"}, {"boanova", nullptr}, LinkExtractor, pagesBoanova, makeListBoanova},
-    {4, u"ﾊﾞﾁｶﾝ", u"ﾊﾞﾁｶﾝ放送(&V)", u"バチカン放送", "Radio Vatikana",
+    {4, QT_TRANSLATE_NOOP("tolvanir::Stations", "ﾊﾞﾁｶﾝ"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "ﾊﾞﾁｶﾝ放送(&V)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "バチカン放送"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Vatikana"),
      "vatikana-", "vatikana-", "vatikana-", FirstTenCharacters, 151,
      {"vatican", "/index.php"}, {"vatican", "vatican_audio"}, DateDriven, pagesVatikana, makeListVatikana},
-    {5, u"ｷｭｰﾊﾞ", u"ｷｭｰﾊﾞ放送(&K)", u"キューバ放送", "Radio Habana Kubo",
+    {5, QT_TRANSLATE_NOOP("tolvanir::Stations", "ｷｭｰﾊﾞ"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "ｷｭｰﾊﾞ放送(&K)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "キューバ放送"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Habana Kubo"),
      "kubo-", "kubo-", "kubo-", FirstTenCharacters, 201,
      {"kubo", "/eo/sono.html"}, {"kubo", nullptr}, DateDriven, pagesKubo, makeListKubo},
-    {6, u"Esp Retradio", u"Esp, Retradio(&R)", u"Esp Retradio", "Esp Retradio",
+    {6, QT_TRANSLATE_NOOP("tolvanir::Stations", "Esp Retradio"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Esp, Retradio(&R)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Esp Retradio"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Esp Retradio"),
      "esret-", "esret-", "esret-", WholeBaseText, 511,
      {"esret", "/"}, {"esret", nullptr}, DelimitedLink, pagesEsret, makeListEsret},
-    {7, u"Radio Verda", u"Radio Verda(&V)", u"Radio Verda", "Rodio Verda",
+    {7, QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Verda"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Verda(&V)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Verda"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Rodio Verda"),
      "verda-", "verda-", "verda-", FirstTenCharacters, 101,
      {"verda", "/"}, {"verda", nullptr}, DateDriven, pagesVerda, makeListVerda},
-    {8, u"Varsovia Vento", u"Varsovia Vento(&T)", u"Varsovia Vento", "Varsovia Vento",
+    {8, QT_TRANSLATE_NOOP("tolvanir::Stations", "Varsovia Vento"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Varsovia Vento(&T)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Varsovia Vento"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Varsovia Vento"),
      "vento-", "vento-", "vento-", FirstTenCharacters, 101,
      {"vento_site", "/"}, {"feeds", nullptr}, LinkExtractor, pagesVento, makeListVento},
-    {9, u"Radio Esperanto", u"Radio Esperanto($E)", u"Radio Esperanto", "Radio Esperanto",
+    {9, QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Esperanto"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Esperanto($E)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Esperanto"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Esperanto"),
      "esp-", "esp-", "esp-", WholeBaseText, 101,
      {"esp", "/"}, {"esp", nullptr}, LinkExtractor, pagesEsp, makeListEsp},
-    {10, u"Radio Aktiva", u"Radio Aktiva(&A)", u"Radio Altive", "Radio Aktiva",
+    {10, QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Aktiva"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Aktiva(&A)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Altive"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Aktiva"),
      "aktiva-", "aktiva-", "aktiva-", WholeBaseText, 101,
      {"aktiva_partner", "/eo/radioaktiva"}, {"aktiva_partner", nullptr}, LinkExtractor, pagesAktiva, makeListAktiva},
-    {11, u"Vocxoj el Japanio", u"Vocxoj el Jaoanio(&J)", u"Vocxoj el Japanio", "Vocxoj el Japanio",
+    {11, QT_TRANSLATE_NOOP("tolvanir::Stations", "Vocxoj el Japanio"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Vocxoj el Jaoanio(&J)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Vocxoj el Japanio"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Vocxoj el Japanio"),
      "vej-", "vej-", "vej-", WholeBaseText, 101,
      {"vej", "/"}, {"vej", "blog_store"}, FixedPrefix, pagesVej, makeListVej},
-    {12, u"Radio Cxerizo", u"Radio Cxerizo(&O)", u"Radio Cxerizo", "Radio Cxerizo",
+    {12, QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo(&O)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo"),
      "cxerizo-", "cxerizo-", "cxerizo-", WholeBaseText, 101,
      {"cxerizo", "/podkasto/radiocxerizo.htm"}, {"cxerizo", nullptr}, FixedPrefix, pagesCxerizo, makeListCxerizo},
-    {13, u"さくら教育", u"Radio Cxerizo Eduka(&S)", u"Radio Cxerizo Eduka", "Radio Cxerizo Eduka",
+    {13, QT_TRANSLATE_NOOP("tolvanir::Stations", "さくら教育"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo Eduka(&S)"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo Eduka"),
+     QT_TRANSLATE_NOOP("tolvanir::Stations", "Radio Cxerizo Eduka"),
      "eduka-", "eduka-", "eduka-", WholeBaseText, 101,
      {"cxerizo", "/podkasto2/radiocxerizoeduka.htm"}, {"cxerizo", nullptr}, FixedPrefix, pagesEduka, makeListEduka},
 }};
+
+QString stationText(const char* source)
+{
+    return QCoreApplication::translate("tolvanir::Stations", source);
+}
+
+// A menu caption without its access key. The Japanese captions give the key
+// in parentheses at the end: "(&K)", "(&BV)", and one written with "$" for
+// "&"; the others mark a letter of the name ("Radio &Aktiva").
+QString withoutAccessKey(const QString& caption)
+{
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && caption.endsWith(QLatin1Char(')')) && open + 1 < caption.size()
+        && (caption[open + 1] == QLatin1Char('&') || caption[open + 1] == QLatin1Char('$')))
+        return caption.left(open);
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;  // "&&" stands for "&" itself
+        name += caption[i];
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -70,9 +138,19 @@ QString stationObjectName(const char* control, int station)
     return QString::fromLatin1(control) + QLatin1Char('_') + QString::number(station);
 }
 
+QString stationButtonCaption(int station)
+{
+    return isStation(station) ? stationText(kStations[station].buttonCaption) : QString();
+}
+
+QString stationMenuCaption(int station)
+{
+    return isStation(station) ? stationText(kStations[station].menuCaption) : QString();
+}
+
 QString stationName(int station)
 {
-    return isStation(station) ? QString::fromUtf16(kStations[station].name) : QString();
+    return isStation(station) ? stationText(kStations[station].name) : QString();
 }
 
 QString stationPrefix(int station)
@@ -82,21 +160,12 @@ QString stationPrefix(int station)
 
 QString stationFocusName(int station)
 {
-    return isStation(station) ? QString::fromLatin1(kStations[station].focusName) : QString();
+    return isStation(station) ? stationText(kStations[station].focusName) : QString();
 }
 
 QString stationMenuName(int station)
 {
-    if (!isStation(station))
-        return QString();
-    const QString caption = QString::fromUtf16(kStations[station].menuCaption);
-    // The access key stands in parentheses at the end: "(&K)", "(&BV)", and
-    // one item written with "$" for "&".
-    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
-    if (open > 0 && caption.endsWith(QLatin1Char(')')) && open + 1 < caption.size()
-        && (caption[open + 1] == QLatin1Char('&') || caption[open + 1] == QLatin1Char('$')))
-        return caption.left(open);
-    return caption;
+    return isStation(station) ? withoutAccessKey(stationMenuCaption(station)) : QString();
 }
 
 int stationCapacity(int station)

@@ -35,9 +35,12 @@ struct StationPage {
 // station is one row of the table in station_table.cpp.
 struct StationRow {
     int index;                     // the number in objectNames: Commandc_<n>, list1_<n>, stacioMB_<n>
-    const char16_t* buttonCaption; // its button in the main window
-    const char16_t* menuCaption;   // its item in the focus menu
-    const char16_t* name;          // display name: its date list, the F1 report
+    // The texts the interface gives it, marked for the catalogues (context
+    // "tolvanir::Stations"); read them through the functions below, which
+    // give them in the language on.
+    const char* buttonCaption;     // its button in the main window
+    const char* menuCaption;       // its item in the focus menu
+    const char* name;              // display name: its date list, the F1 report
     const char* focusName;         // announced when its date list gets the focus
     const char* prefix;            // file-name prefix of the station
     const char* savedFilePrefix;   // prefix of its saved files' names
@@ -57,12 +60,17 @@ const StationRow& stationRow(int station);
 // The objectName of a station's control of that kind ("list1" gives list1_3).
 QString stationObjectName(const char* control, int station);
 
-// The row's texts; empty text outside 0 to 13.
+// The row's texts, those the interface gives in the language on; empty text
+// outside 0 to 13. They are read anew on every call, so a window that shows
+// them sets them again when the language changes.
+QString stationButtonCaption(int station);
+// The focus menu's item, with its access key ("ｷｭｰﾊﾞ放送(&K)").
+QString stationMenuCaption(int station);
 QString stationName(int station);
 QString stationPrefix(int station);
 QString stationFocusName(int station);
 // The station as its item in the focus menu names it, without the access
-// key: "ｷｭｰﾊﾞ放送" for "ｷｭｰﾊﾞ放送(&K)".
+// key: "ｷｭｰﾊﾞ放送" for "ｷｭｰﾊﾞ放送(&K)", "Radio Aktiva" for "Radio &Aktiva".
 QString stationMenuName(int station);
 int stationCapacity(int station);
 

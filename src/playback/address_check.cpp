@@ -3,6 +3,7 @@
 
 #include "core/program_info.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace tolvanir {
@@ -30,7 +31,7 @@ std::optional<QString> checkedAddress(const QString& address, const QString& pag
 
 QString refusedAddressText(const QString& address)
 {
-    return QStringLiteral("開けないアドレスです") + cr + address;
+    return QCoreApplication::translate("tolvanir::Downloads", "開けないアドレスです") + cr + address;
 }
 
 }  // namespace tolvanir

@@ -6,6 +6,7 @@
 #include "core/web_client.h"
 #include "playback/receiving_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tolvanir {
@@ -151,12 +152,12 @@ void DownloadJob::save()
         // that stopped early): a transfer error, nothing saved.
         m_file->discard();
         failWith(Failure::Transfer,
-                 QStringLiteral("受信が途中で切れました（%1 / %2 バイト）").arg(size).arg(m_file->expectedLength()));
+                 QCoreApplication::translate("tolvanir::Downloads", "受信が途中で切れました（%1 / %2 バイト）").arg(size).arg(m_file->expectedLength()));
         return;
     }
     if (!isLongEnough(size)) {
         m_file->discard();
-        failWith(Failure::TooSmall, QStringLiteral("ダウンロード失敗"));
+        failWith(Failure::TooSmall, QCoreApplication::translate("tolvanir::Downloads", "ダウンロード失敗"));
         return;
     }
     if (!m_file->replaceDestination()) {

@@ -4,6 +4,8 @@
 #include "core/network_config.h"
 #include "lists/dates.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 namespace {
 
@@ -38,7 +40,7 @@ QStringList latestBroadcastCaptions(const QDateTime& now)
         day = addDays(-1, day);
     QStringList captions;
     for (int k = 1; k <= 7; ++k) {
-        captions.append(QStringLiteral("中国 ") + withWeekday(day));
+        captions.append(QCoreApplication::translate("tolvanir::LatestBroadcasts", "中国 %1").arg(shownWithWeekday(day)));
         day = addDays(-1, day);
     }
     return captions;
@@ -48,11 +50,11 @@ QString fixedLatestCaption(int index)
 {
     switch (index) {
     case 0:
-        return QStringLiteral("Radio 3ZZZ (月)");
+        return QCoreApplication::translate("tolvanir::LatestBroadcasts", "Radio 3ZZZ (月)");
     case 8:
-        return QStringLiteral("バチカン (水,木)");
+        return QCoreApplication::translate("tolvanir::LatestBroadcasts", "バチカン (水,木)");
     case 9:
-        return QStringLiteral("バチカン （日）");
+        return QCoreApplication::translate("tolvanir::LatestBroadcasts", "バチカン （日）");
     default:
         return QString();
     }
@@ -72,7 +74,11 @@ QString latestBroadcastAddress(const NetworkConfig& net, int index, const QStrin
     }
     if (index < 1 || index > 7)
         return QString();
-    return criStreamAddress(net, caption.mid(3));
+    // The caption's date starts at its first digit ("中国 2025-04-12(土)").
+    qsizetype first = 0;
+    while (first < caption.size() && !caption[first].isDigit())
+        ++first;
+    return criStreamAddress(net, caption.mid(first));
 }
 
 }  // namespace tolvanir

@@ -14,16 +14,17 @@ class NetworkConfig;
 // from then on. Empty text when the date cannot be read.
 QString criStreamAddress(const NetworkConfig& net, const QString& dateText);
 
-// Captions of latest-broadcast items 1 to 7: "中国 " and seven consecutive
-// days with their weekdays, newest first, starting today from 21:00 on and
-// yesterday before.
+// Captions of latest-broadcast items 1 to 7, in the language on: "中国 " and
+// seven consecutive days with their weekdays, newest first, starting today
+// from 21:00 on and yesterday before.
 QStringList latestBroadcastCaptions(const QDateTime& now);
 
-// Caption of item 0, 8 or 9 (fixed); empty text for the dated items.
+// Caption of item 0, 8 or 9 (fixed), in the language on; empty text for the
+// dated items.
 QString fixedLatestCaption(int index);
 
 // The address item `index` opens; for items 1 to 7 taken from the date in
-// its caption (from the caption's fourth character on). Empty text when
+// its caption (from the caption's first digit on). Empty text when
 // there is nothing to open.
 QString latestBroadcastAddress(const NetworkConfig& net, int index, const QString& caption);
 

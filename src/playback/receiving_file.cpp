@@ -3,6 +3,7 @@
 
 #include "playback/part_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -64,10 +65,10 @@ QString ReceivingFile::takeHead(const ResponseHead& head)
         // A range counts bytes as sent: a coded body cannot go on a part
         // that holds decoded bytes.
         if (head.encoded)
-            return QStringLiteral("サーバーが続きを圧縮して送りました。続きから受け取れません");
+            return QCoreApplication::translate("tolvanir::Downloads", "サーバーが続きを圧縮して送りました。続きから受け取れません");
         const auto range = parseContentRange(head.contentRange);
         if (!range || range->start != m_from || range->full != m_note->length)
-            return QStringLiteral("サーバーが送った範囲が正しくありません（%1）").arg(QString::fromLatin1(head.contentRange));
+            return QCoreApplication::translate("tolvanir::Downloads", "サーバーが送った範囲が正しくありません（%1）").arg(QString::fromLatin1(head.contentRange));
         m_expected = m_note->length;
         return {};
     }
@@ -80,7 +81,7 @@ QString ReceivingFile::takeHead(const ResponseHead& head)
         m_note = ResumeNote::forAnswer(m_url, m_station, head, head.length);
         return {};
     }
-    return QStringLiteral("サーバーの応答が正しくありません（%1）").arg(head.status);
+    return QCoreApplication::translate("tolvanir::Downloads", "サーバーの応答が正しくありません（%1）").arg(head.status);
 }
 
 void ReceivingFile::noteAnswer()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/chapters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tolvanir {
@@ -53,7 +55,7 @@ QString chapterName(const QList<Chapter>& chapters, int index)
     if (index < 0 || index >= chapters.size())
         return {};
     const QString& title = chapters[index].title;
-    return title.isEmpty() ? QStringLiteral("チャプター %1").arg(index + 1) : title;
+    return title.isEmpty() ? QCoreApplication::translate("tolvanir::Chapters", "チャプター %1").arg(index + 1) : title;
 }
 
 }  // namespace tolvanir

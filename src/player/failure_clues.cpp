@@ -3,6 +3,7 @@
 
 #include "core/fetch_failure_texts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <mpv/client.h>
@@ -17,19 +18,19 @@ struct Clue {
 
 // What the transfer lines of ffmpeg's http and tls layers mean.
 constexpr Clue kTransferClues[] = {
-    {"connection refused", "接続が拒否されました"},
-    {"failed to resolve hostname", "ホストが見つかりません"},
-    {"name or service not known", "ホストが見つかりません"},
-    {"temporary failure in name resolution", "ホストが見つかりません"},
-    {"certificate", "サーバーの証明書を信頼できません"},
-    {"timed out", "タイムアウトしました"},
-    {"connection timeout", "タイムアウトしました"},
-    {"stream ends prematurely", "受信が途中で切れました"},
-    {"connection reset", "受信が途中で切れました"},
-    {"handshake", "安全な接続（TLS）を確立できません"},
-    {"tls", "安全な接続（TLS）を確立できません"},
-    {"network is unreachable", "サーバーに接続できません"},
-    {"no route to host", "サーバーに接続できません"},
+    {"connection refused", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "接続が拒否されました")},
+    {"failed to resolve hostname", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "ホストが見つかりません")},
+    {"name or service not known", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "ホストが見つかりません")},
+    {"temporary failure in name resolution", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "ホストが見つかりません")},
+    {"certificate", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "サーバーの証明書を信頼できません")},
+    {"timed out", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "タイムアウトしました")},
+    {"connection timeout", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "タイムアウトしました")},
+    {"stream ends prematurely", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "受信が途中で切れました")},
+    {"connection reset", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "受信が途中で切れました")},
+    {"handshake", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "安全な接続（TLS）を確立できません")},
+    {"tls", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "安全な接続（TLS）を確立できません")},
+    {"network is unreachable", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "サーバーに接続できません")},
+    {"no route to host", QT_TRANSLATE_NOOP("tolvanir::FailureClues", "サーバーに接続できません")},
 };
 
 }  // namespace
@@ -59,7 +60,7 @@ void FailureClues::note(const QString& module, const QString& text)
     }
     for (const Clue& clue : kTransferClues) {
         if (lower.contains(QLatin1String(clue.words))) {
-            m_transferReason = QString::fromUtf8(clue.reason);
+            m_transferReason = QCoreApplication::translate("tolvanir::FailureClues", clue.reason);
             return;
         }
     }
@@ -73,26 +74,26 @@ void FailureClues::clear()
 QString FailureClues::reason(int engineError) const
 {
     if (engineError == MPV_ERROR_AO_INIT_FAILED || m_audioOutputFailed)
-        return QStringLiteral("音声を出力できません");
+        return QCoreApplication::translate("tolvanir::FailureClues", "音声を出力できません");
     if (!m_transferReason.isEmpty())
         return m_transferReason;
     switch (engineError) {
     case MPV_ERROR_UNKNOWN_FORMAT:
-        return QStringLiteral("音声のファイルではありません");
+        return QCoreApplication::translate("tolvanir::FailureClues", "音声のファイルではありません");
     case MPV_ERROR_NOTHING_TO_PLAY:
-        return QStringLiteral("再生できる音声が入っていません");
+        return QCoreApplication::translate("tolvanir::FailureClues", "再生できる音声が入っていません");
     case MPV_ERROR_NOMEM:
-        return QStringLiteral("メモリが足りません");
+        return QCoreApplication::translate("tolvanir::FailureClues", "メモリが足りません");
     default:
-        return QStringLiteral("読み込めません");
+        return QCoreApplication::translate("tolvanir::FailureClues", "読み込めません");
     }
 }
 
 QString FailureClues::audioOutputReason() const
 {
     if (m_soundServerRefused)
-        return QStringLiteral("サウンドサーバーにつながりません");
-    return QStringLiteral("音声の出力先（サウンドサーバーかサウンドデバイス）が見つかりません");
+        return QCoreApplication::translate("tolvanir::FailureClues", "サウンドサーバーにつながりません");
+    return QCoreApplication::translate("tolvanir::FailureClues", "音声の出力先（サウンドサーバーかサウンドデバイス）が見つかりません");
 }
 
 }  // namespace tolvanir

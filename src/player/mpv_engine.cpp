@@ -267,7 +267,7 @@ void MpvEngine::endFile(int reason, int error)
         // A playlist: its entries are not followed.
         m_loading = false;
         command({"stop"});
-        Q_EMIT ended(true, QStringLiteral("再生リストは再生できません"), false, false, QString());
+        Q_EMIT ended(true, tr("再生リストは再生できません"), false, false, QString());
         return;
     }
     if (reason != MPV_END_FILE_REASON_EOF && reason != MPV_END_FILE_REASON_ERROR)

@@ -59,15 +59,15 @@ bool Player::play(const PlayRequest& request)
         stop();
     const MediaSource source = checkedMediaSource(request.source);
     if (source.kind == MediaSource::Kind::MissingFile) {
-        tellFailure(QStringLiteral("再生できません：ファイルがありません") + cr + source.location);
+        tellFailure(tr("再生できません：ファイルがありません") + cr + source.location);
         return false;
     }
     if (!source.playable()) {
-        tellFailure(QStringLiteral("再生できません：開けないアドレスです") + cr + request.source.left(200));
+        tellFailure(tr("再生できません：開けないアドレスです") + cr + request.source.left(200));
         return false;
     }
     if (!engine()->isReady()) {
-        tellFailure(QStringLiteral("再生できません：再生の仕組み（libmpv）を開始できません"));
+        tellFailure(tr("再生できません：再生の仕組み（libmpv）を開始できません"));
         return false;
     }
     m_request = request;
@@ -89,7 +89,7 @@ bool Player::play(const PlayRequest& request)
     m_engine->load(source.location, m_startMs);
     m_startUnconfirmed = m_startMs > 0;
     if (m_startMs > 0)
-        say(QStringLiteral("前回の続き ") + clockText(m_startMs) + QStringLiteral(" から再生します"));
+        say(tr("前回の続き %1 から再生します").arg(clockText(m_startMs)));
     m_keeper.start();
     Q_EMIT started();
     Q_EMIT changed();
@@ -139,7 +139,7 @@ void Player::positionChanged(qint64 positionMs)
         // from the beginning, and the listener hears so.
         if (m_startMs > 0 && m_positionMs == m_startMs && positionMs + kStartSlackMs < m_startMs) {
             m_startMs = 0;
-            say(QStringLiteral("この録音は途中から再生できません。最初から再生します"));
+            say(tr("この録音は途中から再生できません。最初から再生します"));
         }
     }
     const qint64 shownBefore = m_positionMs / 1000;
@@ -183,10 +183,10 @@ void Player::ended(bool failed, const QString& reason, bool cutOff, bool audioOu
     if (audioOutputFailed) {
         if (!m_noSoundTold) {
             m_noSoundTold = true;
-            tellFailure(QStringLiteral("音声を出力できません") + cr + audioReason + cr
-                        + QStringLiteral("設定の「再生方法」で「システムのプレーヤー」を選ぶこともできます。"));
+            tellFailure(tr("音声を出力できません") + cr + audioReason + cr
+                        + tr("設定の「再生方法」で「システムのプレーヤー」を選ぶこともできます。"));
         } else {
-            say(QStringLiteral("音声を出力できません"));
+            say(tr("音声を出力できません"));
         }
         Q_EMIT changed();
         Q_EMIT finished(key, false);
@@ -198,7 +198,7 @@ void Player::ended(bool failed, const QString& reason, bool cutOff, bool audioOu
     const bool whole = !failed && !((cutOff || shortOfEnd) && !reachedEnd(m_positionMs, m_durationMs));
     if (!whole) {
         keep(false);  // the position reached is kept all the same
-        tellFailure(QStringLiteral("再生できません：") + (failed ? reason : QStringLiteral("受信が途中で切れました")));
+        tellFailure(tr("再生できません：%1").arg(failed ? reason : tr("受信が途中で切れました")));
         Q_EMIT changed();
         Q_EMIT finished(key, false);
         return;
@@ -206,7 +206,7 @@ void Player::ended(bool failed, const QString& reason, bool cutOff, bool audioOu
     if (m_durationMs > 0)
         m_positionMs = m_durationMs;
     rememberEnd();
-    say(QStringLiteral("再生終了"));
+    say(tr("再生終了"));
     Q_EMIT changed();
     Q_EMIT finished(key, true);
 }
@@ -234,7 +234,7 @@ void Player::resume()
     }
     m_paused = false;
     m_engine->setPaused(false);
-    say(QStringLiteral("再生"));
+    say(tr("再生"));
     Q_EMIT changed();
 }
 
@@ -245,7 +245,7 @@ void Player::pause()
     m_paused = true;
     m_engine->setPaused(true);
     remember();
-    say(QStringLiteral("一時停止"));
+    say(tr("一時停止"));
     Q_EMIT changed();
 }
 
@@ -296,12 +296,12 @@ void Player::nextChapter()
     if (!m_hasMedia)
         return;
     if (m_chapters.isEmpty()) {
-        say(QStringLiteral("チャプターはありません"));
+        say(tr("チャプターはありません"));
         return;
     }
     const int next = currentChapter() + 1;
     if (next >= m_chapters.size()) {
-        say(QStringLiteral("最後のチャプターです"));
+        say(tr("最後のチャプターです"));
         return;
     }
     goToChapter(next);
@@ -312,7 +312,7 @@ void Player::previousChapter()
     if (!m_hasMedia)
         return;
     if (m_chapters.isEmpty()) {
-        say(QStringLiteral("チャプターはありません"));
+        say(tr("チャプターはありません"));
         return;
     }
     const int current = currentChapter();
@@ -372,12 +372,12 @@ QString Player::positionText() const
 
 QString Player::speedText() const
 {
-    return QStringLiteral("速度 ") + QString::number(m_speedTenths / 10.0, 'f', 1) + QStringLiteral("倍");
+    return tr("速度 %1倍").arg(QString::number(m_speedTenths / 10.0, 'f', 1));
 }
 
 QString Player::volumeText() const
 {
-    return QStringLiteral("音量 ") + QString::number(m_volume);
+    return tr("音量 %1").arg(m_volume);
 }
 
 QString Player::chapterText() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "podcasts/episode_files.h"
 
+#include <QCoreApplication>
+
 #include "core/settings.h"
 #include "library/podcast_library.h"
 #include "podcasts/episode_file_name.h"
@@ -56,9 +58,9 @@ QString EpisodeFiles::load()
         return {};
     QString error;
     if (!file.open(QIODevice::ReadOnly))
-        error = QStringLiteral("エピソードの記録を読めません: %1").arg(file.errorString());
+        error = QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録を読めません: %1").arg(file.errorString());
     else if (file.size() > kMaxFileBytes)
-        error = QStringLiteral("エピソードの記録が大きすぎます");
+        error = QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録が大きすぎます");
     else
         error = read(file.read(kMaxFileBytes));
     m_unreadableThere = !error.isEmpty();
@@ -82,7 +84,7 @@ QString EpisodeFiles::moveUnreadableAside() const
         m_unreadableThere = false;
         return {};
     }
-    return QStringLiteral("エピソードの記録を書けません: 読めなかった記録を別の名前で残せません");
+    return QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録を書けません: 読めなかった記録を別の名前で残せません");
 }
 
 QString EpisodeFiles::read(const QByteArray& document)
@@ -90,10 +92,10 @@ QString EpisodeFiles::read(const QByteArray& document)
     m_files.clear();
     m_count = 0;
     if (document.size() > kMaxFileBytes)
-        return QStringLiteral("エピソードの記録が大きすぎます");
+        return QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録が大きすぎます");
     const QJsonDocument doc = QJsonDocument::fromJson(document);
     if (!doc.isObject())
-        return QStringLiteral("エピソードの記録が壊れています");
+        return QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録が壊れています");
     const QJsonArray folders = doc.object().value(QStringLiteral("folders")).toArray();
     for (const QJsonValue& f : folders) {
         const QJsonObject folder = f.toObject();
@@ -155,10 +157,10 @@ QString EpisodeFiles::save() const
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("エピソードの記録を書けません: %1").arg(file.errorString());
+        return QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録を書けません: %1").arg(file.errorString());
     file.write(QJsonDocument(QJsonObject{{QStringLiteral("folders"), folders}}).toJson(QJsonDocument::Compact));
     if (!file.commit())
-        return QStringLiteral("エピソードの記録を書けません: %1").arg(file.errorString());
+        return QCoreApplication::translate("tolvanir::EpisodeFiles", "エピソードの記録を書けません: %1").arg(file.errorString());
     return {};
 }
 

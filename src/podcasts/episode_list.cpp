@@ -81,6 +81,14 @@ void EpisodeList::lineChanged(int row)
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
+void EpisodeList::retranslate()
+{
+    for (const EpisodeItem& item : std::as_const(m_items))
+        item.baseText.clear();
+    if (!m_items.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(count() - 1, 0), {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
 void EpisodeList::setMarker(int row, Marker marker)
 {
     if (!has(row) || m_items[row].marker == marker)

@@ -65,6 +65,10 @@ public:
     // How many episodes are new.
     int freshCount() const { return m_freshCount; }
 
+    // Makes every line again in the language now on (the dates' weekdays,
+    // the new and heard words); a view is told that they all changed.
+    void retranslate();
+
     void setMarker(int row, Marker marker);
     void setFlags(int row, EpisodeFlags flags);
 

@@ -4,10 +4,10 @@
 #include "lists/dates.h"
 #include "lists/text_cuts.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 namespace {
-
-const QString kWideBlank = QStringLiteral("　");
 
 // The text on one line: control characters as blanks, blanks around it gone.
 QString oneLine(const QString& text)
@@ -26,9 +26,8 @@ QString episodeDateText(const QDateTime& published)
 {
     if (!published.isValid())
         return QString();
-    const QDate date = published.date();  // in the offset the feed wrote
-    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('(') + weekdayName(date.dayOfWeek() % 7 + 1)
-        + QLatin1Char(')');
+    // in the offset the feed wrote, as the lists write a date with its weekday
+    return withWeekday(published.date().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 QString durationText(qint64 seconds)
@@ -49,8 +48,13 @@ QString episodeBaseText(const Episode& episode)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + title;
     const QString duration = durationText(episode.duration);
     if (!duration.isEmpty())
-        text += (text.isEmpty() ? QString() : kWideBlank) + duration;
+        text += (text.isEmpty() ? QString() : lineSeparator()) + duration;
     return text;
+}
+
+QString lineSeparator()
+{
+    return QCoreApplication::translate("tolvanir::EpisodeText", "　", "between the parts of a line");
 }
 
 QString showTitleText(const QString& title)
@@ -62,21 +66,23 @@ QString episodeLineText(const QString& baseText, EpisodeFlags flags, Marker mark
 {
     QString text;
     if (flags.fresh)
-        text += QStringLiteral("新 ");
+        text += QCoreApplication::translate("tolvanir::EpisodeText", "新 ", "in front of a new episode");
     text += baseText;
     if (flags.heard)
-        text += QStringLiteral("済");
+        text += QCoreApplication::translate("tolvanir::EpisodeText", "済", "after an episode heard");
     return text + markerText(marker);
 }
 
 QString showLineText(const QString& title, int episodes, int fresh, const QDateTime& newest)
 {
-    QString text = oneLine(title) + kWideBlank + QString::number(episodes) + QStringLiteral("件");
+    const QString separator = lineSeparator();
+    QString text = oneLine(title) + separator
+        + QCoreApplication::translate("tolvanir::EpisodeText", "%n件", "a show's episodes", episodes);
     if (fresh > 0)
-        text += kWideBlank + QStringLiteral("新着 ") + QString::number(fresh);
+        text += separator + QCoreApplication::translate("tolvanir::EpisodeText", "新着 %n", "a show's new episodes", fresh);
     const QString date = episodeDateText(newest);
     if (!date.isEmpty())
-        text += kWideBlank + QStringLiteral("最新 ") + date;
+        text += separator + QCoreApplication::translate("tolvanir::EpisodeText", "最新 %1", "the newest episode's date").arg(date);
     return text;
 }
 

@@ -24,6 +24,10 @@ QString durationText(qint64 seconds);
 // that a feed can never add a line.
 QString episodeBaseText(const Episode& episode);
 
+// What stands between the parts of a line (a show's name and an episode's
+// line, a title and a duration...): a full-width blank in Japanese.
+QString lineSeparator();
+
 // A show's title on one line: control characters as blanks, trimmed.
 QString showTitleText(const QString& title);
 

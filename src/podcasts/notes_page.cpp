@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "podcasts/notes_page.h"
 
+#include <QCoreApplication>
+
 #include "feeds/notes_text.h"
 #include "podcasts/episode_text.h"
 
@@ -8,8 +10,6 @@
 
 namespace tolvanir {
 namespace {
-
-const QString kWideBlank = QStringLiteral("　");
 
 QString dateLine(const Episode& episode)
 {
@@ -20,14 +20,14 @@ QString dateLine(const Episode& episode)
     const QString duration = durationText(episode.duration);
     if (!duration.isEmpty())
         parts.append(duration);
-    return parts.join(kWideBlank);
+    return parts.join(lineSeparator());
 }
 
 QStringList chapterLines(const QList<Chapter>& chapters)
 {
     QStringList lines;
     for (const Chapter& chapter : chapters)
-        lines.append(durationText(chapter.startMs / 1000) + kWideBlank + chapter.title);
+        lines.append(durationText(chapter.startMs / 1000) + lineSeparator() + chapter.title);
     return lines;
 }
 
@@ -54,13 +54,13 @@ QString notesPageText(const Episode& episode)
     if (!date.isEmpty())
         head += QLatin1Char('\n') + date;
     blocks.append(head);
-    blocks.append(episode.notes.isEmpty() ? QStringLiteral("説明はありません。") : episode.notes);
+    blocks.append(episode.notes.isEmpty() ? QCoreApplication::translate("tolvanir::NotesPage", "説明はありません。") : episode.notes);
     const QStringList chapters = chapterLines(episode.chapters);
     if (!chapters.isEmpty())
-        blocks.append(QStringLiteral("チャプター\n") + chapters.join(QLatin1Char('\n')));
+        blocks.append(QCoreApplication::translate("tolvanir::NotesPage", "チャプター") + QLatin1Char('\n') + chapters.join(QLatin1Char('\n')));
     const QStringList links = linkLines(episode);
     if (!links.isEmpty())
-        blocks.append(QStringLiteral("リンク\n") + links.join(QLatin1Char('\n')));
+        blocks.append(QCoreApplication::translate("tolvanir::NotesPage", "リンク") + QLatin1Char('\n') + links.join(QLatin1Char('\n')));
     return blocks.join(QStringLiteral("\n\n"));
 }
 

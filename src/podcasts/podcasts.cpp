@@ -260,7 +260,7 @@ QString Podcasts::saveSubscriptions() const
     const QString kept = m_library ? m_library->setSubscriptions(subscriptions) : QString();
     QString error;
     if (!m_subscriptionsReadable)
-        error = QStringLiteral("購読ファイルが読めなかったため、書き換えません: %1").arg(m_subscriptionsFile.path());
+        error = tr("購読ファイルが読めなかったため、書き換えません: %1").arg(m_subscriptionsFile.path());
     else
         error = m_subscriptionsFile.save(subscriptions);
     return QStringList({error, kept}).join(QLatin1Char('\n')).trimmed();

@@ -57,7 +57,7 @@ QString SearchResults::text(int row) const
     const auto [show, episode] = place(row);
     const QString line = episode >= 0 ? m_shows.episodes(show).text(episode) : episodeBaseText(m_hits[row].episode);
     const QString title = show >= 0 ? m_shows.subscription(show).title : m_hits[row].showTitle;
-    return showTitleText(title) + QStringLiteral("　") + line;
+    return showTitleText(title) + lineSeparator() + line;
 }
 
 int SearchResults::rowCount(const QModelIndex& parent) const

@@ -28,6 +28,9 @@ public:
     // in that show's list; -1 for either when it is gone.
     std::pair<int, int> place(int row) const;
     QString text(int row) const;
+    // Tells views that every line changed (made again in the language now
+    // on; the episodes' own lines come from ShowList::retranslate).
+    void retranslate() { allChanged(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

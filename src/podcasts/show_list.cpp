@@ -168,6 +168,14 @@ int ShowList::merge(int row, const QList<Episode>& episodes, const EpisodeList::
     return added;
 }
 
+void ShowList::retranslate()
+{
+    for (const auto& show : m_shows)
+        show->episodes->retranslate();
+    if (!m_shows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(count() - 1, 0), {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
 void ShowList::lineChanged(int row)
 {
     const QModelIndex i = index(row, 0);

@@ -52,6 +52,10 @@ public:
     int merge(int row, const QList<Episode>& episodes, const EpisodeList::MarkerOf& markerOf,
               const EpisodeList::FlagsOf& flagsOf = {});
 
+    // Makes every show's line and every episode's line again in the
+    // language now on; views are told that they all changed.
+    void retranslate();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

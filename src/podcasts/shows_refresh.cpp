@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "podcasts/shows_refresh.h"
 
+#include <QCoreApplication>
+
 #include "podcasts/podcasts.h"
 
 #include <QSet>
@@ -70,14 +72,15 @@ void ShowsRefresh::feedFinished(int index)
 
 QString refreshDoneText(int newEpisodes)
 {
-    return QStringLiteral("更新完了　新しいエピソード %1 件").arg(newEpisodes);
+    return QCoreApplication::translate("tolvanir::ShowsRefresh", "更新完了　新しいエピソード %n 件", nullptr, newEpisodes);
 }
 
 QString refreshFailureText(const QStringList& failures)
 {
     if (failures.isEmpty())
         return {};
-    return QStringLiteral("更新できなかった番組 %1 件\n").arg(failures.size()) + failures.join(QLatin1Char('\n'));
+    return QCoreApplication::translate("tolvanir::ShowsRefresh", "更新できなかった番組 %n 件", nullptr, int(failures.size()))
+        + QLatin1Char('\n') + failures.join(QLatin1Char('\n'));
 }
 
 }  // namespace tolvanir

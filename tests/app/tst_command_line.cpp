@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "core/program_info.h"
+#include "core/settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -145,11 +146,11 @@ void TestCommandLine::stationsOption()
 void TestCommandLine::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<MessageLanguage>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("reason");
 
-    const auto en = MessageLanguage::English;
-    const auto ja = MessageLanguage::Japanese;
+    const auto en = Language::English;
+    const auto ja = Language::Japanese;
     QTest::newRow("unknown") << QStringList{"--bogus"} << en << "tolvanir: unknown option: --bogus\n";
     QTest::newRow("two feed modes") << QStringList{"--feed", "x", "--feeds"} << en
                                     << "tolvanir: give only one of --list, --feed, --feeds, --import-opml, --export-opml\n";
@@ -195,12 +196,23 @@ void TestCommandLine::refuses_data()
     QTest::newRow("an argument, Japanese") << QStringList{"x"} << ja << "tolvanir: 余分な引数です: x\n";
     QTest::newRow("hosts file, Japanese") << QStringList{"--hosts", "/nonexistent"} << ja
                                           << "tolvanir: ホストファイルを読めません: /nonexistent\n";
+    const auto eo = Language::Esperanto;
+    QTest::newRow("unknown, Esperanto") << QStringList{"--bogus"} << eo << "tolvanir: nekonata opcio: --bogus\n";
+    QTest::newRow("no value, Esperanto") << QStringList{"--list", "--hosts"} << eo << "tolvanir: --hosts bezonas valoron\n";
+    QTest::newRow("a value, Esperanto") << QStringList{"--feeds=1"} << eo << "tolvanir: --feeds ne akceptas valoron\n";
+    QTest::newRow("an argument, Esperanto") << QStringList{"x"} << eo << "tolvanir: neatendita argumento: x\n";
+    QTest::newRow("OPML file, Esperanto") << QStringList{"--import-opml", "/nonexistent/a.opml"} << eo
+                                          << "tolvanir: ne eblas legi la OPML-dosieron: /nonexistent/a.opml\n";
+    QTest::newRow("two modes, Esperanto") << QStringList{"--list", "--feeds"} << eo
+                                          << "tolvanir: donu nur unu el --list, --feed, --feeds, --import-opml, --export-opml\n";
+    QTest::newRow("--stations ALL, Esperanto") << QStringList{"--list", "--stations=ALL"} << eo
+                                               << "tolvanir: --stations akceptas nur la valoron all, ne: ALL\n";
 }
 
 void TestCommandLine::refuses()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(MessageLanguage, language);
+    QFETCH(Language, language);
     QFETCH(QString, reason);
     arguments.replaceInStrings("HOSTS", m_hosts);
     arguments.prepend("tolvanir");
@@ -210,47 +222,62 @@ void TestCommandLine::refuses()
 void TestCommandLine::language_data()
 {
     QTest::addColumn<QStringList>("variables");
-    QTest::addColumn<MessageLanguage>("expected");
+    QTest::addColumn<QString>("stored");  // gengo in the settings file; none when empty
+    QTest::addColumn<Language>("expected");
 
-    const auto en = MessageLanguage::English;
-    const auto ja = MessageLanguage::Japanese;
-    QTest::newRow("nothing set") << QStringList{} << en;
-    QTest::newRow("LANG Japanese") << QStringList{"LANG=ja_JP.UTF-8"} << ja;
-    QTest::newRow("LANG ja") << QStringList{"LANG=ja"} << ja;
-    QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << en;
-    QTest::newRow("LANG C.UTF-8") << QStringList{"LANG=C.UTF-8"} << en;
-    QTest::newRow("LC_ALL before LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ja_JP.UTF-8"} << ja;
-    QTest::newRow("LC_ALL C before LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=C"} << en;
-    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << ja;
-    QTest::newRow("LC_ALL before LC_MESSAGES") << QStringList{"LC_MESSAGES=ja_JP.UTF-8", "LC_ALL=de_DE.UTF-8"} << en;
-    QTest::newRow("LANGUAGE first") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ja:en"} << ja;
-    QTest::newRow("LANGUAGE over a Japanese locale") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en_US:ja"} << en;
-    QTest::newRow("LANGUAGE ignored under C") << QStringList{"LANG=C", "LANGUAGE=ja"} << en;
-    QTest::newRow("LANGUAGE ignored without a locale") << QStringList{"LANGUAGE=ja"} << en;
-    QTest::newRow("empty LANGUAGE") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE="} << ja;
+    const auto en = Language::English;
+    const auto ja = Language::Japanese;
+    const auto eo = Language::Esperanto;
+    QTest::newRow("nothing set") << QStringList{} << "" << en;
+    QTest::newRow("LANG Japanese") << QStringList{"LANG=ja_JP.UTF-8"} << "" << ja;
+    QTest::newRow("LANG ja") << QStringList{"LANG=ja"} << "" << ja;
+    QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "" << en;
+    QTest::newRow("LANG C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "" << en;
+    QTest::newRow("LC_ALL before LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ja_JP.UTF-8"} << "" << ja;
+    QTest::newRow("LC_ALL C before LANG") << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=C"} << "" << en;
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"} << "" << ja;
+    QTest::newRow("LC_ALL before LC_MESSAGES") << QStringList{"LC_MESSAGES=ja_JP.UTF-8", "LC_ALL=de_DE.UTF-8"} << "" << en;
+    QTest::newRow("LANGUAGE first") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ja:en"} << "" << ja;
+    QTest::newRow("LANGUAGE over a Japanese locale") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=en_US:ja"} << "" << en;
+    QTest::newRow("LANGUAGE ignored under C") << QStringList{"LANG=C", "LANGUAGE=ja"} << "" << en;
+    QTest::newRow("LANGUAGE ignored without a locale") << QStringList{"LANGUAGE=ja"} << "" << en;
+    QTest::newRow("empty LANGUAGE") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE="} << "" << ja;
+    QTest::newRow("LANG Esperanto") << QStringList{"LANG=eo.UTF-8"} << "" << eo;
+    QTest::newRow("LANGUAGE eo") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=eo:en"} << "" << eo;
+    // The choice made in the windows comes before the locale.
+    QTest::newRow("kept eo, Japanese locale") << QStringList{"LANG=ja_JP.UTF-8"} << "eo" << eo;
+    QTest::newRow("kept ja, no locale") << QStringList{} << "ja" << ja;
+    QTest::newRow("kept en, Esperanto locale") << QStringList{"LANG=eo"} << "en" << en;
+    QTest::newRow("kept value unknown") << QStringList{"LANG=eo"} << "xx" << eo;
 }
 
 void TestCommandLine::language()
 {
     QFETCH(QStringList, variables);
-    QFETCH(MessageLanguage, expected);
+    QFETCH(QString, stored);
+    QFETCH(Language, expected);
     QProcessEnvironment env;
     for (const QString& variable : variables)
         env.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    QCOMPARE(messageLanguage(env), expected);
+    QTemporaryDir dir;
+    Settings settings(dir.filePath("tolvanir.ini"));
+    if (!stored.isEmpty())
+        settings.iniWrite("gengo", stored);
+    QCOMPARE(commandLineLanguage(env, settings), expected);
 }
 
 void TestCommandLine::helpNamesEveryOption_data()
 {
-    QTest::addColumn<MessageLanguage>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("usage");
-    QTest::newRow("English") << MessageLanguage::English << "Usage: tolvanir [OPTION...]\n";
-    QTest::newRow("Japanese") << MessageLanguage::Japanese << "使い方: tolvanir [オプション...]\n";
+    QTest::newRow("English") << Language::English << "Usage: tolvanir [OPTION...]\n";
+    QTest::newRow("Japanese") << Language::Japanese << "使い方: tolvanir [オプション...]\n";
+    QTest::newRow("Esperanto") << Language::Esperanto << "Uzo: tolvanir [OPCIO...]\n";
 }
 
 void TestCommandLine::helpNamesEveryOption()
 {
-    QFETCH(MessageLanguage, language);
+    QFETCH(Language, language);
     QFETCH(QString, usage);
     const QString help = helpText(language);
     const QString shortUsage = usageText(language);
@@ -273,7 +300,7 @@ void TestCommandLine::helpFitsTheTerminal_data()
 
 void TestCommandLine::helpFitsTheTerminal()
 {
-    QFETCH(MessageLanguage, language);
+    QFETCH(Language, language);
     QCOMPARE(terminalWidth("--hosts ファイル"), 16);
     QCOMPARE(terminalWidth("ﾌｫｰｶｽ"), 5);
     // Descriptions start in one column, and no line is wider than 80.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line_texts.h"
+#include "core/fetch_failure_texts.h"
+#include "core/translations.h"
 #include "program_run.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -61,6 +64,7 @@ void TestCommandLineRuns::exitsAndWrites_data()
     const QString en = QStringLiteral("en_US.UTF-8");
     const QString ja = QStringLiteral("ja_JP.UTF-8");
     const QString c = QStringLiteral("C.UTF-8");
+    const QString eo = QStringLiteral("eo.UTF-8");
     QTest::newRow("no options") << QStringList{} << c << 0 << kWindow << kWindow;
     QTest::newRow("--hosts FILE") << QStringList{"--hosts", "HOSTS"} << c << 0 << kWindow << kWindow;
     QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << c << 0 << kWindow << kWindow;
@@ -84,6 +88,21 @@ void TestCommandLineRuns::exitsAndWrites_data()
                                               << "tolvanir: 不明なオプションです: --bogus\n";
     QTest::newRow("an argument") << QStringList{"radio.mp3"} << c << 2 << kNothing
                                  << "tolvanir: unexpected argument: radio.mp3\n";
+    // What --import-opml tells, a number spoken in each language's plural.
+    QTest::newRow("--import-opml one feed") << QStringList{"--import-opml", "OPML1"} << ja << 0
+                                            << "1 件の購読を加えました。\n" << kNothing;
+    QTest::newRow("--import-opml one feed, English") << QStringList{"--import-opml", "OPML1"} << en << 0
+                                                     << "Added 1 subscription.\n" << kNothing;
+    QTest::newRow("--import-opml two feeds, English") << QStringList{"--import-opml", "OPML2"} << c << 0
+                                                      << "Added 2 subscriptions.\n" << kNothing;
+    QTest::newRow("--import-opml one feed, Esperanto") << QStringList{"--import-opml", "OPML1"} << eo << 0
+                                                       << "Aldonis 1 abonon.\n" << kNothing;
+    QTest::newRow("--import-opml two feeds, Esperanto") << QStringList{"--import-opml", "OPML2"} << eo << 0
+                                                        << "Aldonis 2 abonojn.\n" << kNothing;
+    QTest::newRow("--help, Esperanto") << QStringList{"--help"} << eo << 0 << kHelp << kNothing;
+    QTest::newRow("--list, Esperanto") << QStringList{"--list", "--hosts", "HOSTS"} << eo << 0 << kEntries << kPageErrors;
+    QTest::newRow("unknown option, Esperanto") << QStringList{"--bogus"} << eo << 2 << kNothing
+                                               << "tolvanir: nekonata opcio: --bogus\n";
 }
 
 void TestCommandLineRuns::exitsAndWrites()
@@ -95,6 +114,17 @@ void TestCommandLineRuns::exitsAndWrites()
     QFETCH(QString, err);
     arguments.replaceInStrings("HOSTS", m_home->hostsFile());
     arguments.replaceInStrings("MISSING", m_home->path("missing.ini"));
+    for (int feeds : {1, 2}) {
+        const QString opml = m_home->path(QStringLiteral("feeds%1.opml").arg(feeds));
+        arguments.replaceInStrings(QStringLiteral("OPML%1").arg(feeds), opml);
+        QFile file(opml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<opml version=\"2.0\"><head/><body>\n");
+        for (int i = 0; i < feeds; ++i)
+            file.write(QStringLiteral("<outline type=\"rss\" text=\"Show %1\" xmlUrl=\"https://show%1.example/feed/\"/>\n")
+                           .arg(i).toUtf8());
+        file.write("</body></opml>\n");
+    }
     err.replace("MISSING", m_home->path("missing.ini"));
     const QProcessEnvironment env = m_home->environment(locale);
     if (out == kWindow) {
@@ -105,7 +135,10 @@ void TestCommandLineRuns::exitsAndWrites()
     const ProgramResult result = m_home->run(TOLVANIR_BINARY, arguments, env);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, exitCode);
-    const MessageLanguage language = locale.startsWith("ja") ? MessageLanguage::Japanese : MessageLanguage::English;
+    const Language language = localeLanguage(env).value_or(Language::English);
+    // The texts of the other floors as the program shows them in that language.
+    Translations translations;
+    translations.apply(language);
     if (out == kNothing)
         QCOMPARE(result.out, QString());
     else if (out == kHelp)
@@ -114,6 +147,8 @@ void TestCommandLineRuns::exitsAndWrites()
         QCOMPARE(result.out, versionText());
     else if (out == kEntries)
         QCOMPARE(result.out.split('\n', Qt::SkipEmptyParts), m_home->web().expectedEntries());
+    else
+        QCOMPARE(result.out, out);
 
     if (err == kNothing) {
         QCOMPARE(result.err, QString());
@@ -123,7 +158,7 @@ void TestCommandLineRuns::exitsAndWrites()
         const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
         for (const QString& line : lines)
-            QVERIFY2(line.endsWith(": ページが見つかりません（HTTP 404）"), qPrintable(line));
+            QVERIFY2(line.endsWith(": " + httpStatusText(404)), qPrintable(line));
     } else {
         QCOMPARE(result.err, err + '\n' + usageText(language));
     }

@@ -3,6 +3,7 @@
 // feed host: what is told, what is kept, what is never lost.
 #include "control/podcast_work.h"
 #include "core/curl_web_client.h"
+#include "core/translations.h"
 #include "feed_server.h"
 #include "podcasts/podcasts.h"
 #include "support/fakes.h"
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 using namespace tolvanir;
 using test::FeedServer;
@@ -88,6 +91,8 @@ private Q_SLOTS:
     void periodicRefresh();
     void marksToldAndKept();
     void newEpisodesOfAutomaticShows();
+    void toldInEachLanguage_data();
+    void toldInEachLanguage();
 };
 
 // The cached episodes at once; the refresh from the event loop; the feeds
@@ -330,6 +335,49 @@ void TestPodcastWork::newEpisodesOfAutomaticShows()
     const auto episodes = found[0][0].value<QList<std::pair<QString, QString>>>();
     QCOMPARE(episodes, (QList<std::pair<QString, QString>>{{h.server.url("/auto/"), "https://audio.example/Auto/20.mp3"},
                                                            {h.server.url("/auto/"), "https://audio.example/Auto/13.mp3"}}));
+}
+
+void TestPodcastWork::toldInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("ja") << Language::Japanese
+                        << QStringList{"更新開始", "更新完了　新しいエピソード 2 件", "更新できなかった番組 1 件",
+                                       "「Kern.punkto」の新しいエピソードを自動でダウンロードします",
+                                       "新着のある番組を先に並べます", "OPMLに 2 件の番組を書き出しました"};
+    QTest::newRow("eo") << Language::Esperanto
+                        << QStringList{"Ĝisdatigo komenciĝis", "Ĝisdatigo finita, 2 novaj epizodoj",
+                                       "1 podkasto ne ĝisdatiĝis:",
+                                       "Novaj epizodoj de „Kern.punkto“ estos elŝutataj aŭtomate",
+                                       "Podkastoj kun novaj epizodoj unue", "2 podkastoj eksportitaj al OPML"};
+    QTest::newRow("en") << Language::English
+                        << QStringList{"Update started", "Update finished, 2 new episodes",
+                                       "1 show could not be updated:",
+                                       "New episodes of “Kern.punkto” will be downloaded automatically",
+                                       "Shows with new episodes first", "Exported 2 shows to OPML"};
+}
+
+// A refresh, a show's setting, the order and an export, told in the language
+// on (of the failures' report, its first line: the feeds' own reasons
+// follow).
+void TestPodcastWork::toldInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, told);
+    Translations translations;
+    translations.apply(language);
+    WorkHarness h;
+    h.server.set("/kern/", document(feed("Kern", {"06", "13"})));
+    h.subscribe({{"Kern.punkto", h.server.url("/kern/")}, {"Forigita", h.server.url("/gone/")}});
+    h.work.open();
+    QVERIFY(h.refreshed());
+    h.work.setAutoDownload(0, true);
+    h.work.setNewsFirst(true);
+    h.work.exportOpml(h.settings.filePath("out.opml"));
+    QStringList texts = h.env.clipboard.texts;
+    QCOMPARE(texts.size(), told.size());
+    texts[2] = texts[2].section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(texts, told);
 }
 
 QTEST_GUILESS_MAIN(TestPodcastWork)

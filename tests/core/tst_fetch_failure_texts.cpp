@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fetch_failure_texts.h"
+#include "core/translations.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <curl/curl.h>
@@ -10,6 +12,7 @@
 using namespace tolvanir;
 
 Q_DECLARE_METATYPE(tolvanir::FetchFailure)
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 class TestFetchFailureTexts : public QObject {
     Q_OBJECT
@@ -21,6 +24,10 @@ private Q_SLOTS:
     void httpStatuses();
     void shownAddresses_data();
     void shownAddresses();
+    void reasonsInEachLanguage_data();
+    void reasonsInEachLanguage();
+    void secondsCounted_data();
+    void secondsCounted();
 };
 
 void TestFetchFailureTexts::curlCodes_data()
@@ -108,6 +115,63 @@ void TestFetchFailureTexts::shownAddresses()
     QFETCH(QString, url);
     QFETCH(QString, shown);
     QCOMPARE(shownAddress(url), shown);
+}
+
+// The reasons in the language on: a table's text, one made of parts, the
+// one told apart by the system's error number.
+void TestFetchFailureTexts::reasonsInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("notFound");
+    QTest::addColumn<QString>("otherStatus");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("ja") << Language::Japanese << "ページが見つかりません（HTTP 404）"
+                        << "サーバーが要求を断りました（HTTP 451）" << "接続が拒否されました";
+    QTest::newRow("eo") << Language::Esperanto << "La paĝo ne troviĝis (HTTP 404)"
+                        << "La servilo rifuzis la peton (HTTP 451)" << "La konekto estis rifuzita";
+    QTest::newRow("en") << Language::English << "The page was not found (HTTP 404)"
+                        << "The server refused the request (HTTP 451)" << "The connection was refused";
+}
+
+void TestFetchFailureTexts::reasonsInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, notFound);
+    QFETCH(QString, otherStatus);
+    QFETCH(QString, refused);
+    Translations translations;
+    translations.apply(language);
+    QCOMPARE(httpStatusText(404), notFound);
+    QCOMPARE(httpStatusText(451), otherStatus);
+    QCOMPARE(curlFailure(CURLE_COULDNT_CONNECT, ECONNREFUSED).text, refused);
+    QCOMPARE(curlFailure(CURLE_COULDNT_CONNECT, ECONNREFUSED).failure, FetchFailure::ConnectionRefused);
+}
+
+// A spoken number of seconds takes the plural the language asks for; the
+// Japanese is written as it always was.
+void TestFetchFailureTexts::secondsCounted_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ja 1") << Language::Japanese << 1 << "タイムアウトしました（1 秒以内に終わりませんでした）";
+    QTest::newRow("ja 1200") << Language::Japanese << 1200 << "タイムアウトしました（1200 秒以内に終わりませんでした）";
+    QTest::newRow("eo 1") << Language::Esperanto << 1 << "Tempo elĉerpiĝis (ne finiĝis ene de 1 sekundo)";
+    QTest::newRow("eo 30") << Language::Esperanto << 30 << "Tempo elĉerpiĝis (ne finiĝis ene de 30 sekundoj)";
+    QTest::newRow("en 1") << Language::English << 1 << "Timed out (not finished within 1 second)";
+    QTest::newRow("en 1200") << Language::English << 1200 << "Timed out (not finished within 1200 seconds)";
+}
+
+void TestFetchFailureTexts::secondsCounted()
+{
+    QFETCH(Language, language);
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    Translations translations;
+    translations.apply(language);
+    QCOMPARE(QCoreApplication::translate("tolvanir::FetchFailures", "タイムアウトしました（%n 秒以内に終わりませんでした）",
+                                         nullptr, seconds),
+             text);
 }
 
 QTEST_GUILESS_MAIN(TestFetchFailureTexts)

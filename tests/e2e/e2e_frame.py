@@ -630,9 +630,12 @@ class Session:
     file, saved broadcasts with distinct times, and the speech stand-in.
     `download_mode` and `page_timeout` go into the settings and hosts files,
     and `playback_method` ("saisei": 1 the system's player, which the tests
-    of downloads watch through the opener; 0 the built-in player)."""
+    of downloads watch through the opener; 0 the built-in player). `language`
+    ("ja", "eo", "en") is kept as the language chosen ("gengo"); None leaves
+    the choice to the program (Japanese, since the settings file is there)."""
 
-    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10, playback_method=1):
+    def __init__(self, args, folder, processes, mes, download_mode=0, page_timeout=10, playback_method=1,
+                 language=None):
         self.fixtures = os.path.abspath(args.fixtures)
         self.binary = os.path.abspath(args.binary)
         self.folder = folder
@@ -661,6 +664,8 @@ class Session:
         self.radio = os.path.join(folder, "radio")
         with open(os.path.join(folder, "config", "tolvanir.ini"), "w", encoding="utf-8") as f:
             f.write(f"[TOLVANIR]\nmp3={download_mode}\nmes={mes}\nhozon={self.radio}\nsaisei={playback_method}\n")
+            if language is not None:
+                f.write(f"gengo={language}\n")
         saved = os.path.join(self.fixtures, "list-mode", "saved.txt")
         self.saved_names = fixture_lines(saved) if os.path.exists(saved) else []
         newest = time.time() - 60

@@ -28,11 +28,11 @@ LATER_LINES = ["2025-04-26(土) Kern.punkto 126 \u2013 Vojaĝoj\u30000:45:00",
                "2025-04-19(土) Kern.punkto 125 \u2013 Cerbo kaj lingvoj\u30000:52:10"]
 
 
-def start_with_podcasts(args, folder, processes, mes):
+def start_with_podcasts(args, folder, processes, mes, language=None):
     """A session whose hosts file sends the default subscriptions' hosts to
     a secure feed host of the run; the program trusts that host's CA only
-    through CURL_CA_BUNDLE."""
-    session = e2e.Session(args, folder, processes, mes=mes, download_mode=2)
+    through CURL_CA_BUNDLE. `language` as Session takes it."""
+    session = e2e.Session(args, folder, processes, mes=mes, download_mode=2, language=language)
     feeds = e2e.serve_podcasts(folder, session.fixtures)
     with open(session.hosts_file, "a", encoding="utf-8") as f:
         f.write("\n" + "\n".join(feeds.connect_section()) + "\n")

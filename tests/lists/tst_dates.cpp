@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/translations.h"
 #include "lists/dates.h"
 
 #include <QTest>
 
 using namespace tolvanir;
+
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 class TestDates : public QObject {
     Q_OBJECT
@@ -13,6 +16,10 @@ private Q_SLOTS:
     void weekday();
     void moved_data();
     void moved();
+    void shownInEachLanguage_data();
+    void shownInEachLanguage();
+    void otherTextsShownAsKept_data();
+    void otherTextsShownAsKept();
 };
 
 void TestDates::weekdayNames()
@@ -64,6 +71,61 @@ void TestDates::moved()
     QFETCH(QString, date);
     QFETCH(QString, expected);
     QCOMPARE(addDays(days, date), expected);
+}
+
+// The date lines as each language shows them; the lists keep (and the list
+// report writes) the Japanese form whatever the language.
+void TestDates::shownInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("weekday");
+    QTest::newRow("ja") << Language::Japanese << "2025-04-12" << "2025-04-12(土)" << "土";
+    QTest::newRow("eo") << Language::Esperanto << "2025-04-12" << "2025-04-12 (sab)" << "sab";
+    QTest::newRow("en") << Language::English << "2025-04-12" << "2025-04-12 (Sat)" << "Sat";
+    QTest::newRow("eo thursday") << Language::Esperanto << "2025-04-10" << "2025-04-10 (ĵaŭ)" << "ĵaŭ";
+    QTest::newRow("en sunday") << Language::English << "2025-04-13" << "2025-04-13 (Sun)" << "Sun";
+    QTest::newRow("eo short month") << Language::Esperanto << "2013-3-5" << "2013-3-5 (mar)" << "mar";
+}
+
+void TestDates::shownInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, date);
+    QFETCH(QString, shown);
+    QFETCH(QString, weekday);
+    Translations translations;
+    translations.apply(language);
+    const QDate parsed = parseDate(date);
+    QCOMPARE(shownWithWeekday(date), shown);
+    QCOMPARE(shownDateLine(withWeekday(date)), shown);
+    QCOMPARE(weekdayName(parsed.dayOfWeek() % 7 + 1), weekday);
+    if (date.size() == 10)
+        QCOMPARE(shownDate(parsed), shown);
+    QVERIFY(withWeekday(date).endsWith(QLatin1Char(')')));
+    QCOMPARE(withWeekday(date).right(3), QString(u'(') + QStringView(u"日月火水木金土")[parsed.dayOfWeek() % 7] + u')');
+}
+
+void TestDates::otherTextsShownAsKept_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("another weekday") << "2025-04-12(日)";
+    QTest::newRow("a date alone") << "2025-04-12";
+    QTest::newRow("a name") << "falamundo(土)";
+    QTest::newRow("not a date") << "error";
+    QTest::newRow("more after the date") << "2025-04-12 x(土)";
+    QTest::newRow("empty") << "";
+}
+
+void TestDates::otherTextsShownAsKept()
+{
+    QFETCH(QString, text);
+    for (const Language language : kLanguages) {
+        Translations translations;
+        translations.apply(language);
+        QCOMPARE(shownDateLine(text), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDates)

@@ -2,6 +2,8 @@
 // The stations the list building run reads, as the settings file keeps them,
 // and the names the failure texts give the stations.
 #include "core/settings.h"
+#include "core/translations.h"
+#include "lists/page_failures.h"
 #include "lists/station_choice.h"
 #include "lists/station_table.h"
 
@@ -12,6 +14,8 @@
 #include <QTest>
 
 using namespace tolvanir;
+
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 namespace {
 
@@ -39,6 +43,8 @@ private Q_SLOTS:
     void unreadableFile();
     void menuNames_data();
     void menuNames();
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
 };
 
 // The stored value: the stations left out. Anything else than numbers 0 to
@@ -142,6 +148,43 @@ void TestStationChoice::menuNames()
     QFETCH(int, station);
     QFETCH(QString, name);
     QCOMPARE(stationMenuName(station), name);
+}
+
+// What is said of a station and of the stations no page came from, made
+// of the names in the language on.
+void TestStationChoice::textsInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("notRead");
+    QTest::addColumn<QString>("unreached");
+    QTest::newRow("ja") << Language::Japanese << "ｷｭｰﾊﾞ放送" << "ｷｭｰﾊﾞ放送を読み込みます" << "ｷｭｰﾊﾞ放送は読み込みません"
+                        << "ページを一つも読み込めなかった放送局：ｷｭｰﾊﾞ放送、Radio Aktiva。"
+                           "設定の「放送局の選択」で外すことができます。";
+    QTest::newRow("eo") << Language::Esperanto << "Radio Havano Kubo" << "Radio Havano Kubo estos legata"
+                        << "Radio Havano Kubo ne estos legata"
+                        << "Stacioj, el kiuj neniu paĝo legiĝis: Radio Havano Kubo, Radio Aktiva. "
+                           "Vi povas malŝalti ilin en Agordoj, Elekto de stacioj.";
+    QTest::newRow("en") << Language::English << "Radio Havana Cuba" << "Radio Havana Cuba will be read"
+                        << "Radio Havana Cuba will not be read"
+                        << "Stations none of whose pages could be read: Radio Havana Cuba, Radio Aktiva. "
+                           "You can leave them out in Settings, Stations.";
+}
+
+void TestStationChoice::textsInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, menuName);
+    QFETCH(QString, read);
+    QFETCH(QString, notRead);
+    QFETCH(QString, unreached);
+    Translations translations;
+    translations.apply(language);
+    QCOMPARE(stationMenuName(5), menuName);
+    QCOMPARE(stationChoiceText(5, true), read);
+    QCOMPARE(stationChoiceText(5, false), notRead);
+    QCOMPARE(unreachedStationsText({5, 10}), unreached);
 }
 
 QTEST_GUILESS_MAIN(TestStationChoice)

@@ -2,12 +2,16 @@
 // The station table: the facts users and stored files see, and that every
 // row is whole (its hosts are known, its pages lie on them).
 #include "core/network_config.h"
+#include "core/translations.h"
 #include "lists/station_table.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
 using namespace tolvanir;
+
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 class TestStationTable : public QObject {
     Q_OBJECT
@@ -16,6 +20,8 @@ private Q_SLOTS:
     void facts();
     void outsideTheTable();
     void rowsAreWhole();
+    void namesInEachLanguage_data();
+    void namesInEachLanguage();
 };
 
 void TestStationTable::facts_data()
@@ -94,6 +100,44 @@ void TestStationTable::rowsAreWhole()
             QCOMPARE(QString::fromLatin1(row.markPrefix), stationPrefix(s));
         }
     }
+}
+
+// In Esperanto and English every station text is translated (no Japanese
+// left), and the menu items' access keys are one letter each, none twice:
+// the focus menu and the station choice menu list the fourteen items.
+void TestStationTable::namesInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("cubaItem");
+    QTest::addColumn<QString>("cubaList");
+    QTest::newRow("eo") << Language::Esperanto << "Radio Havano &Kubo" << "Radio Havano Kubo";
+    QTest::newRow("en") << Language::English << "Radio Havana &Cuba" << "Radio Havana Cuba";
+}
+
+void TestStationTable::namesInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, cubaItem);
+    QFETCH(QString, cubaList);
+    Translations translations;
+    translations.apply(language);
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QSet<QChar> keys;
+    for (int s = 0; s < kStationCount; ++s) {
+        const QString item = stationMenuCaption(s);
+        for (const QString& text : {stationButtonCaption(s).trimmed(), item, stationName(s), stationFocusName(s)}) {
+            QVERIFY2(!text.isEmpty(), qPrintable(QString::number(s)));
+            QVERIFY2(!text.contains(japanese), qPrintable(text));
+        }
+        const qsizetype amp = item.indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0 && amp + 1 < item.size() && item.indexOf(QLatin1Char('&'), amp + 1) < 0, qPrintable(item));
+        const QChar key = item[amp + 1].toUpper();
+        QVERIFY2(!keys.contains(key), qPrintable(item));
+        keys.insert(key);
+        QCOMPARE(stationMenuName(s), QString(item).remove(amp, 1));
+    }
+    QCOMPARE(stationMenuCaption(5), cubaItem);
+    QCOMPARE(stationName(5), cubaList);
 }
 
 QTEST_MAIN(TestStationTable)

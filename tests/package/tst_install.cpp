@@ -25,6 +25,7 @@ QStringList installedFiles()
         QStringLiteral("share/icons/hicolor/scalable/apps/tolvanir.svg"),
         QStringLiteral("share/metainfo/" TOLVANIR_APPSTREAM_ID ".metainfo.xml"),
         QStringLiteral("share/man/man1/tolvanir.1.gz"),
+        QStringLiteral("share/man/eo/man1/tolvanir.1.gz"),
         QStringLiteral("share/doc/tolvanir/copyright"),
     };
     files.sort();
@@ -37,9 +38,11 @@ struct Run {
     QByteArray err;
 };
 
-Run runTool(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+Run runTool(const QString& program, const QStringList& arguments, int timeoutMs = 120000,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(timeoutMs)) {
@@ -105,6 +108,8 @@ private Q_SLOTS:
     void initTestCase();
     void installsTheListedFiles();
     void entriesNameEachOther();
+    void manualPageInEachLanguage_data();
+    void manualPageInEachLanguage();
     void installedProgramAnswersVersion();
     void installedProgramListsTheFixtureWeb();
     void packageHoldsTheSameFiles();
@@ -147,17 +152,52 @@ void TestInstall::entriesNameEachOther()
     QVERIFY(!desktopValue(desktop, "Name[ja]").isEmpty());
     QVERIFY(desktopValue(desktop, "Keywords").contains("Esperanto"));
     QVERIFY(desktopValue(desktop, "Keywords").contains("ラジオ"));
+    for (const char* key : {"Name[eo]", "GenericName[eo]", "Comment[eo]", "Keywords[eo]"})
+        QVERIFY2(!desktopValue(desktop, key).isEmpty(), key);
 
     const QString metainfo = fileText(installed("share/metainfo/" TOLVANIR_APPSTREAM_ID ".metainfo.xml"));
     QVERIFY(metainfo.contains("<id>" TOLVANIR_APPSTREAM_ID "</id>"));
     QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">tolvanir.desktop</launchable>"));
     QVERIFY(metainfo.contains("<binary>tolvanir</binary>"));
+    QVERIFY(metainfo.contains("<summary xml:lang=\"eo\">"));
+    QVERIFY(metainfo.contains("<p xml:lang=\"eo\">"));
     QVERIFY(metainfo.contains("<release version=\"" TOLVANIR_VERSION "\""));
     for (const char* shot : {"/main-window.png</image>", "/saved-files.png</image>"}) {
         QVERIFY2(metainfo.contains(QLatin1String(shot)), shot);
         const QString name = QString::fromLatin1(shot).section('<', 0, 0);
         QVERIFY2(QFile::exists(TOLVANIR_SOURCE_DIR "/docs/screenshots" + name), qPrintable(name));
     }
+}
+
+// man finds the installed page of the language asked for, as a reader
+// gets it from the package.
+void TestInstall::manualPageInEachLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default") << QStringList{} << "NAME" << "tolvanir - listen to Esperanto radio broadcasts";
+    QTest::newRow("-L en") << QStringList{"-L", "en"} << "NAME" << "tolvanir - listen to Esperanto radio broadcasts";
+    QTest::newRow("-L eo") << QStringList{"-L", "eo"} << "NOMO" << "tolvanir - aŭskultu radioelsendojn en Esperanto";
+}
+
+void TestInstall::manualPageInEachLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, heading);
+    QFETCH(QString, name);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MANPATH", installed("share/man"));
+    env.insert("MANWIDTH", "80");
+    env.insert("LC_ALL", "C.UTF-8");
+    for (const char* variable : {"LANGUAGE", "LANG", "LC_MESSAGES", "MANOPT", "MANPAGER", "PAGER"})
+        env.remove(variable);
+    const Run run = runTool("man", arguments + QStringList{"-P", "cat", "tolvanir"}, 60000, env);
+    QVERIFY2(run.exitCode == 0, run.err);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QVERIFY2(lines.size() > 4, run.out);
+    QCOMPARE(lines.at(2), heading);
+    QVERIFY2(lines.at(3).trimmed().startsWith(name), qPrintable(lines.at(3)));
 }
 
 void TestInstall::installedProgramAnswersVersion()

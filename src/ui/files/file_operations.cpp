@@ -45,12 +45,12 @@ void FilesScreen::deleteSelected()
     const QString name = m_files.fileName(row);
     if (row < 0 || name.isEmpty())
         return;
-    if (!m_context.svc.dialogs->askYesNo(name + QStringLiteral("を削除しますか")))
+    if (!m_context.svc.dialogs->askYesNo(tr("%1を削除しますか").arg(name)))
         return;
     // Exactly the listed file: a link is removed, not what it points to, and
     // a folder that took the file's name since is never removed.
     if (!QFile::remove(withSeparator(m_currentFolder) + name)) {
-        m_context.svc.dialogs->message(QStringLiteral("削除できません"));
+        m_context.svc.dialogs->message(tr("削除できません"));
         return;
     }
     m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
@@ -70,7 +70,7 @@ void FilesScreen::changeDownloadFolder()
 {
     const QString folder = m_currentFolder;
     if (!QFileInfo(folder).isDir()) {
-        m_context.svc.dialogs->message(QStringLiteral("フォルダがありません。保存先は変更できません。") + cr + folder);
+        m_context.svc.dialogs->message(tr("フォルダがありません。保存先は変更できません。") + cr + folder);
         return;
     }
     const double megabytes =
@@ -78,17 +78,16 @@ void FilesScreen::changeDownloadFolder()
     QString drive = m_drives.rootPath(m_drives.indexOfPath(folder));
     if (drive.isEmpty())
         drive = QStringLiteral("/");
-    const QString line = drive + QStringLiteral("ﾄﾞﾗｲﾌﾞの空容量は ") + groupThousands(std::llround(megabytes))
-        + QStringLiteral("MBです。") + cr;
+    const QString line = tr("%1ﾄﾞﾗｲﾌﾞの空容量は %2MBです。").arg(drive, groupThousands(std::llround(megabytes))) + cr;
     if (megabytes < 100.0) {
-        m_context.svc.dialogs->message(line + QStringLiteral("空き容量が不足のため変更できません。"));
+        m_context.svc.dialogs->message(line + tr("空き容量が不足のため変更できません。"));
         return;
     }
     if (samePath(folder, m_context.prefs.downloadFolder())) {
-        m_context.svc.dialogs->message(QStringLiteral("変更先は現在と同じです "));
+        m_context.svc.dialogs->message(tr("変更先は現在と同じです "));
         return;
     }
-    if (!m_context.svc.dialogs->askYesNo(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ先を ") + folder + QStringLiteral(" に変更しますか？")))
+    if (!m_context.svc.dialogs->askYesNo(tr("ﾀﾞｳﾝﾛｰﾄﾞ先を %1 に変更しますか？").arg(folder)))
         return;
     m_context.prefs.setDownloadFolder(folder);
     remarkAll(m_lists, folder);
@@ -101,7 +100,7 @@ void FilesScreen::makeFolder()
 {
     const QString shown = m_view.folderLabel();
     const QString answer =
-        m_context.svc.dialogs->input(QStringLiteral("ﾌｫﾙﾀﾞ名を入力してください"), shown, QString());
+        m_context.svc.dialogs->input(tr("ﾌｫﾙﾀﾞ名を入力してください"), shown, QString());
     if (answer.isEmpty())
         return;
     const QString name = answer.trimmed();

@@ -7,10 +7,13 @@ namespace tolvanir {
 
 class Dialogs;
 
-// The captions of the saved-file screen's guide topics, in menu order.
-QStringList filesGuideCaptions();
+// The saved-file screen's guide topics, in menu order: how many, and each
+// one's caption in the language on.
+int filesGuideTopicCount();
+QString filesGuideCaption(int topic);
 
-// The text of each topic: its heading, an empty line, then the body.
+// The text of each topic in the language on: its heading, an empty line,
+// then the body.
 QStringList filesGuideTexts();
 
 // Shows the saved-file screen's guide from topic `first` on; every box but

@@ -10,7 +10,6 @@
 #include "core/free_space.h"
 #include "core/paths.h"
 #include "core/program_info.h"
-#include "core/text_numbers.h"
 #include "lists/saved_files.h"
 #include "podcasts/podcasts.h"
 
@@ -42,7 +41,7 @@ QString folderLabelText(const QString& folder)
 
 QString driveAnnouncement(const QString& name)
 {
-    return name + QStringLiteral("ﾄﾞﾗｲﾌﾞ");
+    return QCoreApplication::translate("tolvanir::FilesScreen", "%1ﾄﾞﾗｲﾌﾞ").arg(name);
 }
 
 }  // namespace
@@ -100,8 +99,7 @@ void FilesScreen::replaceMissingDownloadFolder()
     m_mainWindow.setFreeSpaceText(freeSpaceText(m_context));
     openFolder(withSeparator(folder));
     m_context.svc.dialogs->message(downloadFolderProblemText(DownloadFolderState::Missing, missing) + cr
-                                   + QStringLiteral("保存先を ") + m_context.prefs.downloadFolder()
-                                   + QStringLiteral(" に変更しました。"));
+                                   + tr("保存先を %1 に変更しました。").arg(m_context.prefs.downloadFolder()));
 }
 
 // The download folder's disk is not connected: the setting, the settings
@@ -178,9 +176,9 @@ void FilesScreen::folderListFocused()
 {
     m_context.state.focusName = QStringLiteral("listdir");
     m_view.showFocusPlace(FilesPlace::FolderList);
-    QString text = QStringLiteral("ﾌｫｰｶｽはﾌｫﾙﾀﾞﾘｽﾄです。");
+    QString text = tr("ﾌｫｰｶｽはﾌｫﾙﾀﾞﾘｽﾄです。");
     if (m_files.count() > 0)
-        text += QStringLiteral("選択されているのは　") + m_folders.entryPath(highlightedEntry());
+        text += tr("選択されているのは　%1").arg(m_folders.entryPath(highlightedEntry()));
     announce(m_context, text);
 }
 
@@ -188,29 +186,28 @@ void FilesScreen::driveListFocused()
 {
     m_context.state.focusName = QStringLiteral("listDrive");
     m_view.showFocusPlace(FilesPlace::DriveList);
-    QString text = QStringLiteral("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。");
+    QString text = tr("ﾌｫｰｶｽはﾄﾞﾗｲﾌﾞﾘｽﾄです。");
     const int drive = m_view.selectedDrive();
     if (drive > 0)
-        text += QStringLiteral("選択されているﾄﾞﾗｲﾌﾞは") + driveAnnouncement(m_drives.spokenName(drive));
+        text += tr("選択されているﾄﾞﾗｲﾌﾞは%1").arg(driveAnnouncement(m_drives.spokenName(drive)));
     announce(m_context, text);
 }
 
 void FilesScreen::sortOptionFocused(int option)
 {
-    m_context.state.focusName = QStringLiteral("並び替えオプションボタン") + cr
-        + (option == 0 ? QStringLiteral("作成日降順") : QStringLiteral("名前順"));
+    m_context.state.focusName = tr("並び替えオプションボタン") + cr + (option == 0 ? tr("作成日降順") : tr("名前順"));
     m_view.showFocusPlace(FilesPlace::SortOptions);
 }
 
 // The focus options record a tag of the sort options' kind, which F1
-// reports as it stands.
+// reports as it stands (in the language on as the focus came).
 void FilesScreen::focusOptionFocused(int option)
 {
-    static const char16_t* const kPlaces[] = {u"ファイル", u"フォルダ", u"ドライブ", u"他"};
+    static const char* const kPlaces[] = {QT_TR_NOOP("ファイル"), QT_TR_NOOP("フォルダ"), QT_TR_NOOP("ドライブ"),
+                                          QT_TR_NOOP("他")};
     if (option < 0 || option > 3)
         return;
-    m_context.state.focusName =
-        QStringLiteral("フォーカス移動オプションボタン") + cr + QString::fromUtf16(kPlaces[option]);
+    m_context.state.focusName = tr("フォーカス移動オプションボタン") + cr + tr(kPlaces[option]);
 }
 
 bool FilesScreen::fileListKey(int key)
@@ -335,29 +332,30 @@ void FilesScreen::reportFocus()
     const QString tag = m_context.state.focusName.toLower();
     QString text;
     if (tag == QLatin1String("list1")) {
-        text = QStringLiteral("フォーカスはファイルリスト") + cr + cr;
+        text = tr("フォーカスはファイルリスト") + cr + cr;
         if (m_files.count() == 0) {
-            text += QStringLiteral("MP３ファイルはありません。 ");
+            text += tr("MP３ファイルはありません。 ");
         } else {
-            text += QStringLiteral("MP３ファイルの数は ") + numberText(m_files.count()) + QStringLiteral("。") + cr
-                + cr + QStringLiteral("選択されているファイルは ") + cr + m_files.fileName(m_view.selectedFile());
+            // The blank before the number stands where a minus sign would.
+            text += tr("MP３ファイルの数は  %n。", nullptr, m_files.count()) + cr
+                + cr + tr("選択されているファイルは ") + cr + m_files.fileName(m_view.selectedFile());
         }
         m_context.svc.dialogs->message(text + cr);
         m_view.moveFocus(FilesPlace::FileList);
     } else if (tag == QLatin1String("listdir")) {
-        text = QStringLiteral("フォーカスはフォルダリストです。") + cr + cr;
+        text = tr("フォーカスはフォルダリストです。") + cr + cr;
         const QString path = m_folders.entryPath(highlightedEntry());
         if (!path.isEmpty())
-            text += QStringLiteral("選択されているフォルダは ") + cr + path + cr;
+            text += tr("選択されているフォルダは ") + cr + path + cr;
         m_context.svc.dialogs->message(text);
         m_view.moveFocus(FilesPlace::FolderList);
     } else if (tag == QLatin1String("listdrive")) {
-        text = QStringLiteral("フォーカスはドライブリストです。") + cr + cr + QStringLiteral("選択されているドライブは ")
+        text = tr("フォーカスはドライブリストです。") + cr + cr + tr("選択されているドライブは ")
             + m_drives.entryText(m_view.selectedDrive()) + cr + cr;
         m_context.svc.dialogs->message(text);
         m_view.moveFocus(FilesPlace::DriveList);
     } else {
-        m_context.svc.dialogs->message(QStringLiteral("フォーカスは") + m_context.state.focusName);
+        m_context.svc.dialogs->message(tr("フォーカスは%1").arg(m_context.state.focusName));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "ui/files/folder_list.h"
 #include "ui/files/mp3_file_list.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace tolvanir {
@@ -21,6 +23,7 @@ class MainWindowView;
 // which bring the main window's marks and free space up to date. Holds the
 // three lists' models; the window shows them and forwards the user's actions.
 class FilesScreen {
+    Q_DECLARE_TR_FUNCTIONS(tolvanir::FilesScreen)
 public:
     FilesScreen(AppContext& context, BroadcastLists& lists, MainWindowView& mainWindow, FilesScreenView& view,
                 QString programFolder);

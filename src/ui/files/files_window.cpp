@@ -115,7 +115,7 @@ FilesWindow::FilesWindow(AppContext& context, BroadcastLists& lists, MainWindowV
       m_focusTracker(new FocusTracker(this))
 {
     setObjectName(QStringLiteral("tolvanir0"));
-    setWindowTitle(QStringLiteral("tolvanir　MP3ファイル画面"));
+    m_texts.windowTitle(this, QT_TR_NOOP("tolvanir　MP3ファイル画面"));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildOptionBand());
@@ -134,11 +134,12 @@ QWidget* FilesWindow::buildOptionBand()
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* focusFrame = new QGroupBox(QStringLiteral("ﾌｫｰｶｽ"), band);
+    auto* focusFrame = new QGroupBox(band);
+    m_texts.title(focusFrame, QT_TR_NOOP("ﾌｫｰｶｽ"));
     focusFrame->setObjectName(QStringLiteral("Frame1"));
     auto* focusRow = new QHBoxLayout(focusFrame);
-    const QString focusCaptions[4] = {QStringLiteral("ﾌｧｲﾙ"), QStringLiteral("ﾌｫﾙﾀﾞ"), QStringLiteral("ﾄﾞﾗｲﾌﾞ"),
-                                      QStringLiteral("他")};
+    static const char* const focusCaptions[4] = {QT_TR_NOOP("ﾌｧｲﾙ"), QT_TR_NOOP("ﾌｫﾙﾀﾞ"), QT_TR_NOOP("ﾄﾞﾗｲﾌﾞ"),
+                                                 QT_TR_NOOP("他")};
     for (int i = 0; i < 4; ++i) {
         m_focusOptions[i] = makeOption(focusCaptions[i], focusFrame);
         m_focusOptions[i]->setObjectName(indexed("OptionF", i));
@@ -148,10 +149,11 @@ QWidget* FilesWindow::buildOptionBand()
     }
     row->addWidget(focusFrame);
 
-    auto* sortFrame = new QGroupBox(QStringLiteral("並び替え"), band);
+    auto* sortFrame = new QGroupBox(band);
+    m_texts.title(sortFrame, QT_TR_NOOP("並び替え"));
     sortFrame->setObjectName(QStringLiteral("Frame2"));
     auto* sortRow = new QHBoxLayout(sortFrame);
-    const QString sortCaptions[2] = {QStringLiteral("作成日 降順(&T)"), QStringLiteral("名前順(&N)")};
+    static const char* const sortCaptions[2] = {QT_TR_NOOP("作成日 降順(&T)"), QT_TR_NOOP("名前順(&N)")};
     for (int i = 0; i < 2; ++i) {
         m_sortOptions[i] = makeOption(sortCaptions[i], sortFrame);
         m_sortOptions[i]->setObjectName(indexed("OptionS", i));
@@ -167,9 +169,10 @@ QWidget* FilesWindow::buildOptionBand()
 // The option buttons act on a click by moving the focus; when the click
 // comes from an arrow key, the move waits until the button has handled the
 // key, which ends by focusing the option itself.
-QRadioButton* FilesWindow::makeOption(const QString& caption, QWidget* parent)
+QRadioButton* FilesWindow::makeOption(const char* caption, QWidget* parent)
 {
-    auto* option = new FramedKeysRadioButton(caption, parent);
+    auto* option = new FramedKeysRadioButton(parent);
+    m_texts.text(option, caption);
     option->beforeKey = [this] { m_focusMoveWaits = true; };
     option->afterKey = [this] {
         m_focusMoveWaits = false;
@@ -189,7 +192,7 @@ QWidget* FilesWindow::buildLists()
     // name, a drop-down by its current entry.
     auto* drives = new HookedListView(area);
     drives->setObjectName(QStringLiteral("Drive1"));
-    drives->setAccessibleName(QStringLiteral("ドライブリスト"));
+    m_texts.accessibleName(drives, QT_TR_NOOP("ドライブリスト"));
     drives->setModel(&m_screen->drives());
     drives->setMaximumHeight(drives->fontMetrics().height() * 5);
     drives->keyHook = [this](int key) { return m_screen->driveListKey(key); };
@@ -203,7 +206,7 @@ QWidget* FilesWindow::buildLists()
 
     auto* folders = new HookedListView(area);
     folders->setObjectName(QStringLiteral("Dir1"));
-    folders->setAccessibleName(QStringLiteral("フォルダリスト"));
+    m_texts.accessibleName(folders, QT_TR_NOOP("フォルダリスト"));
     folders->setModel(&m_screen->folders());
     folders->keyHook = [this](int key) { return m_screen->folderListKey(key); };
     connect(folders, &QListView::pressed, this, [this](const QModelIndex& index) {
@@ -223,7 +226,7 @@ QWidget* FilesWindow::buildLists()
 
     auto* files = new HookedListView(area);
     files->setObjectName(QStringLiteral("list1"));
-    files->setAccessibleName(QStringLiteral("ファイルリスト"));
+    m_texts.accessibleName(files, QT_TR_NOOP("ファイルリスト"));
     files->setFont(fixedPitchFont(files));
     files->setModel(&m_screen->files());
     files->keyHook = [this](int key) { return m_screen->fileListKey(key); };
@@ -242,12 +245,14 @@ void FilesWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    QMenu* focusMenu = bar->addMenu(QStringLiteral("フォーカス(&F)"));
+    QMenu* focusMenu = bar->addMenu(QString());
+    m_texts.title(focusMenu, QT_TR_NOOP("フォーカス(&F)"));
     focusMenu->setObjectName(QStringLiteral("focusMB"));
-    const QString focusCaptions[3] = {QStringLiteral("ﾌｧｲﾙに移動(&0)"), QStringLiteral("ﾌｫﾙﾀﾞに移動(&1)"),
-                                      QStringLiteral("ﾄﾞﾗｲﾌﾞに移動(&2)")};
+    static const char* const focusCaptions[3] = {QT_TR_NOOP("ﾌｧｲﾙに移動(&0)"), QT_TR_NOOP("ﾌｫﾙﾀﾞに移動(&1)"),
+                                                 QT_TR_NOOP("ﾄﾞﾗｲﾌﾞに移動(&2)")};
     for (int i = 0; i < 3; ++i) {
-        QAction* item = focusMenu->addAction(focusCaptions[i]);
+        QAction* item = focusMenu->addAction(QString());
+        m_texts.text(item, focusCaptions[i]);
         item->setObjectName(indexed("focusM", i));
         connect(item, &QAction::triggered, this, [this, i] {
             m_focusOptions[i]->setChecked(true);
@@ -255,38 +260,45 @@ void FilesWindow::buildMenus()
         });
     }
 
-    QAction* change = bar->addAction(QStringLiteral("保存先変更(&C)"));
+    QAction* change = bar->addAction(QString());
+    m_texts.text(change, QT_TR_NOOP("保存先変更(&C)"));
     change->setObjectName(QStringLiteral("downMB"));
     connect(change, &QAction::triggered, this, [this] { m_screen->changeDownloadFolder(); });
 
-    QAction* make = bar->addAction(QStringLiteral("ﾌｫﾙﾀﾞ作成(&M)"));
+    QAction* make = bar->addAction(QString());
+    m_texts.text(make, QT_TR_NOOP("ﾌｫﾙﾀﾞ作成(&M)"));
     make->setObjectName(QStringLiteral("Foldermk"));
     connect(make, &QAction::triggered, this, [this] { m_screen->makeFolder(); });
 
-    m_deleteItem = bar->addAction(QStringLiteral("削除(&D)"));
+    m_deleteItem = bar->addAction(QString());
+    m_texts.text(m_deleteItem, QT_TR_NOOP("削除(&D)"));
     m_deleteItem->setObjectName(QStringLiteral("delMB"));
     m_deleteItem->setEnabled(false);
     connect(m_deleteItem, &QAction::triggered, this, [this] { m_screen->deleteSelected(); });
 
-    QMenu* sortMenu = bar->addMenu(QStringLiteral("並び替え(&S)"));
+    QMenu* sortMenu = bar->addMenu(QString());
+    m_texts.title(sortMenu, QT_TR_NOOP("並び替え(&S)"));
     sortMenu->setObjectName(QStringLiteral("sortMB"));
-    const QString sortCaptions[2] = {QStringLiteral("作成日順"), QStringLiteral("名前順")};
+    static const char* const sortCaptions[2] = {QT_TR_NOOP("作成日順"), QT_TR_NOOP("名前順")};
     for (int i = 0; i < 2; ++i) {
-        QAction* item = sortMenu->addAction(sortCaptions[i]);
+        QAction* item = sortMenu->addAction(QString());
+        m_texts.text(item, sortCaptions[i]);
         item->setObjectName(indexed("sort", i));
         connect(item, &QAction::triggered, this, [this, i] { m_screen->sortChosen(i); });
     }
 
-    QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
+    QMenu* guide = bar->addMenu(QString());
+    m_texts.title(guide, QT_TR_NOOP("ｶﾞｲﾄﾞ(&G)"));
     guide->setObjectName(QStringLiteral("helpbar"));
-    const QStringList guideCaptions = filesGuideCaptions();
-    for (int i = 0; i < guideCaptions.size(); ++i) {
-        QAction* item = guide->addAction(guideCaptions[i]);
+    for (int i = 0; i < filesGuideTopicCount(); ++i) {
+        QAction* item = guide->addAction(QString());
+        m_texts.call([item, i] { item->setText(filesGuideCaption(i)); }, item);
         item->setObjectName(indexed("helpm", i));
         connect(item, &QAction::triggered, this, [this, i] { m_screen->showGuide(i); });
     }
 
-    QAction* back = bar->addAction(QStringLiteral("戻る(&R)"));
+    QAction* back = bar->addAction(QString());
+    m_texts.text(back, QT_TR_NOOP("戻る(&R)"));
     back->setObjectName(QStringLiteral("modoru"));
     connect(back, &QAction::triggered, this, [this] { close(); });
 
@@ -404,6 +416,13 @@ void FilesWindow::moveFocus(FilesPlace place)
         break;
     }
     target->setFocus(Qt::OtherFocusReason);
+}
+
+void FilesWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void FilesWindow::closeEvent(QCloseEvent* event)

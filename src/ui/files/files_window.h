@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/files/files_screen_view.h"
+#include "ui/translated_texts.h"
 
 #include <QMainWindow>
 
@@ -58,15 +59,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildOptionBand();
-    QRadioButton* makeOption(const QString& caption, QWidget* parent);
+    QRadioButton* makeOption(const char* caption, QWidget* parent);
     QWidget* buildLists();
     void buildMenus();
     void buildTabOrder();
 
     AppContext& m_context;
+    TranslatedTexts m_texts{staticMetaObject.className()};
     std::function<void()> m_back;
     std::unique_ptr<FilesScreen> m_screen;
     FocusTracker* m_focusTracker;

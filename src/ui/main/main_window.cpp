@@ -80,12 +80,12 @@ const std::pair<const char*, PlaybackMethod> kPlaybackMethods[] = {
 // A station's texts as the lists give them, in the language on.
 QString stationButtonText(int station)
 {
-    return QString::fromUtf16(stationRow(station).buttonCaption);
+    return stationButtonCaption(station);
 }
 
 QString stationMenuText(int station)
 {
-    return QString::fromUtf16(stationRow(station).menuCaption);
+    return stationMenuCaption(station);
 }
 
 // A menu item's caption as said aloud: without its access key, whether it

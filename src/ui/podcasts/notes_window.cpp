@@ -15,12 +15,12 @@ namespace tolvanir {
 NotesWindow::NotesWindow(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("notesWindow"));
-    setWindowTitle(QStringLiteral("tolvanir　内容"));
+    m_texts.windowTitle(this, QT_TR_NOOP("tolvanir　内容"));
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("notesText"));
-    m_text->setAccessibleName(QStringLiteral("内容"));
+    m_texts.accessibleName(m_text, QT_TR_NOOP("内容"));
     m_text->setReadOnly(true);
     // Read-only, yet with a caret: the arrow keys move it line by line and
     // a screen reader reads the line it comes to.
@@ -56,9 +56,16 @@ QString NotesWindow::text() const
     return m_text->toPlainText();
 }
 
+void NotesWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QDialog::changeEvent(event);
+}
+
 void NotesWindow::reportFocus()
 {
-    announce(m_context, QStringLiteral("フォーカスはエピソードの内容") + cr + m_title);
+    announce(m_context, tr("フォーカスはエピソードの内容") + cr + m_title);
 }
 
 }  // namespace tolvanir

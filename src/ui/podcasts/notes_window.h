@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/translated_texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -24,10 +26,14 @@ public:
     void showNotes(const QString& title, const QString& text, std::function<void()> closed);
     QString text() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void reportFocus();
 
     AppContext& m_context;
+    TranslatedTexts m_texts{staticMetaObject.className()};
     QPlainTextEdit* m_text;
     QString m_title;
     std::function<void()> m_closed;

@@ -11,6 +11,7 @@
 #include "ui/podcasts/podcasts_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QListView>
 #include <QMenuBar>
@@ -19,11 +20,32 @@
 namespace tolvanir {
 namespace {
 
-const QString kOpmlFilter = QStringLiteral("OPML (*.opml *.xml);;すべてのファイル (*)");
-
-QAction* addItem(QMenu* menu, const QString& text, const QString& name)
+QString opmlFilter()
 {
-    QAction* item = menu->addAction(text);
+    return QCoreApplication::translate("tolvanir::PodcastsWindow", "OPML (*.opml *.xml);;すべてのファイル (*)");
+}
+
+// An item whose caption follows the language.
+QAction* addItem(TranslatedTexts& texts, QMenu* menu, const char* caption, const QString& name)
+{
+    QAction* item = menu->addAction(QString());
+    texts.text(item, caption);
+    item->setObjectName(name);
+    return item;
+}
+
+QMenu* addMenu(TranslatedTexts& texts, QMenuBar* bar, const char* title, const QString& name)
+{
+    QMenu* menu = bar->addMenu(QString());
+    texts.title(menu, title);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* addBarItem(TranslatedTexts& texts, QMenuBar* bar, const char* caption, const QString& name)
+{
+    QAction* item = bar->addAction(QString());
+    texts.text(item, caption);
     item->setObjectName(name);
     return item;
 }
@@ -34,19 +56,16 @@ void PodcastsWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    QMenu* focusMenu = bar->addMenu(QStringLiteral("ﾌｫｰｶｽ(&F)"));
-    focusMenu->setObjectName(QStringLiteral("focusMB"));
-    connect(addItem(focusMenu, QStringLiteral("番組リストに移動(&0)"), QStringLiteral("focusM_0")),
+    QMenu* focusMenu = addMenu(m_texts, bar, QT_TR_NOOP("ﾌｫｰｶｽ(&F)"), QStringLiteral("focusMB"));
+    connect(addItem(m_texts, focusMenu, QT_TR_NOOP("番組リストに移動(&0)"), QStringLiteral("focusM_0")),
             &QAction::triggered, this, &PodcastsWindow::focusShowList);
-    connect(addItem(focusMenu, QStringLiteral("エピソードリストに移動(&1)"), QStringLiteral("focusM_1")),
+    connect(addItem(m_texts, focusMenu, QT_TR_NOOP("エピソードリストに移動(&1)"), QStringLiteral("focusM_1")),
             &QAction::triggered, this, &PodcastsWindow::focusEpisodeList);
 
-    QAction* refresh = bar->addAction(QStringLiteral("更新(&U)"));
-    refresh->setObjectName(QStringLiteral("refreshMB"));
+    QAction* refresh = addBarItem(m_texts, bar, QT_TR_NOOP("更新(&U)"), QStringLiteral("refreshMB"));
     connect(refresh, &QAction::triggered, &m_work, &PodcastWork::refresh);
 
-    QAction* find = bar->addAction(QStringLiteral("検索(&K)"));
-    find->setObjectName(QStringLiteral("searchMB"));
+    QAction* find = addBarItem(m_texts, bar, QT_TR_NOOP("検索(&K)"), QStringLiteral("searchMB"));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     find->setShortcutContext(Qt::WindowShortcut);
     connect(find, &QAction::triggered, this, &PodcastsWindow::search);
@@ -54,8 +73,7 @@ void PodcastsWindow::buildMenus()
     buildShowMenu();
     buildEpisodeMenu();
 
-    QAction* add = bar->addAction(QStringLiteral("購読追加(&A)"));
-    add->setObjectName(QStringLiteral("addMB"));
+    QAction* add = addBarItem(m_texts, bar, QT_TR_NOOP("購読追加(&A)"), QStringLiteral("addMB"));
     connect(add, &QAction::triggered, this, [this] { m_work.addSubscription(); });
     // The show added is selected, so that Right reads its episodes.
     connect(&m_work, &PodcastWork::subscriptionAdded, this, [this](int show) {
@@ -65,48 +83,44 @@ void PodcastsWindow::buildMenus()
         focusShowList();
     });
 
-    QAction* remove = bar->addAction(QStringLiteral("購読解除(&D)"));
-    remove->setObjectName(QStringLiteral("removeMB"));
+    QAction* remove = addBarItem(m_texts, bar, QT_TR_NOOP("購読解除(&D)"), QStringLiteral("removeMB"));
     connect(remove, &QAction::triggered, this, [this] {
         m_work.removeSubscription(selectedShow());
         focusShowList();
     });
 
-    QMenu* opml = bar->addMenu(QStringLiteral("OPML(&O)"));
-    opml->setObjectName(QStringLiteral("opmlMB"));
-    connect(addItem(opml, QStringLiteral("OPML読み込み"), QStringLiteral("opml_0")), &QAction::triggered, this,
+    QMenu* opml = addMenu(m_texts, bar, QT_TR_NOOP("OPML(&O)"), QStringLiteral("opmlMB"));
+    connect(addItem(m_texts, opml, QT_TR_NOOP("OPML読み込み"), QStringLiteral("opml_0")), &QAction::triggered, this,
             &PodcastsWindow::importOpml);
-    connect(addItem(opml, QStringLiteral("OPML書き出し"), QStringLiteral("opml_1")), &QAction::triggered, this,
+    connect(addItem(m_texts, opml, QT_TR_NOOP("OPML書き出し"), QStringLiteral("opml_1")), &QAction::triggered, this,
             &PodcastsWindow::exportOpml);
 
     buildSettingsMenu();
 
-    QAction* player = bar->addAction(QStringLiteral("再生画面(&V)"));
-    player->setObjectName(QStringLiteral("playerMB"));
+    QAction* player = addBarItem(m_texts, bar, QT_TR_NOOP("再生画面(&V)"), QStringLiteral("playerMB"));
     connect(player, &QAction::triggered, this, [this] {
         if (m_openPlayerScreen)
             m_openPlayerScreen();
     });
 
-    QAction* cancel = bar->addAction(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"));
-    cancel->setObjectName(QStringLiteral("chushiMB"));
+    QAction* cancel = addBarItem(m_texts, bar, QT_TR_NOOP("ﾀﾞｳﾝﾛｰﾄﾞ中止(&Q)"), QStringLiteral("chushiMB"));
     cancel->setEnabled(false);
     connect(cancel, &QAction::triggered, &m_controller, &AppController::cancel);
     connect(&m_controller, &AppController::workStateChanged, cancel,
             [this, cancel] { cancel->setEnabled(m_controller.isDownloadRunning()); });
 
-    QMenu* guide = bar->addMenu(QStringLiteral("ｶﾞｲﾄﾞ(&G)"));
-    guide->setObjectName(QStringLiteral("helpMB"));
-    const QStringList captions = podcastsGuideCaptions();
-    for (int i = 0; i < captions.size(); ++i) {
-        connect(addItem(guide, captions[i], QStringLiteral("guide_%1").arg(i)), &QAction::triggered, this, [this, i] {
+    QMenu* guide = addMenu(m_texts, bar, QT_TR_NOOP("ｶﾞｲﾄﾞ(&G)"), QStringLiteral("helpMB"));
+    for (int i = 0; i < podcastsGuideTopicCount(); ++i) {
+        QAction* item = guide->addAction(QString());
+        item->setObjectName(QStringLiteral("guide_%1").arg(i));
+        m_texts.call([item, i] { item->setText(podcastsGuideCaption(i)); }, item);
+        connect(item, &QAction::triggered, this, [this, i] {
             if (m_context.svc.dialogs)
                 showPodcastsGuide(*m_context.svc.dialogs, i);
         });
     }
 
-    QAction* back = bar->addAction(QStringLiteral("戻る(&R)"));
-    back->setObjectName(QStringLiteral("modoru"));
+    QAction* back = addBarItem(m_texts, bar, QT_TR_NOOP("戻る(&R)"), QStringLiteral("modoru"));
     connect(back, &QAction::triggered, this, [this] { close(); });
 
     QAction* f1 = new QAction(this);
@@ -125,22 +139,21 @@ void PodcastsWindow::buildMenus()
 // itself, and the order of the shows.
 void PodcastsWindow::buildShowMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("番組(&B)"));
-    menu->setObjectName(QStringLiteral("showMB"));
-    connect(addItem(menu, QStringLiteral("すべての新着の印を消す(&N)"), QStringLiteral("show_0")), &QAction::triggered,
+    QMenu* menu = addMenu(m_texts, menuBar(), QT_TR_NOOP("番組(&B)"), QStringLiteral("showMB"));
+    connect(addItem(m_texts, menu, QT_TR_NOOP("すべての新着の印を消す(&N)"), QStringLiteral("show_0")), &QAction::triggered,
             this, [this] { m_work.markFresh(selectedShow(), -1, false); });
-    connect(addItem(menu, QStringLiteral("すべてに済の印を付ける(&H)"), QStringLiteral("show_1")), &QAction::triggered,
+    connect(addItem(m_texts, menu, QT_TR_NOOP("すべてに済の印を付ける(&H)"), QStringLiteral("show_1")), &QAction::triggered,
             this, [this] { m_work.markHeard(selectedShow(), -1, true); });
-    connect(addItem(menu, QStringLiteral("すべての済の印を消す(&J)"), QStringLiteral("show_2")), &QAction::triggered,
+    connect(addItem(m_texts, menu, QT_TR_NOOP("すべての済の印を消す(&J)"), QStringLiteral("show_2")), &QAction::triggered,
             this, [this] { m_work.markHeard(selectedShow(), -1, false); });
     menu->addSeparator();
-    m_autoDownload = addItem(menu, QStringLiteral("新しいエピソードを自動でダウンロード(&T)"), QStringLiteral("show_3"));
+    m_autoDownload = addItem(m_texts, menu, QT_TR_NOOP("新しいエピソードを自動でダウンロード(&T)"), QStringLiteral("show_3"));
     m_autoDownload->setCheckable(true);
     connect(m_autoDownload, &QAction::triggered, this, [this](bool on) {
         m_work.setAutoDownload(selectedShow(), on);
         m_autoDownload->setChecked(m_podcasts.shows().autoDownload(selectedShow()));
     });
-    m_newsFirst = addItem(menu, QStringLiteral("新着のある番組を先に並べる(&S)"), QStringLiteral("show_4"));
+    m_newsFirst = addItem(m_texts, menu, QT_TR_NOOP("新着のある番組を先に並べる(&S)"), QStringLiteral("show_4"));
     m_newsFirst->setCheckable(true);
     connect(m_newsFirst, &QAction::triggered, this, [this](bool on) { m_work.setNewsFirst(on); });
     connect(menu, &QMenu::aboutToShow, this, [this] {
@@ -154,23 +167,22 @@ void PodcastsWindow::buildShowMenu()
 // are shown).
 void PodcastsWindow::buildEpisodeMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("ｴﾋﾟｿｰﾄﾞ(&E)"));
-    menu->setObjectName(QStringLiteral("episodeMB"));
-    connect(addItem(menu, QStringLiteral("内容(&I)"), QStringLiteral("episode_0")), &QAction::triggered, this,
+    QMenu* menu = addMenu(m_texts, menuBar(), QT_TR_NOOP("ｴﾋﾟｿｰﾄﾞ(&E)"), QStringLiteral("episodeMB"));
+    connect(addItem(m_texts, menu, QT_TR_NOOP("内容(&I)"), QStringLiteral("episode_0")), &QAction::triggered, this,
             &PodcastsWindow::showNotes);
-    connect(addItem(menu, QStringLiteral("新着の印を消す(&N)"), QStringLiteral("episode_1")), &QAction::triggered, this,
+    connect(addItem(m_texts, menu, QT_TR_NOOP("新着の印を消す(&N)"), QStringLiteral("episode_1")), &QAction::triggered, this,
             [this] {
                 const auto [show, row] = currentEpisode();
                 if (row >= 0)
                     m_work.markFresh(show, row, false);
             });
-    connect(addItem(menu, QStringLiteral("済の印を付ける(&H)"), QStringLiteral("episode_2")), &QAction::triggered, this,
+    connect(addItem(m_texts, menu, QT_TR_NOOP("済の印を付ける(&H)"), QStringLiteral("episode_2")), &QAction::triggered, this,
             [this] {
                 const auto [show, row] = currentEpisode();
                 if (row >= 0)
                     m_work.markHeard(show, row, true);
             });
-    connect(addItem(menu, QStringLiteral("済の印を消す(&J)"), QStringLiteral("episode_3")), &QAction::triggered, this,
+    connect(addItem(m_texts, menu, QT_TR_NOOP("済の印を消す(&J)"), QStringLiteral("episode_3")), &QAction::triggered, this,
             [this] {
                 const auto [show, row] = currentEpisode();
                 if (row >= 0)
@@ -180,11 +192,10 @@ void PodcastsWindow::buildEpisodeMenu()
 
 void PodcastsWindow::buildSettingsMenu()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("設定(&S)"));
-    menu->setObjectName(QStringLiteral("settingsMB"));
-    connect(addItem(menu, QStringLiteral("自動更新の間隔(&1)"), QStringLiteral("settings_0")), &QAction::triggered,
+    QMenu* menu = addMenu(m_texts, menuBar(), QT_TR_NOOP("設定(&S)"), QStringLiteral("settingsMB"));
+    connect(addItem(m_texts, menu, QT_TR_NOOP("自動更新の間隔(&1)"), QStringLiteral("settings_0")), &QAction::triggered,
             this, &PodcastsWindow::askRefreshHours);
-    connect(addItem(menu, QStringLiteral("自動ダウンロードで残す空き容量(&2)"), QStringLiteral("settings_1")),
+    connect(addItem(m_texts, menu, QT_TR_NOOP("自動ダウンロードで残す空き容量(&2)"), QStringLiteral("settings_1")),
             &QAction::triggered, this, &PodcastsWindow::askFreeSpace);
 }
 
@@ -193,14 +204,14 @@ void PodcastsWindow::askRefreshHours()
     Dialogs* dialogs = m_context.svc.dialogs;
     if (!dialogs)
         return;
-    const QString typed = dialogs->input(
-        QStringLiteral("番組を自動で更新する間隔を、時間で入力してください（0 から 168。0 は自動で更新しません）。"),
-        QStringLiteral("自動更新の間隔"), QString::number(m_context.prefs.refreshHours()));
+    const QString typed =
+        dialogs->input(tr("番組を自動で更新する間隔を、時間で入力してください（0 から 168。0 は自動で更新しません）。"),
+                       tr("自動更新の間隔"), QString::number(m_context.prefs.refreshHours()));
     if (typed.trimmed().isEmpty())
         return;
     const auto hours = typedRefreshHours(typed);
     if (!hours) {
-        dialogs->message(QStringLiteral("0 から 168 までの数を入力してください"));
+        dialogs->message(tr("0 から 168 までの数を入力してください"));
         return;
     }
     m_context.prefs.setRefreshHours(*hours);
@@ -213,31 +224,31 @@ void PodcastsWindow::askFreeSpace()
     Dialogs* dialogs = m_context.svc.dialogs;
     if (!dialogs)
         return;
-    const QString typed = dialogs->input(
-        QStringLiteral("自動ダウンロードのときに保存先に残す空き容量を、GB で入力してください（例: 1、0.5）。"),
-        QStringLiteral("自動ダウンロードで残す空き容量"), gigabytesText(m_context.prefs.freeSpaceMegabytes()));
+    const QString typed =
+        dialogs->input(tr("自動ダウンロードのときに保存先に残す空き容量を、GB で入力してください（例: 1、0.5）。"),
+                       tr("自動ダウンロードで残す空き容量"), gigabytesText(m_context.prefs.freeSpaceMegabytes()));
     if (typed.trimmed().isEmpty())
         return;
     const auto megabytes = typedFreeSpaceMegabytes(typed);
     if (!megabytes) {
-        dialogs->message(QStringLiteral("GB の数を入力してください（例: 1、0.5）"));
+        dialogs->message(tr("GB の数を入力してください（例: 1、0.5）"));
         return;
     }
     m_context.prefs.setFreeSpaceMegabytes(*megabytes);
-    announce(m_context, QStringLiteral("自動ダウンロードで残す空き容量を %1 GB にしました").arg(gigabytesText(*megabytes)));
+    announce(m_context, tr("自動ダウンロードで残す空き容量を %1 GB にしました").arg(gigabytesText(*megabytes)));
 }
 
 void PodcastsWindow::importOpml()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("OPML読み込み"), QString(), kOpmlFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("OPML読み込み"), QString(), opmlFilter());
     if (!path.isEmpty())
         m_work.importOpml(path);
 }
 
 void PodcastsWindow::exportOpml()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("OPML書き出し"),
-                                                      QStringLiteral("tolvanir-subscriptions.opml"), kOpmlFilter);
+    const QString path = QFileDialog::getSaveFileName(this, tr("OPML書き出し"),
+                                                      QStringLiteral("tolvanir-subscriptions.opml"), opmlFilter());
     if (!path.isEmpty())
         m_work.exportOpml(path);
 }

@@ -3,6 +3,7 @@
 
 #include "core/preferences.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -54,8 +55,10 @@ std::optional<int> typedRefreshHours(const QString& typed)
 
 QString refreshHoursText(int hours)
 {
-    return hours == 0 ? QStringLiteral("番組を自動で更新しません")
-                      : QStringLiteral("自動更新の間隔を %1 時間にしました").arg(hours);
+    if (hours == 0)
+        return QCoreApplication::translate("tolvanir::PodcastsSettings", "番組を自動で更新しません");
+    return QCoreApplication::translate("tolvanir::PodcastsSettings", "自動更新の間隔を %n 時間にしました", nullptr,
+                                       hours);
 }
 
 std::optional<qint64> typedFreeSpaceMegabytes(const QString& typed)

@@ -99,7 +99,7 @@ PodcastsWindow::PodcastsWindow(AppContext& context, Podcasts& podcasts, AppContr
       m_results(new SearchResults(podcasts.shows(), this))
 {
     setObjectName(QStringLiteral("tolvanirP"));
-    setWindowTitle(QStringLiteral("tolvanir　ポッドキャスト画面"));
+    m_texts.windowTitle(this, QT_TR_NOOP("tolvanir　ポッドキャスト画面"));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildLists(), 1);
@@ -132,7 +132,7 @@ QWidget* PodcastsWindow::buildEpisodeLists()
 
     auto* shows = new KeyedListView(area);
     shows->setObjectName(QStringLiteral("showList"));
-    shows->setAccessibleName(QStringLiteral("番組リスト"));
+    m_texts.accessibleName(shows, QT_TR_NOOP("番組リスト"));
     shows->setModel(&m_podcasts.shows());
     shows->keyHook = [this](int key) { return showListKey(key); };
     connect(shows->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -150,7 +150,7 @@ QWidget* PodcastsWindow::buildEpisodeLists()
 
     auto* episodes = new KeyedListView(area);
     episodes->setObjectName(QStringLiteral("episodeList"));
-    episodes->setAccessibleName(QStringLiteral("エピソードリスト"));
+    m_texts.accessibleName(episodes, QT_TR_NOOP("エピソードリスト"));
     episodes->keyHook = [this](int key) { return episodeListKey(key); };
     // The newest episode is selected as the focus comes, not while the
     // listener moves through the shows: a list that changes its selection
@@ -170,7 +170,7 @@ QWidget* PodcastsWindow::buildResultList()
 {
     auto* results = new KeyedListView(this);
     results->setObjectName(QStringLiteral("searchList"));
-    results->setAccessibleName(QStringLiteral("検索結果"));
+    m_texts.accessibleName(results, QT_TR_NOOP("検索結果"));
     results->setModel(m_results);
     results->keyHook = [this](int key) { return episodeKey(key); };
     results->beforeFocusIn = [this] {
@@ -207,7 +207,7 @@ void PodcastsWindow::open()
 {
     m_work.open();
     if (m_work.isWaitingForTheLibrary()) {
-        setStatusText(QStringLiteral("エピソードを読み込んでいます"));
+        setStatusText(tr("エピソードを読み込んでいます"));
         focusShowList();
     }
 }
@@ -227,7 +227,7 @@ void PodcastsWindow::opened()
 
 void PodcastsWindow::showReadingProgress(int done, int total)
 {
-    setStatusText(done < total ? QStringLiteral("エピソードの記録をデータベースに移しています") : QString());
+    setStatusText(done < total ? tr("エピソードの記録をデータベースに移しています") : QString());
     setProgress(done < total ? done : 0, done < total ? total : 0);
 }
 
@@ -327,8 +327,7 @@ void PodcastsWindow::search()
 {
     if (!m_context.svc.dialogs)
         return;
-    const QString typed = m_context.svc.dialogs->input(QStringLiteral("探す言葉を入力してください。"),
-                                                       QStringLiteral("検索"), QString());
+    const QString typed = m_context.svc.dialogs->input(tr("探す言葉を入力してください。"), tr("検索"), QString());
     if (typed.trimmed().isEmpty())
         return;
     if (!m_podcasts.isOpen())
@@ -336,11 +335,11 @@ void PodcastsWindow::search()
     bool ok = true;
     QList<SearchHit> hits = m_podcasts.search(typed, kMostResults, &ok);
     if (!ok) {
-        m_context.svc.dialogs->message(QStringLiteral("検索できませんでした"));
+        m_context.svc.dialogs->message(tr("検索できませんでした"));
         return;
     }
     if (hits.isEmpty()) {
-        announce(m_context, QStringLiteral("「%1」は見つかりませんでした").arg(typed.trimmed()));
+        announce(m_context, tr("「%1」は見つかりませんでした").arg(typed.trimmed()));
         return;
     }
     if (!isShowingResults())
@@ -349,7 +348,7 @@ void PodcastsWindow::search()
     m_pages->setCurrentWidget(m_resultList);
     setCurrentRow(m_resultList, 0);
     m_resultList->setFocus(Qt::OtherFocusReason);
-    announce(m_context, QStringLiteral("検索結果 %1 件").arg(m_results->count()));
+    announce(m_context, tr("検索結果 %n 件", nullptr, m_results->count()));
 }
 
 bool PodcastsWindow::isShowingResults() const
@@ -456,6 +455,13 @@ void PodcastsWindow::setStatusText(const QString& text)
 void PodcastsWindow::setProgress(qint64 received, qint64 total)
 {
     showDownloadProgress(m_progress, received, total);
+}
+
+void PodcastsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void PodcastsWindow::closeEvent(QCloseEvent* event)

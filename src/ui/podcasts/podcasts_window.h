@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/download_view.h"
+#include "ui/translated_texts.h"
 
 #include <QMainWindow>
 
@@ -71,6 +72,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildLists();
@@ -100,6 +102,7 @@ private:
     void showReadingProgress(int done, int total);
 
     AppContext& m_context;
+    TranslatedTexts m_texts{staticMetaObject.className()};
     Podcasts& m_podcasts;
     AppController& m_controller;
     PodcastWork& m_work;

@@ -2,13 +2,16 @@
 // The saved-file screen's operations against a recording view, recording
 // fakes and temporary folders: opening, focus and keyboard models, F1, the
 // file operations and the guide.
+#include "core/language.h"
 #include "core/paths.h"
 #include "lists/date_list.h"
 #include "support/fakes.h"
+#include "ui/files/files_guide.h"
 #include "ui/files/files_screen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +162,10 @@ private Q_SLOTS:
 
     void guideChaining_data();
     void guideChaining();
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
+    void guideInEachLanguage_data();
+    void guideInEachLanguage();
 };
 
 void TestFilesScreen::opensOnDownloadFolder_data()
@@ -810,6 +817,105 @@ void TestFilesScreen::guideChaining()
         QVERIFY2(shown[i].startsWith(headings[i] + "\r\n\r\n"), qPrintable(shown[i]));
     if (endsWithMessage)
         QVERIFY(!h.env.dialogs.messages.last().contains("続きを読みますか"));
+}
+
+// The texts made of parts, in each language: F1 on the file list with its
+// count (one file, more files), the question before a deletion and the
+// refusal for want of space. The Japanese are those the screen has always
+// shown.
+void TestFilesScreen::textsInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("refusal");
+    const QString ja1 = "フォーカスはファイルリスト\r\n\r\nMP３ファイルの数は  1。\r\n\r\n選択されているファイルは \r\na.mp3\r\n";
+    const QString jaRefusal = "/ﾄﾞﾗｲﾌﾞの空容量は 0MBです。\r\n空き容量が不足のため変更できません。";
+    QTest::newRow("ja, one file") << Language::Japanese << 1 << ja1 << "a.mp3を削除しますか" << jaRefusal;
+    QTest::newRow("ja, 12 files") << Language::Japanese << 12
+                                  << QString(ja1).replace("  1。", "  12。").replace("a.mp3", "l.mp3")
+                                  << "l.mp3を削除しますか" << jaRefusal;
+    const QString eoRefusal = "Libera spaco sur la disko /: 0 MB.\r\n"
+                              "Ne estas sufiĉe da libera spaco, do la elŝutujo ne povas esti ŝanĝita.";
+    QTest::newRow("eo, one file")
+        << Language::Esperanto << 1
+        << "Fokuso en la dosierlisto\r\n\r\nEstas 1 MP3-dosiero.\r\n\r\nElektita dosiero:\r\na.mp3\r\n"
+        << "Ĉu forigi a.mp3?" << eoRefusal;
+    QTest::newRow("eo, 12 files")
+        << Language::Esperanto << 12
+        << "Fokuso en la dosierlisto\r\n\r\nEstas 12 MP3-dosieroj.\r\n\r\nElektita dosiero:\r\nl.mp3\r\n"
+        << "Ĉu forigi l.mp3?" << eoRefusal;
+    const QString enRefusal = "Free space on the drive /: 0 MB.\r\n"
+                              "There is not enough free space, so the download folder cannot be changed.";
+    QTest::newRow("en, one file")
+        << Language::English << 1
+        << "Focus on the file list\r\n\r\nThere is 1 MP3 file.\r\n\r\nSelected file:\r\na.mp3\r\n"
+        << "Delete a.mp3?" << enRefusal;
+    QTest::newRow("en, 12 files")
+        << Language::English << 12
+        << "Focus on the file list\r\n\r\nThere are 12 MP3 files.\r\n\r\nSelected file:\r\nl.mp3\r\n"
+        << "Delete l.mp3?" << enRefusal;
+}
+
+void TestFilesScreen::textsInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(int, files);
+    QFETCH(QString, report);
+    QFETCH(QString, question);
+    QFETCH(QString, refusal);
+    Harness h;
+    h.env.context.translations.apply(language);
+    h.env.context.prefs.setAnnouncementMode(AnnouncementMode::None);
+    for (int i = 0; i < files; ++i)
+        h.makeFile(QStringLiteral("radio/%1.mp3").arg(QChar(u'a' + i)), day(i + 1));
+    h.env.disk.info = ClusterInfo{1, 0, 0};
+    h.screen->open();
+    h.view.file = 0;  // the newest
+    h.env.context.state.focusName = "list1";
+    h.screen->reportFocus();
+    h.env.dialogs.answers = {false};
+    h.screen->deleteSelected();
+    h.screen->folderPressed(h.rowOf(h.path("other")));
+    h.screen->changeDownloadFolder();
+    QCOMPARE(h.env.dialogs.messages, (QStringList{report, refusal}));
+    QCOMPARE(h.env.dialogs.questions, QStringList{question});
+}
+
+void TestFilesScreen::guideInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("firstHeading");
+    QTest::newRow("ja") << Language::Japanese << "●保存されているMP3ファイルの再生方法";
+    QTest::newRow("eo") << Language::Esperanto << "●Ludi konservitajn MP3-dosierojn";
+    QTest::newRow("en") << Language::English << "●Playing saved MP3 files";
+}
+
+// Each topic is a heading, an empty line and a body of several lines, all
+// parted by the program's line break, in the language on.
+void TestFilesScreen::guideInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, firstHeading);
+    Harness h;
+    h.env.context.translations.apply(language);
+    const QStringList texts = filesGuideTexts();
+    QCOMPARE(texts.size(), filesGuideTopicCount());
+    QVERIFY(texts.first().startsWith(firstHeading + "\r\n\r\n"));
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY(texts[i].startsWith(QStringLiteral("●")));
+        QVERIFY2(texts[i].count("\r\n") >= 4 && !QString(texts[i]).remove("\r\n").contains(QLatin1Char('\n')),
+                 qPrintable(texts[i]));
+        QVERIFY(!filesGuideCaption(i).isEmpty());
+        if (language != Language::Japanese) {
+            QVERIFY2(!texts[i].contains(japanese), qPrintable(texts[i]));
+            QVERIFY2(!filesGuideCaption(i).contains(japanese), qPrintable(filesGuideCaption(i)));
+        }
+    }
+    h.screen->showGuide(filesGuideTopicCount() - 1);
+    QCOMPARE(h.env.dialogs.messages, QStringList{texts.last()});
 }
 
 QTEST_GUILESS_MAIN(TestFilesScreen)

@@ -4,6 +4,7 @@
 // gains episodes while it is read.
 #include "control/app_controller.h"
 #include "control/podcast_work.h"
+#include "core/language.h"
 #include "core/single_instance.h"
 #include "lists/date_list.h"
 #include "podcasts/podcasts.h"
@@ -12,8 +13,9 @@
 #include "ui/files/files_screen.h"
 #include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
-#include "ui/podcasts/podcasts_guide.h"
 #include "ui/podcasts/notes_window.h"
+#include "ui/podcasts/podcasts_guide.h"
+#include "ui/podcasts/podcasts_settings.h"
 #include "ui/podcasts/podcasts_window.h"
 
 #include <QAction>
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void searchWithCtrlF();
     void searchFindsNothing();
     void newAndHeardFromTheMenus();
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
 
 private:
     QTemporaryDir m_home;
@@ -491,6 +495,66 @@ void TestPodcastsWindow::newAndHeardFromTheMenus()
     QCOMPARE(shows->model()->index(0, 0).data().toString(), QString("Kern.punkto　2件　最新 2025-04-06(日)"));
     QTest::keyClick(&s.window, Qt::Key_F1);
     QCOMPARE(s.env.clipboard.last(), QString("フォーカスはエピソードリスト\r\n2025-04-06(日) Kern.punkto 123　1:15:01済"));
+}
+
+// The texts made of parts and the plural forms, in each language: the
+// search's announcements (one hit, two hits, none), F1 on the URL box, the
+// refresh interval told back, the guide's first heading, and the window's
+// own names switched while it is open.
+void TestPodcastsWindow::textsInEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("hours");  // 0, 1 and 6 hours told back
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ja") << Language::Japanese
+                        << QStringList{"検索結果 1 件", "検索結果 2 件", "「zzz」は見つかりませんでした",
+                                       "フォーカスはURL表示テキストボックス　"}
+                        << QStringList{"番組を自動で更新しません", "自動更新の間隔を 1 時間にしました",
+                                       "自動更新の間隔を 6 時間にしました"}
+                        << "●ポッドキャスト画面の使い方" << "tolvanir　ポッドキャスト画面";
+    QTest::newRow("eo") << Language::Esperanto
+                        << QStringList{"1 serĉrezulto", "2 serĉrezultoj", "Nenio troviĝis por „zzz“",
+                                       "Fokuso en la adreso (URL)"}
+                        << QStringList{"La podkastoj ne aktualiĝas aŭtomate",
+                                       "La podkastoj aktualiĝas aŭtomate ĉiun 1 horon",
+                                       "La podkastoj aktualiĝas aŭtomate ĉiujn 6 horojn"}
+                        << "●Kiel uzi la podkastojn" << "tolvanir – Podkastoj";
+    QTest::newRow("en") << Language::English
+                        << QStringList{"1 search result", "2 search results", "Nothing found for \"zzz\"",
+                                       "Focus on the address (URL)"}
+                        << QStringList{"Podcasts are not updated automatically",
+                                       "Podcasts are updated automatically every 1 hour",
+                                       "Podcasts are updated automatically every 6 hours"}
+                        << "●Using the podcast screen" << "tolvanir – Podcasts";
+}
+
+void TestPodcastsWindow::textsInEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, hours);
+    QFETCH(QString, heading);
+    QFETCH(QString, title);
+    Screen s;
+    keepKernWithNotes(s);
+    s.env.context.translations.apply(language);
+    QCoreApplication::processEvents();
+    QCOMPARE(s.window.windowTitle(), title);
+    QStringList heard;
+    for (const QString& words : {QStringLiteral("cerbo"), QStringLiteral("punkto"), QStringLiteral("zzz")}) {
+        s.env.dialogs.inputs = {words};
+        s.window.search();
+        heard.append(s.env.clipboard.last());
+        QTest::keyClick(&s.window, Qt::Key_Escape);
+    }
+    s.find<QWidget>("Text1")->setFocus();
+    QTest::keyClick(&s.window, Qt::Key_F1);
+    heard.append(s.env.clipboard.last());
+    QCOMPARE(heard, said);
+    QCOMPARE((QStringList{refreshHoursText(0), refreshHoursText(1), refreshHoursText(6)}), hours);
+    QVERIFY(podcastsGuideTexts().first().startsWith(heading + "\r\n\r\n"));
 }
 
 QTEST_MAIN(TestPodcastsWindow)
