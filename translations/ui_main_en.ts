@@ -109,7 +109,7 @@ A broadcast marked # is always saved under its own name, whatever the download s
         <translation>A saved broadcast, marked *, plays when you choose it with Enter or a double-click.
 You can also play it from the MP3 files screen, opened with MP3 in the menu bar (Alt+M).
 That screen lists the MP3 files of the download folder with their sizes, newest first.
-To list them by name instead, use the sort option buttons, or the sort menu of that screen.
+To list them by name instead, use the sort option buttons, or the Sort menu of that screen (Alt+S).
 Select a file with the mouse or the Up and Down arrow keys, and press Enter to play it.</translation>
     </message>
     <message>
@@ -121,7 +121,7 @@ Select a file with the mouse or the Up and Down arrow keys, and press Enter to p
 削除メニュー（Alt D）を使ってください。
 削除してよいか確認されます。Y で削除し、N で取り消します。</source>
         <translation>In the MP3 files screen, select the file as you would to play it,
-then use the screen&apos;s delete command.
+then use Delete in its menu bar (Alt+D).
 You are asked whether to delete it: Yes deletes the file, No keeps it.</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@ You are asked whether to delete it: Yes deletes the file, No keeps it.</translat
 空き容量が100MBより少ないドライブへは、空き容量不足のメッセージが出て変更できません。
 次にこの画面を開くと、新しい保存先が表示されます。</source>
         <translation>In the MP3 files screen, choose the new folder in the drive and folder lists,
-then use the screen&apos;s command that changes the download folder.
+then use Change download folder in its menu bar (Alt+C).
 The folder&apos;s name is shown for you to confirm: Yes or Enter changes it, No keeps the old one.
 The download folder is kept and used again at the next start.
 A drive with less than 100 MB free cannot be chosen: a message says there is not enough space.

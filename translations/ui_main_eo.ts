@@ -45,7 +45,7 @@ MP3の放送は、「放送リスト作成」で放送リストを作ってか�
 # ダウンロード要求</source>
         <translation>RealAudio-elsendojn vi trovas en la menuo RealAudio de la menubreto (Alt+R).
 Por MP3-elsendoj unue kreu la elsendolistojn per la butono Krei elsendolistojn (Alt+L);
-poste elektu elsendon en la listo de stacio kaj premu Enigan klavon, aŭ duoble alklaku ĝin.
+poste elektu elsendon en la listo de stacio kaj premu la enigan klavon, aŭ duoble alklaku ĝin.
 Post dato aŭ nomo de elsendo povas stari unu el ĉi tiuj signoj:
 
 @ estas elŝutata
@@ -71,7 +71,7 @@ La unua malfermas la dosieron en la reto sen konservi ĝin: la agordo &quot;Ne e
 Ĉinan Radion Internacian vi ĉiam aŭskultas tiel, kia ajn estas la agordo.
 La dua elŝutas kaj konservas la dosieron, kaj tuj malfermas ĝin.
 Neniu retumila fenestro aperas, do la laboro estas pli facila.
-La dosieroj estas konservataj en la dosierujo de la programo, krom se vi elektas alian.
+La dosieroj estas konservataj en la dosierujo de la programo, krom se vi elektas alian elŝutujon.
 Vi povas konservi laŭ du manieroj:
 1  ĉiufoje anstataŭigi la saman dosieron (la agordo &quot;Konservi kiel temp.mp3&quot;)
 2  konservi ĉiun elsendon laŭ propra nomo kaj teni ĉiujn (la agordo &quot;Konservi laŭ propra nomo&quot;)
@@ -89,9 +89,9 @@ Elektu la agordon per la butonoj de la grupo Elŝuto, aŭ en Agordoj (Alt+A), El
 Enter キーかダブルクリックで選んだときに行われます。
 # を付けた放送は、ダウンロードの設定にかかわらず個別のファイル名で保存されます。</source>
         <translation>Por elŝuti elsendon sen aŭskulti ĝin, elektu ĝin kaj premu la butonon Marki per #, aŭ premu S.
-Akceptite, # aperas post la elsendo.
+Post akcepto # aperas post la elsendo.
 Por forigi la #, elektu la elsendon kaj premu la spacoklavon.
-La elŝuto okazas, kiam vi elektas per Eniga klavo aŭ duobla alklako elsendon markitan per #,
+La elŝuto okazas, kiam vi elektas per la eniga klavo aŭ duobla alklako elsendon markitan per #,
 aŭ, kun la agordo &quot;Konservi laŭ propra nomo&quot;, elsendon sen signo.
 Elsendo markita per # estas ĉiam konservata laŭ propra nomo, kia ajn estas la agordo.</translation>
     </message>
@@ -106,11 +106,11 @@ Elsendo markita per # estas ĉiam konservata laŭ propra nomo, kia ajn estas la 
 並び順は、オプションボタンか、キーボードでは並び替えメニュー（Alt S）で、
 新しい順と名前順を切り替えられます。
 ファイルはマウスか上下の矢印キーで選び、Enter キーで再生します。</source>
-        <translation>Konservita elsendo, markita per *, ekludas, kiam vi elektas ĝin per Eniga klavo aŭ duobla alklako.
+        <translation>Konservita elsendo, markita per *, ekludas, kiam vi elektas ĝin per la eniga klavo aŭ duobla alklako.
 Vi povas ludi ĝin ankaŭ el la ekrano de MP3-dosieroj, malfermata per MP3 en la menubreto (Alt+M).
-Tiu ekrano listigas la MP3-dosierojn de la konserva dosierujo kun iliaj grandoj, la plej novajn unue.
-Por ordigi ilin laŭ nomo, uzu la ordigajn butonojn aŭ la ordigan menuon de tiu ekrano.
-Elektu dosieron per la muso aŭ per la sagoklavoj supren kaj malsupren, kaj premu Enigan klavon por ludi ĝin.</translation>
+Tiu ekrano listigas la MP3-dosierojn de la elŝutujo kun iliaj grandoj, la plej novajn unue.
+Por ordigi ilin laŭ nomo, uzu la ordigajn butonojn aŭ la menuon Ordigi de tiu ekrano (Alt+O).
+Elektu dosieron per la muso aŭ per la sagoklavoj supren kaj malsupren, kaj premu la enigan klavon por ludi ĝin.</translation>
     </message>
     <message>
         <source>(保存したファイルの削除方法）</source>
@@ -121,12 +121,12 @@ Elektu dosieron per la muso aŭ per la sagoklavoj supren kaj malsupren, kaj prem
 削除メニュー（Alt D）を使ってください。
 削除してよいか確認されます。Y で削除し、N で取り消します。</source>
         <translation>En la ekrano de MP3-dosieroj elektu la dosieron kiel por ludi ĝin,
-poste uzu la forigan komandon de la ekrano.
+poste uzu Forigi en ĝia menubreto (Alt+I).
 Vi estas demandata, ĉu forigi ĝin: Jes forigas la dosieron, Ne konservas ĝin.</translation>
     </message>
     <message>
         <source>（保存先の変更方法）</source>
-        <translation>(Ŝanĝi la konservan dosierujon)</translation>
+        <translation>(Ŝanĝi la elŝutujon)</translation>
     </message>
     <message>
         <source>MP3ファイル画面のドライブとフォルダのリストで保存先を選び、
@@ -136,11 +136,11 @@ Vi estas demandata, ĉu forigi ĝin: Jes forigas la dosieron, Ne konservas ĝin.
 空き容量が100MBより少ないドライブへは、空き容量不足のメッセージが出て変更できません。
 次にこの画面を開くと、新しい保存先が表示されます。</source>
         <translation>En la ekrano de MP3-dosieroj elektu la novan dosierujon en la listoj de diskoj kaj dosierujoj,
-poste uzu la komandon de la ekrano, kiu ŝanĝas la konservan dosierujon.
-La nomo de la dosierujo estas montrata por konfirmo: Jes aŭ Eniga klavo ŝanĝas ĝin, Ne tenas la malnovan.
-La konserva dosierujo estas memorata kaj uzata denove je la sekva lanĉo.
+poste uzu Ŝanĝi elŝutujon en ĝia menubreto (Alt+E).
+La nomo de la dosierujo estas montrata por konfirmo: Jes aŭ la eniga klavo ŝanĝas ĝin, Ne tenas la malnovan.
+La elŝutujo estas memorata kaj uzata denove je la sekva lanĉo.
 Disko kun malpli ol 100 MB da libera spaco ne elekteblas: mesaĝo diras, ke mankas spaco.
-Kiam vi venontfoje malfermos la ekranon, ĝi montros la novan konservan dosierujon.</translation>
+Kiam vi venontfoje malfermos la ekranon, ĝi montros la novan elŝutujon.</translation>
     </message>
     <message>
         <source>(リアルオーディオで聞くことのできる放送）</source>
@@ -170,7 +170,7 @@ F1 キーで、今どこにフォーカスがあるかを知ることができ�
 La menuo Agordoj (Alt+A) enhavas la agordon de elŝuto (tri elektoj)
 kaj Anoncoj: kiel la programo sciigas vin pri tio, kio okazas (neniel, tondujo, mesaĝkesto aŭ voĉa legado).
 F1 diras al vi, kie estas la fokuso.
-Konserva dosierujo kaj libera spaco, en Agordoj, diras la konservan dosierujon kaj kiom da spaco estas libera.</translation>
+Elŝutujo kaj libera spaco, en Agordoj, diras la elŝutujon kaj kiom da spaco estas libera.</translation>
     </message>
     <message>
         <source>続けますか</source>
@@ -229,7 +229,7 @@ Konserva dosierujo kaj libera spaco, en Agordoj, diras la konservan dosierujon k
     </message>
     <message>
         <source>&#x3000;保存先の変更方法</source>
-        <translation>   Ŝanĝi la konservan dosierujon</translation>
+        <translation>   Ŝanĝi la elŝutujon</translation>
     </message>
     <message>
         <source>ﾘｱﾙｵｰﾃﾞｨｵによる放送</source>
@@ -321,7 +321,7 @@ Konserva dosierujo kaj libera spaco, en Agordoj, diras la konservan dosierujon k
     </message>
     <message>
         <source>保存先と空き容量</source>
-        <translation>&amp;Konserva dosierujo kaj libera spaco</translation>
+        <translation>Elŝutujo kaj libera spa&amp;co</translation>
     </message>
     <message>
         <source>HP(&amp;H)</source>
@@ -388,7 +388,7 @@ Konserva dosierujo kaj libera spaco, en Agordoj, diras la konservan dosierujon k
     </message>
     <message>
         <source>保存先は%1</source>
-        <translation>Konserva dosierujo: %1</translation>
+        <translation>Elŝutujo: %1</translation>
     </message>
     <message>
         <source>空き容量は %1</source>

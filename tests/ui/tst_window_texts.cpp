@@ -105,10 +105,11 @@ QStringList windowTexts(const QString& folder)
 // Kana, kanji, half- and full-width forms, the ideographic blank.
 const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
 
-// The language menu names Japanese in Japanese whatever language is on.
+// The language menu names Japanese in Japanese whatever language is on; its
+// item in 設定 carries the menu's title.
 bool isLanguageMenu(const QString& line)
 {
-    return line.contains(QLatin1String("gengoMB"));
+    return line.contains(QLatin1String("gengoMB")) || line.endsWith(QStringLiteral("\t言語 / Lingvo / Language(&L)"));
 }
 
 // The access key of a caption: the letter after a single '&'.

@@ -77,17 +77,6 @@ const std::pair<const char*, PlaybackMethod> kPlaybackMethods[] = {
     {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "システムのプレーヤー(&S)"), PlaybackMethod::System},
 };
 
-// A station's texts as the lists give them, in the language on.
-QString stationButtonText(int station)
-{
-    return stationButtonCaption(station);
-}
-
-QString stationMenuText(int station)
-{
-    return stationMenuCaption(station);
-}
-
 // A menu item's caption as said aloud: without its access key, whether it
 // stands in parentheses at the end ("内蔵プレーヤー(&N)") or in the word.
 QString spokenCaption(QString caption)
@@ -95,14 +84,6 @@ QString spokenCaption(QString caption)
     static const QRegularExpression trailingKey(QStringLiteral("\\(&.\\)$"));
     caption.remove(trailingKey);
     return caption.remove(QLatin1Char('&'));
-}
-
-// The date (yyyy-mm-dd) in a latest-broadcast item's caption, wherever the
-// language puts it.
-QString captionDate(const QString& caption)
-{
-    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
-    return date.match(caption).captured();
 }
 
 QString indexed(const char* name, int index)
@@ -215,7 +196,7 @@ QWidget* MainWindow::buildStationArea()
         trackFocus(list, [s] { return dateListTag(s); }, [this, s] { dateListFocused(s); });
         m_dateLists[s] = list;
         m_texts.call([button, list, s] {
-            button->setText(stationButtonText(s));
+            button->setText(stationButtonCaption(s));
             list->setAccessibleName(stationName(s));
         });
         grid->addWidget(list, row + 1, column);
@@ -288,7 +269,7 @@ void MainWindow::buildMenus()
     focusMenu->installEventFilter(this);
     for (int s = 0; s < kStationCount; ++s) {
         m_stationItems[s] = focusMenu->addAction(QString());
-        m_texts.call([item = m_stationItems[s], s] { item->setText(stationMenuText(s)); });
+        m_texts.call([item = m_stationItems[s], s] { item->setText(stationMenuCaption(s)); });
         m_stationItems[s]->setObjectName(stationObjectName("stacioMB", s));
         m_stationItems[s]->setEnabled(false);
         connect(m_stationItems[s], &QAction::triggered, this, [this, s] { focusDateList(s); });
@@ -473,7 +454,7 @@ void MainWindow::buildStationChoiceMenu(QMenu* settings)
     letSpaceSwitchItems(stations);
     for (int s = 0; s < kStationCount; ++s) {
         QAction* item = stations->addAction(QString());
-        m_texts.call([item, s] { item->setText(stationMenuText(s)); });
+        m_texts.call([item, s] { item->setText(stationMenuCaption(s)); });
         item->setObjectName(stationObjectName("kyokuMP", s));
         item->setCheckable(true);
         m_stationChoiceItems[s] = item;
@@ -649,11 +630,7 @@ void MainWindow::reportFocus()
 
 void MainWindow::latestBroadcastChosen(int index)
 {
-    // The dated items open the broadcast of the date in their caption.
-    const QString caption = m_latest[index]->text();
-    const QString date = captionDate(caption);
-    const QString url = date.isEmpty() ? latestBroadcastAddress(m_context.net, index, caption)
-                                       : criStreamAddress(m_context.net, date);
+    const QString url = latestBroadcastAddress(m_context.net, index, m_latest[index]->text());
     if (!url.isEmpty())
         m_controller->openAddress(url);
 }

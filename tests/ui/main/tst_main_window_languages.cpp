@@ -3,8 +3,11 @@
 // free-space report, the F1 reports, the guide (whose keys must be those of
 // the language's menus), and the latest-broadcast items, whose dated ones
 // open the same broadcast whatever the language.
+#include "core/single_instance.h"
 #include "core/translations.h"
+#include "lists/date_list.h"
 #include "support/fakes.h"
+#include "ui/application.h"
 #include "ui/main/focus_report.h"
 #include "ui/main/guide_texts.h"
 #include "ui/main/main_window.h"
@@ -12,12 +15,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tolvanir;
 
@@ -51,11 +57,35 @@ struct Harness {
     std::unique_ptr<MainWindow> window;
 };
 
+// The program started, with the saved-file screen open (the guide names its
+// keys too).
+struct ProgramHarness {
+    ProgramHarness() : env(dir.path()), instance(dir.filePath("lock")), app(env.context, instance, dir.path())
+    {
+        env.context.settings.iniWrite("hozon", dir.path());
+        if (!app.start())
+            qFatal("the program did not start");
+        app.openFilesScreen();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    test::FakeEnvironment env;
+    SingleInstance instance;
+    Application app;
+};
+
 }  // namespace
 
 class TestMainWindowLanguages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath("data").toUtf8());
+    }
     void cleanup() { m_translations.apply(Language::Japanese); }
     void textsOfParts_data();
     void textsOfParts();
@@ -65,6 +95,7 @@ private Q_SLOTS:
     void datedItemsOpenTheSameBroadcast();
 
 private:
+    QTemporaryDir m_home;
     Translations m_translations;
 };
 
@@ -83,7 +114,7 @@ void TestMainWindowLanguages::textsOfParts_data()
     } rows[] = {
         {Language::Japanese, "保存先は/srv/radio\r\n空き容量は 512 ﾒｶﾞﾊﾞｲﾄ", "フォーカスは日付作成ボタン　",
          "フォーカスはURL表示テキストボックス　", "\r\n日付は選択されていません。 "},
-        {Language::Esperanto, "Konserva dosierujo: /srv/radio\r\nLibera spaco: 512 MB",
+        {Language::Esperanto, "Elŝutujo: /srv/radio\r\nLibera spaco: 512 MB",
          "Fokuso ĉe la butono Krei elsendolistojn", "Fokuso ĉe la tekstokampo de la adreso (URL)",
          "\r\nNeniu dato estas elektita."},
         {Language::English, "Download folder: /srv/radio\r\nFree space: 512 MB",
@@ -123,19 +154,21 @@ void TestMainWindowLanguages::guideNamesTheMenusKeys_data()
     QTest::newRow("en") << Language::English;
 }
 
-// Every "Alt+K" the guide names opens, in that language, the menu or presses
-// the button the same line names.
+// Every "Alt+K" the guide names opens, in that language, a menu or presses
+// a button that the same line names, in the main window or the saved-file
+// screen.
 void TestMainWindowLanguages::guideNamesTheMenusKeys()
 {
     QFETCH(Language, language);
     m_translations.apply(language);
-    Harness h;
-    QCOMPARE(h.window->menuBar()->actions().size(), 9);
-    QHash<QChar, QString> captions;
-    for (const QAction* item : h.window->menuBar()->actions())
-        captions.insert(accessKey(item->text()), readCaption(item->text()));
-    for (const QPushButton* button : h.window->findChildren<QPushButton*>()) {
-        if (!accessKey(button->text()).isNull())
+    ProgramHarness h;
+    QMultiHash<QChar, QString> captions;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(window)) {
+            for (const QAction* item : main->menuBar()->actions())
+                captions.insert(accessKey(item->text()), readCaption(item->text()));
+        }
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
             captions.insert(accessKey(button->text()), readCaption(button->text()));
     }
     static const QRegularExpression named(QStringLiteral("Alt[+ ]([A-Za-z])"));
@@ -144,8 +177,9 @@ void TestMainWindowLanguages::guideNamesTheMenusKeys()
         for (const QString& line : topic.lines) {
             for (const QRegularExpressionMatch& match : named.globalMatch(line)) {
                 const QChar key = match.captured(1).at(0).toLower();
-                QVERIFY2(captions.contains(key), qPrintable(line));
-                QVERIFY2(line.contains(captions.value(key)), qPrintable(line + " / " + captions.value(key)));
+                const QStringList named = captions.values(key);
+                QVERIFY2(std::any_of(named.begin(), named.end(), [&](const QString& c) { return line.contains(c); }),
+                         qPrintable(line + " / " + named.join(", ")));
                 ++keys;
             }
         }

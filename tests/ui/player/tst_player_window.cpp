@@ -3,6 +3,7 @@
 // its keys and menus turned into the player's intents and announced, F1,
 // and Alt+R back to the window it came from while playback goes on.
 #include "control/app_controller.h"
+#include "core/translations.h"
 #include "library/memory_playback_store.h"
 #include "lists/date_list.h"
 #include "player/player.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void fieldsAndMenus();
     void keysAnnounced();
     void backWhilePlaying();
+    void inEachLanguage_data();
+    void inEachLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -195,6 +198,52 @@ void PlayerWindowTest::backWhilePlaying()
     QVERIFY(!s.window->isVisible());
     QVERIFY(s.player->hasMedia());
     QVERIFY(!s.player->isPaused());
+}
+
+void PlayerWindowTest::inEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("texts");  // title, a field's name, chapter, speed, paused, F1's start, F1's chapter
+    QTest::newRow("ja") << Language::Japanese
+                        << QStringList{"tolvanir　再生画面", "位置", "1/2　Enkonduko", "1.0倍", "　一時停止中",
+                                       "フォーカスは題名　", "　チャプター Enkonduko　"};
+    QTest::newRow("eo") << Language::Esperanto
+                        << QStringList{"tolvanir - Ludilo", "Pozicio", "1 el 2: Enkonduko", "1.0-obla", " (paŭzita)",
+                                       "Fokuso ĉe Titolo, ", ", ĉapitro Enkonduko, "};
+    QTest::newRow("en") << Language::English
+                        << QStringList{"tolvanir - Player", "Position", "1 of 2: Enkonduko", "1.0x", " (paused)",
+                                       "Focus on Title, ", ", chapter Enkonduko, "};
+}
+
+// The language changed while the window shows a paused recording: its texts
+// and the fields made of parts follow at once.
+void PlayerWindowTest::inEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, texts);
+    Screen s;
+    QWidget origin;
+    origin.show();
+    QVERIFY(s.player->play({QStringLiteral("Kern.punkto 124"), m_tone, MediaKey::savedFile(m_tone), {}}));
+    s.window->showFrom(&origin);
+    QApplication::setActiveWindow(s.window.get());
+    QPlainTextEdit* title = s.field("titleText");
+    QTRY_VERIFY(title->hasFocus());
+    QTRY_VERIFY(s.player->duration() > 0 && s.player->chapters().size() == 2);
+    QTest::keyClick(title, Qt::Key_Space);
+    QTRY_VERIFY(s.player->isPaused());
+
+    Translations translations;
+    translations.apply(language);
+    QCoreApplication::processEvents();
+    QCOMPARE(s.window->windowTitle(), texts[0]);
+    QCOMPARE(s.field("positionText")->accessibleName(), texts[1]);
+    QCOMPARE(s.field("chapterText")->toPlainText(), texts[2]);
+    QCOMPARE(s.field("speedText")->toPlainText(), texts[3]);
+    QVERIFY2(s.field("positionText")->toPlainText().endsWith(texts[4]), qPrintable(s.field("positionText")->toPlainText()));
+    QTest::keyClick(title, Qt::Key_F1);
+    QVERIFY2(s.said().startsWith(texts[5]) && s.said().contains(texts[6]), qPrintable(s.said()));
+    translations.apply(Language::Japanese);
 }
 
 QTEST_MAIN(PlayerWindowTest)
