@@ -269,7 +269,7 @@ The program remembers the download folder for the next start too.</translation>
     <name>tolvanir::FilesWindow</name>
     <message>
         <source>tolvanir&#x3000;MP3ファイル画面</source>
-        <translation>tolvanir – MP3 files</translation>
+        <translation>tolvanir - MP3 files</translation>
     </message>
     <message>
         <source>ﾌｫｰｶｽ</source>

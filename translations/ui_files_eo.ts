@@ -55,7 +55,7 @@ Y で削除し、N で取り消します。</source>
 kaj poste elektu „Forigi“ (Alt+I) en la menuo.
 
 Vi aŭdos la nomon de la dosiero kaj la demandon, ĉu forigi ĝin.
-„Jes“ forigas ĝin, „Ne“ lasas ĝin.</translation>
+„Jes“ (J) forigas ĝin, „Ne“ (N) lasas ĝin.</translation>
     </message>
     <message>
         <source>フォルダの変更方法</source>
@@ -126,7 +126,7 @@ Se la disko havas malpli ol 100 MB da libera spaco, vi aŭdos tion,
 kaj la elŝutujo restas la sama.
 
 Alie vi aŭdos la nomon de la dosierujo kaj demandon.
-„Jes“ aŭ Enter ŝanĝas la elŝutujon, „Ne“ lasas ĝin.
+„Jes“ (J) aŭ Enter ŝanĝas la elŝutujon, „Ne“ (N) lasas ĝin.
 
 La programo memoras la elŝutujon ankaŭ por la venontaj startoj.</translation>
     </message>
@@ -269,7 +269,7 @@ La programo memoras la elŝutujon ankaŭ por la venontaj startoj.</translation>
     <name>tolvanir::FilesWindow</name>
     <message>
         <source>tolvanir&#x3000;MP3ファイル画面</source>
-        <translation>tolvanir – MP3-dosieroj</translation>
+        <translation>tolvanir - MP3-dosieroj</translation>
     </message>
     <message>
         <source>ﾌｫｰｶｽ</source>

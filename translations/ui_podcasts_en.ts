@@ -5,7 +5,7 @@
     <name>tolvanir::NotesWindow</name>
     <message>
         <source>tolvanir&#x3000;内容</source>
-        <translation>tolvanir – Episode info</translation>
+        <translation>tolvanir - Episode info</translation>
     </message>
     <message>
         <source>内容</source>
@@ -424,7 +424,7 @@ it stops downloading and tells you.</translation>
     </message>
     <message>
         <source>tolvanir&#x3000;ポッドキャスト画面</source>
-        <translation>tolvanir – Podcasts</translation>
+        <translation>tolvanir - Podcasts</translation>
     </message>
     <message>
         <source>番組リスト</source>

@@ -5,7 +5,7 @@
     <name>tolvanir::NotesWindow</name>
     <message>
         <source>tolvanir&#x3000;内容</source>
-        <translation>tolvanir – Pri la epizodo</translation>
+        <translation>tolvanir - Pri la epizodo</translation>
     </message>
     <message>
         <source>内容</source>
@@ -424,7 +424,7 @@ Se la libera spaco de la elŝutujo malsupreniĝus sub la agorditan kvanton (kome
     </message>
     <message>
         <source>tolvanir&#x3000;ポッドキャスト画面</source>
-        <translation>tolvanir – Podkastoj</translation>
+        <translation>tolvanir - Podkastoj</translation>
     </message>
     <message>
         <source>番組リスト</source>

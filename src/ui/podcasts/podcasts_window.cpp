@@ -459,8 +459,12 @@ void PodcastsWindow::setProgress(qint64 received, qint64 total)
 
 void PodcastsWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_texts.retranslate();
+        // The lists' lines (dates, counts, marks) are made again too.
+        m_podcasts.shows().retranslate();
+        m_results->retranslate();
+    }
     QMainWindow::changeEvent(event);
 }
 

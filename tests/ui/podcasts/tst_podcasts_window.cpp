@@ -520,14 +520,14 @@ void TestPodcastsWindow::textsInEachLanguage_data()
                         << QStringList{"La podkastoj ne aktualiĝas aŭtomate",
                                        "La podkastoj aktualiĝas aŭtomate ĉiun 1 horon",
                                        "La podkastoj aktualiĝas aŭtomate ĉiujn 6 horojn"}
-                        << "●Kiel uzi la podkastojn" << "tolvanir – Podkastoj";
+                        << "●Kiel uzi la podkastojn" << "tolvanir - Podkastoj";
     QTest::newRow("en") << Language::English
                         << QStringList{"1 search result", "2 search results", "Nothing found for \"zzz\"",
                                        "Focus on the address (URL)"}
                         << QStringList{"Podcasts are not updated automatically",
                                        "Podcasts are updated automatically every 1 hour",
                                        "Podcasts are updated automatically every 6 hours"}
-                        << "●Using the podcast screen" << "tolvanir – Podcasts";
+                        << "●Using the podcast screen" << "tolvanir - Podcasts";
 }
 
 void TestPodcastsWindow::textsInEachLanguage()
@@ -539,9 +539,17 @@ void TestPodcastsWindow::textsInEachLanguage()
     QFETCH(QString, title);
     Screen s;
     keepKernWithNotes(s);
+    auto* shows = s.find<QListView>("showList");
+    auto* episodes = s.find<QListView>("episodeList");
+    const QString japaneseShow = shows->model()->index(0, 0).data().toString();
+    const QString japaneseEpisode = episodes->model()->index(0, 0).data().toString();
     s.env.context.translations.apply(language);
     QCoreApplication::processEvents();
     QCOMPARE(s.window.windowTitle(), title);
+    // The lines the window shows are made again in the language on.
+    const bool japanese = language == Language::Japanese;
+    QCOMPARE(shows->model()->index(0, 0).data().toString() == japaneseShow, japanese);
+    QCOMPARE(episodes->model()->index(0, 0).data().toString() == japaneseEpisode, japanese);
     QStringList heard;
     for (const QString& words : {QStringLiteral("cerbo"), QStringLiteral("punkto"), QStringLiteral("zzz")}) {
         s.env.dialogs.inputs = {words};
