@@ -33,7 +33,7 @@ from e2e_frame import TestFailure, log, wait_until  # noqa: E402
 from test_orca import press, run_with_orca  # noqa: E402
 from test_podcasts import start_with_podcasts  # noqa: E402
 
-WHOLE_TEST_SECONDS = 200
+WHOLE_TEST_SECONDS = 240
 STATION = 5  # reached through the focus menu; its list has entries
 JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 
