@@ -77,6 +77,15 @@
         <source>リンク</source>
         <translation>Links</translation>
     </message>
+    <message>
+        <source>・</source>
+        <comment>a list item&apos;s mark at a line&apos;s start</comment>
+        <translation>• </translation>
+    </message>
+    <message>
+        <source>（長すぎるため、ここから先は省略しました）</source>
+        <translation>(Too long; the rest has been left out.)</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::Podcasts</name>

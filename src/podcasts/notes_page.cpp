@@ -44,6 +44,40 @@ QStringList linkLines(const Episode& episode)
     return lines;
 }
 
+// The notes as the reader keeps them in the library, with the two marks it
+// writes there in Japanese shown in the language on: a list item's "・" at a
+// line's start and the line that says the notes were cut. (They stay
+// Japanese in the library, which compares notes to know what changed.)
+QString shownNotes(const QString& notes)
+{
+    const QString bullet = QCoreApplication::translate("tolvanir::NotesPage", "・", "a list item's mark at a line's start");
+    const QString cut = notesCutText();
+    const QString shownCut = QCoreApplication::translate("tolvanir::NotesPage", "（長すぎるため、ここから先は省略しました）");
+    if (bullet == QStringLiteral("・") && shownCut == cut)
+        return notes;
+    QString shown;
+    shown.reserve(notes.size());
+    qsizetype start = 0;
+    while (start <= notes.size()) {
+        qsizetype end = notes.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = notes.size();
+        const QStringView line = QStringView(notes).mid(start, end - start);
+        if (line == cut) {
+            shown += shownCut;
+        } else if (line.startsWith(u'・')) {
+            shown += bullet;
+            shown += line.mid(1);
+        } else {
+            shown += line;
+        }
+        if (end < notes.size())
+            shown += QLatin1Char('\n');
+        start = end + 1;
+    }
+    return shown;
+}
+
 }  // namespace
 
 QString notesPageText(const Episode& episode)
@@ -55,7 +89,7 @@ QString notesPageText(const Episode& episode)
         head += QLatin1Char('\n') + date;
     blocks.append(head);
     const QString noNotes = QCoreApplication::translate("tolvanir::NotesPage", "説明はありません。");
-    blocks.append(episode.notes.isEmpty() ? noNotes : episode.notes);
+    blocks.append(episode.notes.isEmpty() ? noNotes : shownNotes(episode.notes));
     const QStringList chapters = chapterLines(episode.chapters);
     if (!chapters.isEmpty()) {
         const QString heading = QCoreApplication::translate("tolvanir::NotesPage", "チャプター");

@@ -78,6 +78,9 @@ ListRun TestListMode::run(const QStringList& more)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
     env.insert("XDG_DATA_HOME", m_home->filePath("data"));
+    // The reasons in Japanese, as a Japanese desktop has them.
+    env.insert("LC_ALL", "ja_JP.UTF-8");
+    env.remove("LANGUAGE");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     process.setProcessEnvironment(env);

@@ -81,11 +81,12 @@ Run TestFeedMode::run(const QStringList& arguments, const QProcessEnvironment& m
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The program's reports in Japanese, as a Japanese desktop has them.
+    env.insert("LC_ALL", "ja_JP.UTF-8");
     env.insert(more);
     env.insert("XDG_CONFIG_HOME", m_home->filePath("config"));
     env.insert("XDG_CACHE_HOME", m_home->filePath("cache"));
     env.insert("XDG_DATA_HOME", m_home->filePath("data"));
-    env.insert("LC_ALL", "C.UTF-8");
     env.remove("LANGUAGE");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -234,7 +235,9 @@ void TestFeedMode::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, reason);
-    const Run result = run(arguments);
+    QProcessEnvironment english;
+    english.insert("LC_ALL", "C.UTF-8");
+    const Run result = run(arguments, english);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.out.isEmpty());
     QCOMPARE(result.err.value(0), reason);

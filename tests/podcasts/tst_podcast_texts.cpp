@@ -3,7 +3,9 @@
 // program's languages, counts with their plural forms, and the lines made
 // again when the language changes.
 #include "core/translations.h"
+#include "feeds/notes_text.h"
 #include "podcasts/episode_text.h"
+#include "podcasts/notes_page.h"
 #include "podcasts/show_list.h"
 #include "podcasts/shows_refresh.h"
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void refreshReports_data();
     void refreshReports();
     void linesMadeAgain();
+    void notesMarks_data();
+    void notesMarks();
 
 private:
     Translations m_translations;
@@ -155,4 +159,30 @@ void PodcastTextsTest::linesMadeAgain()
 }
 
 QTEST_GUILESS_MAIN(PodcastTextsTest)
+// The marks the reader writes into the kept notes in Japanese (a list
+// item's, the cut's) are shown in the language on; the notes' own words stay.
+void PodcastTextsTest::notesMarks_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("expected");  // the notes' part of the page
+    QTest::newRow("ja") << Language::Japanese
+                        << QStringLiteral("Enkonduko\n・unua\n・dua ・ne marko\n\n（長すぎるため、ここから先は省略しました）");
+    QTest::newRow("eo") << Language::Esperanto
+                        << QStringLiteral("Enkonduko\n• unua\n• dua ・ne marko\n\n(Tro longa; la resto estas preterlasita.)");
+    QTest::newRow("en") << Language::English
+                        << QStringLiteral("Enkonduko\n• unua\n• dua ・ne marko\n\n(Too long; the rest has been left out.)");
+}
+
+void PodcastTextsTest::notesMarks()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, expected);
+    m_translations.apply(language);
+    Episode episode;
+    episode.title = QStringLiteral("Kern.punkto 124");
+    episode.notes = QStringLiteral("Enkonduko\n・unua\n・dua ・ne marko\n\n") + notesCutText();
+    const QString page = notesPageText(episode);
+    QVERIFY2(page.contains(expected), qPrintable(page));
+}
+
 #include "tst_podcast_texts.moc"
