@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Esp, Retradio(&amp;R)</source>
-        <translation>Esp, &amp;Retradio</translation>
+        <translation>Esperanta &amp;Retradio</translation>
     </message>
     <message>
         <source>Radio Verda</source>
