@@ -74,7 +74,7 @@
 </source>
         <translation>Por aŭskulti radioelsendojn en Esperanto: listigas laŭ dato la elsendojn de
 dek kvar stacioj, ludas kaj konservas ilin. La fenestroj parolas japane,
-Esperante aŭ angle, kaj estas faritaj por ekranlegilo kaj klavaro.
+esperante aŭ angle, kaj estas faritaj por ekranlegilo kaj klavaro.
 </translation>
     </message>
     <message>

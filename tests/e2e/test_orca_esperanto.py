@@ -30,7 +30,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_frame as e2e  # noqa: E402
 from e2e_frame import TestFailure, log, wait_until  # noqa: E402
-from test_orca import press, run_with_orca  # noqa: E402
+from test_orca import answer_boxes, press, run_with_orca  # noqa: E402
 from test_podcasts import start_with_podcasts  # noqa: E402
 
 WHOLE_TEST_SECONDS = 240
@@ -118,20 +118,7 @@ def make_check(eo):
         # box read by Orca, then the program's own end of the run.
         ears.start()
         e2e.type_keys(e2e.WINDOW_TITLE, "alt+" + xdotool_key(eo.key("放送リスト作成（&L)")))
-        answered = []
-
-        def settled():
-            running()
-            boxes = bus.open_boxes()
-            for box in boxes:
-                text = bus.box_text(box)
-                ears.wait_orca(f"Orca to read the box {text}", 15,
-                               lambda said: any(t.split("\r")[0].strip() in said for t in text)
-                               and "push button" in said)
-                press("Return")
-                wait_until("the box to close", 10, lambda: box not in bus.open_boxes(), interval=0.05)
-                answered.append(text)
-            return not boxes
+        settled, answered = answer_boxes(bus, ears, running)
         done = eo("リスト作成完了")
         wait_until("the run to end", 60, lambda: settled() and done in ears.program(), interval=0.2)
         if not answered or not all(any("404" in t for t in box) for box in answered):
