@@ -22,6 +22,8 @@ public:
 
     // The stream ended before its whole length came.
     bool cutOff() const { return m_cutOff; }
+    // A line of the transfer told what went wrong.
+    bool hasTransferReason() const { return !m_transferReason.isEmpty(); }
     // The sound could not go out (no sound server or device), with the reason.
     bool audioOutputFailed() const { return m_audioOutputFailed; }
     QString audioOutputReason() const;

@@ -2,6 +2,7 @@
 #include "player/mpv_engine.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <mpv/client.h>
 
@@ -14,6 +15,9 @@
 
 namespace tolvanir {
 namespace {
+
+// How long a failure's reason may come after the end of its file.
+constexpr int kLateClueMs = 250;
 
 // The properties observed, by their reply numbers.
 enum Observed : uint64_t {
@@ -282,6 +286,15 @@ void MpvEngine::tellEnd()
 {
     if (!m_pendingEnd)
         return;
+    // A failure without its reason yet: on a loaded machine the transfer's
+    // line can come a moment after the end; it is waited for once, briefly
+    // (a new load meanwhile drops this end).
+    if (m_pendingEnd->failed && !m_pendingEnd->waitedForClues && !m_clues.hasTransferReason()
+        && !m_clues.audioOutputFailed()) {
+        m_pendingEnd->waitedForClues = true;
+        QTimer::singleShot(kLateClueMs, this, [this] { drainEvents(); });
+        return;
+    }
     const PendingEnd end = *m_pendingEnd;
     m_pendingEnd.reset();
     const bool noSound = m_clues.audioOutputFailed() || end.error == MPV_ERROR_AO_INIT_FAILED;

@@ -95,6 +95,7 @@ private:
     struct PendingEnd {
         bool failed = false;
         int error = 0;
+        bool waitedForClues = false;
     };
 
     mpv_handle* m_handle = nullptr;
