@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/station_table.h"
 
+#include "core/access_keys.h"
 #include "core/network_config.h"
 #include "lists/stations/date_driven_scrapers.h"
 #include "lists/stations/delimited_link_scrapers.h"
@@ -105,25 +106,6 @@ const std::array<StationRow, kStationCount> kStations{{
 QString stationText(const char* source)
 {
     return QCoreApplication::translate("tolvanir::Stations", source);
-}
-
-// A menu caption without its access key. The Japanese captions give the key
-// in parentheses at the end: "(&K)", "(&BV)", and one written with "$" for
-// "&"; the others mark a letter of the name ("Radio &Aktiva").
-QString withoutAccessKey(const QString& caption)
-{
-    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
-    if (open > 0 && caption.endsWith(QLatin1Char(')')) && open + 1 < caption.size()
-        && (caption[open + 1] == QLatin1Char('&') || caption[open + 1] == QLatin1Char('$')))
-        return caption.left(open);
-    QString name;
-    name.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;  // "&&" stands for "&" itself
-        name += caption[i];
-    }
-    return name;
 }
 
 }  // namespace

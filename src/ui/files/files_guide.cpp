@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/files_guide.h"
 
-#include "core/program_info.h"
 #include "ui/main/guide_texts.h"
+#include "ui/screen_guides.h"
 
 #include <QCoreApplication>
 
@@ -13,15 +13,7 @@ namespace {
 
 const char* const kContext = "tolvanir::FilesGuide";
 
-// Each topic's menu caption, heading and body; the body's lines are parted
-// by "\n" in the catalogues and by the program's line break when shown.
-struct Topic {
-    const char* caption;
-    const char* heading;
-    const char* body;
-};
-
-const Topic kTopics[] = {
+const ScreenGuideTopic kTopics[] = {
     {QT_TRANSLATE_NOOP("tolvanir::FilesGuide", "保存されているMP3ファイルの再生方法"),
      QT_TRANSLATE_NOOP("tolvanir::FilesGuide", "●保存されているMP3ファイルの再生方法"),
      QT_TRANSLATE_NOOP("tolvanir::FilesGuide",
@@ -76,11 +68,6 @@ const Topic kTopics[] = {
                        "保存先は記録され、次の起動のときにも使われます。")},
 };
 
-QString translated(const char* source)
-{
-    return QCoreApplication::translate(kContext, source);
-}
-
 }  // namespace
 
 int filesGuideTopicCount()
@@ -90,21 +77,18 @@ int filesGuideTopicCount()
 
 QString filesGuideCaption(int topic)
 {
-    return topic >= 0 && topic < filesGuideTopicCount() ? translated(kTopics[topic].caption) : QString();
+    return guideTopicCaption(kContext, kTopics, topic);
 }
 
 QStringList filesGuideTexts()
 {
-    QStringList texts;
-    for (const Topic& topic : kTopics)
-        texts.append(translated(topic.heading) + cr + cr + translated(topic.body).replace(QLatin1Char('\n'), cr));
-    return texts;
+    return guideTopicTexts(kContext, kTopics);
 }
 
 void showFilesGuide(Dialogs& dialogs, int first)
 {
     showGuide(dialogs, filesGuideTexts(), first,
-              translated(QT_TRANSLATE_NOOP("tolvanir::FilesGuide", " 続きを読みますか？")));
+              QCoreApplication::translate("tolvanir::FilesGuide", " 続きを読みますか？"));
 }
 
 }  // namespace tolvanir

@@ -4,6 +4,7 @@
 #include "core/language.h"
 
 #include "control/app_controller.h"
+#include "core/access_keys.h"
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/desktop_services.h"
@@ -31,7 +32,6 @@
 #include "ui/translated_texts.h"
 
 #include <QActionGroup>
-#include <QRegularExpression>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,15 +76,6 @@ const std::pair<const char*, PlaybackMethod> kPlaybackMethods[] = {
     {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "内蔵プレーヤー(&N)"), PlaybackMethod::BuiltIn},
     {QT_TRANSLATE_NOOP("tolvanir::MainWindow", "システムのプレーヤー(&S)"), PlaybackMethod::System},
 };
-
-// A menu item's caption as said aloud: without its access key, whether it
-// stands in parentheses at the end ("内蔵プレーヤー(&N)") or in the word.
-QString spokenCaption(QString caption)
-{
-    static const QRegularExpression trailingKey(QStringLiteral("\\(&.\\)$"));
-    caption.remove(trailingKey);
-    return caption.remove(QLatin1Char('&'));
-}
 
 QString indexed(const char* name, int index)
 {
@@ -400,7 +391,7 @@ void MainWindow::addPlayerSettings(QMenu* settings)
         // Said, since a menu tells a screen reader nothing of a check mark changed.
         connect(item, &QAction::triggered, this, [this, chosen, item] {
             m_context.prefs.setPlaybackMethod(chosen);
-            announce(m_context, tr("再生方法：") + spokenCaption(item->text()));
+            announce(m_context, tr("再生方法：") + withoutAccessKey(item->text()));
         });
         connect(method, &QMenu::aboutToShow, item,
                 [this, item, chosen] { item->setChecked(m_context.prefs.playbackMethod() == chosen); });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/podcasts/podcasts_guide.h"
 
-#include "core/program_info.h"
 #include "ui/main/guide_texts.h"
+#include "ui/screen_guides.h"
 
 #include <QCoreApplication>
 
@@ -13,15 +13,7 @@ namespace {
 
 const char* const kContext = "tolvanir::PodcastsGuide";
 
-// Each topic's menu caption, heading and body; the body's lines are parted
-// by "\n" in the catalogues and by the program's line break when shown.
-struct Topic {
-    const char* caption;
-    const char* heading;
-    const char* body;
-};
-
-const Topic kTopics[] = {
+const ScreenGuideTopic kTopics[] = {
     {QT_TRANSLATE_NOOP("tolvanir::PodcastsGuide", "ポッドキャスト画面の使い方"),
      QT_TRANSLATE_NOOP("tolvanir::PodcastsGuide", "●ポッドキャスト画面の使い方"),
      QT_TRANSLATE_NOOP("tolvanir::PodcastsGuide",
@@ -118,11 +110,6 @@ const Topic kTopics[] = {
                        "ダウンロードを止めて知らせます。")},
 };
 
-QString translated(const char* source)
-{
-    return QCoreApplication::translate(kContext, source);
-}
-
 }  // namespace
 
 int podcastsGuideTopicCount()
@@ -132,21 +119,18 @@ int podcastsGuideTopicCount()
 
 QString podcastsGuideCaption(int topic)
 {
-    return topic >= 0 && topic < podcastsGuideTopicCount() ? translated(kTopics[topic].caption) : QString();
+    return guideTopicCaption(kContext, kTopics, topic);
 }
 
 QStringList podcastsGuideTexts()
 {
-    QStringList texts;
-    for (const Topic& topic : kTopics)
-        texts.append(translated(topic.heading) + cr + cr + translated(topic.body).replace(QLatin1Char('\n'), cr));
-    return texts;
+    return guideTopicTexts(kContext, kTopics);
 }
 
 void showPodcastsGuide(Dialogs& dialogs, int first)
 {
     showGuide(dialogs, podcastsGuideTexts(), first,
-              translated(QT_TRANSLATE_NOOP("tolvanir::PodcastsGuide", " 続きを読みますか？")));
+              QCoreApplication::translate("tolvanir::PodcastsGuide", " 続きを読みますか？"));
 }
 
 }  // namespace tolvanir
