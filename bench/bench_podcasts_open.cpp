@@ -46,7 +46,7 @@ class NoWindow : public MainWindowView {
 public:
     void setFreeSpaceText(const QString&) override {}
     void setUrlText(const QString&) override {}
-    void setStatusText(const QString&) override {}
+    void setStatusText(const LiveText&) override {}
     void setProgress(qint64, qint64) override {}
     int selectedEntry(int) const override { return -1; }
     void selectEntry(int, int) override {}

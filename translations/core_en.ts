@@ -336,5 +336,10 @@
         <source>音声読み上げを開始できません。クリップボードに出力します。</source>
         <translation>Speech cannot be started. Texts will go to the clipboard instead.</translation>
     </message>
+    <message>
+        <source>音声読み上げに日本語の声がありません。ほかの言語の声で読み上げます。</source>
+        <extracomment>Shown only when the speech service has no voice for the language the interface is in: each translation names its own language.</extracomment>
+        <translation>The speech service has no English voice. It reads with a voice of another language.</translation>
+    </message>
 </context>
 </TS>

@@ -336,5 +336,10 @@
         <source>音声読み上げを開始できません。クリップボードに出力します。</source>
         <translation>Ne eblas ekparoli. La tekstoj iros al la tondujo.</translation>
     </message>
+    <message>
+        <source>音声読み上げに日本語の声がありません。ほかの言語の声で読み上げます。</source>
+        <extracomment>Shown only when the speech service has no voice for the language the interface is in: each translation names its own language.</extracomment>
+        <translation>La parolservo ne havas esperantan voĉon. Ĝi legas per voĉo de alia lingvo.</translation>
+    </message>
 </context>
 </TS>

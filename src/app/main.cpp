@@ -10,6 +10,7 @@
 #include "core/speech_dispatcher.h"
 #include "core/startup.h"
 #include "player/mpv_engine.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/application.h"
 #include "ui/menu_keys.h"
 #include "ui/qt_services.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     // Ties the windows to the desktop entry tolvanir.desktop (name and icon
     // in task lists, Wayland's application id).
     QGuiApplication::setDesktopFileName(QStringLiteral("tolvanir"));
+    installAccessibleInterfaces();
     Settings settings;
     NetworkConfig network = NetworkConfig::fromFile(NetworkConfig::chooseFile(commandLine.hostsFile, settings.path()));
 

@@ -305,10 +305,12 @@ void AppController::playFile(const QString& path)
     m_listening->playSavedFile(path);
 }
 
-QString AppController::entryTitle(int station, int index) const
+// The station's name and the date line are the language's.
+LiveText AppController::entryTitle(int station, int index) const
 {
-    const QString dateLine = shownDateLine(m_lists[station].baseText(index).trimmed());
-    return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), dateLine);
+    return LiveText::made([station, base = m_lists[station].baseText(index).trimmed()] {
+        return tr("%1　%2", "a station's name and a broadcast's date").arg(stationName(station), shownDateLine(base));
+    });
 }
 
 // Starts an episode's download, under the name the record of episode files

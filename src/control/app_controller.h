@@ -122,7 +122,7 @@ private:
     void startEntryDownload(std::unique_ptr<DownloadTarget> target, const QString& url, const QString& destination,
                             int station, bool play);
     void startEpisodeBatch();
-    QString entryTitle(int station, int index) const;
+    LiveText entryTitle(int station, int index) const;
     bool switchEpisodeMarker(int show, int row, Marker from, Marker to);
     bool mayDownloadAutomatically(const QString& feedUrl, const QString& audioUrl);
     void downloadEnded();

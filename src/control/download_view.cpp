@@ -17,7 +17,7 @@ void DownloadViews::setUrlText(const QString& text)
         m_second->setUrlText(text);
 }
 
-void DownloadViews::setStatusText(const QString& text)
+void DownloadViews::setStatusText(const LiveText& text)
 {
     m_main.setStatusText(text);
     if (m_second)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/live_text.h"
+
 #include <QString>
 
 namespace tolvanir {
@@ -15,8 +17,9 @@ public:
     virtual void setFreeSpaceText(const QString& text) = 0;
     // The URL box, repainted at once.
     virtual void setUrlText(const QString& text) = 0;
-    // The status label, repainted at once.
-    virtual void setStatusText(const QString& text) = 0;
+    // The status label, repainted at once, and shown again in the language
+    // chosen when it changes.
+    virtual void setStatusText(const LiveText& text) = 0;
     // Download progress: received and total bytes; a total of 0 or less hides it.
     virtual void setProgress(qint64 received, qint64 total) = 0;
 };
@@ -30,7 +33,7 @@ public:
 
     void setFreeSpaceText(const QString& text) override;
     void setUrlText(const QString& text) override;
-    void setStatusText(const QString& text) override;
+    void setStatusText(const LiveText& text) override;
     void setProgress(qint64 received, qint64 total) override;
 
 private:

@@ -12,6 +12,12 @@
 namespace tolvanir {
 namespace {
 
+// A status of the download, shown again in the language chosen.
+LiveText status(const char* source)
+{
+    return LiveText::translated(EntryDownload::staticMetaObject.className(), source);
+}
+
 // The free-space check measures as the download-folder label does.
 DownloadJob::Request withDiskSpace(DownloadJob::Request request, AppContext& context)
 {
@@ -29,7 +35,7 @@ EntryDownload::EntryDownload(AppContext& context, DownloadView& view, std::uniqu
 {
     connect(&m_job, &DownloadJob::receiving, this, &EntryDownload::receiving);
     connect(&m_job, &DownloadJob::saving, this,
-            [this] { m_view.setStatusText(tr(" 保存中．．．")); });
+            [this] { m_view.setStatusText(status(QT_TR_NOOP(" 保存中．．．"))); });
     connect(&m_job, &DownloadJob::progress, this, &EntryDownload::showProgress);
     connect(&m_job, &Job::finished, this,
             [this] { QMetaObject::invokeMethod(this, &EntryDownload::ended, Qt::QueuedConnection); });
@@ -48,7 +54,7 @@ void EntryDownload::start()
 void EntryDownload::receiving()
 {
     m_context.svc.feedback->setBusyPointer(true);
-    m_view.setStatusText(tr("ダウンロード中．．．"));
+    m_view.setStatusText(status(QT_TR_NOOP("ダウンロード中．．．")));
 }
 
 // At most a few updates a second reach the window, however fast the data
@@ -75,7 +81,7 @@ QString EntryDownload::conclude()
         m_target->setMarker(m_before);  // as it was before
         if (m_job.wasDropped() || m_context.state.ended)
             return QString();  // the program ends: nothing more to tell
-        m_view.setStatusText(tr("ダウンロード中止．．．"));
+        m_view.setStatusText(status(QT_TR_NOOP("ダウンロード中止．．．")));
         announce(m_context, tr("ダウンロード中止"));
         return QString();
     }
@@ -84,27 +90,27 @@ QString EntryDownload::conclude()
     case DownloadJob::Failure::Save:
         // The reason and the folder are announced and shown in a box, the
         // label says "保存エラー．．．"; a part removed gave its room back.
-        m_view.setStatusText(tr("保存エラー．．．"));
+        m_view.setStatusText(status(QT_TR_NOOP("保存エラー．．．")));
         m_view.setFreeSpaceText(freeSpaceText(m_context));
         announce(m_context, outcome.reason);
         // In the message-box mode the announcement was that box already.
         return m_context.prefs.announcementMode() == AnnouncementMode::MessageBox ? QString() : outcome.reason;
     case DownloadJob::Failure::TooSmall:
-        m_view.setStatusText(QString());
+        m_view.setStatusText(LiveText());
         m_view.setFreeSpaceText(freeSpaceText(m_context));
         return outcome.reason;
     case DownloadJob::Failure::Transfer:
     case DownloadJob::Failure::None:
         break;
     }
-    m_view.setStatusText(tr("ダウンロードエラー．．．"));
+    m_view.setStatusText(status(QT_TR_NOOP("ダウンロードエラー．．．")));
     return outcome.reason;
 }
 
 void EntryDownload::saved()
 {
     const QString path = m_job.request().destination;
-    m_view.setStatusText(QString());
+    m_view.setStatusText(LiveText());
     m_view.setFreeSpaceText(freeSpaceText(m_context));
     m_target->saved(path);
     if (!m_play) {

@@ -46,7 +46,7 @@ void Listening::openWithSystem(const QString& target)
         m_context.svc.opener->open(target);
 }
 
-void Listening::playAddress(const QString& url, const QString& title, const MediaKey& key,
+void Listening::playAddress(const QString& url, const LiveText& title, const MediaKey& key,
                             const QList<Chapter>& chapters)
 {
     const QString scheme = QUrl(url).scheme().toLower();
@@ -58,7 +58,7 @@ void Listening::playAddress(const QString& url, const QString& title, const Medi
     m_player->play({title, url, key, chapters});
 }
 
-void Listening::playFile(const QString& path, const QString& title, const MediaKey& key,
+void Listening::playFile(const QString& path, const LiveText& title, const MediaKey& key,
                          const QList<Chapter>& chapters)
 {
     if (!usesBuiltInPlayer()) {
@@ -75,7 +75,7 @@ void Listening::playFile(const QString& path, const QString& title, const MediaK
 
 void Listening::playSavedFile(const QString& path, const QString& title)
 {
-    playFile(path, title.isEmpty() ? QFileInfo(path).fileName() : title, fileKey(path));
+    playFile(path, LiveText(title.isEmpty() ? QFileInfo(path).fileName() : title), fileKey(path));
 }
 
 void Listening::playEpisode(int show, int row)
@@ -87,7 +87,9 @@ void Listening::playEpisode(int show, int row)
         return;
     const Subscription subscription = m_podcasts->shows().subscription(show);
     const Episode& episode = list.episode(row);
-    const QString title = subscription.title + lineSeparator() + episode.title;
+    // The separator is the language's.
+    const LiveText title = LiveText::made(
+        [show = subscription.title, episode = episode.title] { return show + lineSeparator() + episode; });
     const MediaKey key = MediaKey::episode(subscription.url, episodeIdentity(episode));
     // The chapters the feed gives, as the library keeps them.
     const auto kept = m_podcasts->withNotes(show, row);

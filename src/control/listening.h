@@ -30,10 +30,10 @@ public:
 
     // An address of a broadcast or an episode, with the chapters its feed
     // gives (none for a broadcast).
-    void playAddress(const QString& url, const QString& title, const MediaKey& key,
+    void playAddress(const QString& url, const LiveText& title, const MediaKey& key,
                      const QList<Chapter>& chapters = {});
     // A file on disk (a relative name, temp.mp3, is taken in the current folder).
-    void playFile(const QString& path, const QString& title, const MediaKey& key, const QList<Chapter>& chapters = {});
+    void playFile(const QString& path, const LiveText& title, const MediaKey& key, const QList<Chapter>& chapters = {});
     // A saved file, known as its episode when it is one; `title` empty: its name.
     void playSavedFile(const QString& path, const QString& title = QString());
     // An episode of a show: its saved file when it has one, else its address.

@@ -6,6 +6,7 @@
 #include "core/app_context.h"
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
+#include "core/language.h"
 
 namespace tolvanir {
 namespace {
@@ -28,12 +29,32 @@ void speakOnClipboard(AppContext& context, const QString& text)
     }
 }
 
+// The service speaks the interface's language with a voice of another
+// language: the listener is told once, in the language on, and speech goes
+// on. A report of a language left meanwhile is no longer of use.
+void tellNoVoice(AppContext& context, const QString& language)
+{
+    if (language != languageCode(context.translations.language()) || context.state.noVoiceTold.contains(language))
+        return;
+    context.state.noVoiceTold.insert(language);
+    if (context.svc.dialogs)
+        //: Shown only when the speech service has no voice for the language
+        //: the interface is in: each translation names its own language.
+        context.svc.dialogs->message(QCoreApplication::translate(
+            "tolvanir::Speech", "音声読み上げに日本語の声がありません。ほかの言語の声で読み上げます。"));
+}
+
 // Never waits for the service: a text it turns out not to reach later comes
-// back and goes to the clipboard then.
+// back and goes to the clipboard then. Every text goes in the interface's
+// language, so that the service speaks it with a voice of that language.
 void speak(AppContext& context, const QString& text)
 {
     Speech* speech = context.svc.speech;
-    if (speech && speech->say(text, [&context](const QString& lost) { speakOnClipboard(context, lost); }))
+    const QString language = languageCode(context.translations.language());
+    if (speech
+        && speech->say(
+            text, language, [&context](const QString& lost) { speakOnClipboard(context, lost); },
+            [&context](const QString& voiceless) { tellNoVoice(context, voiceless); }))
         return;
     speakOnClipboard(context, text);
 }

@@ -21,15 +21,20 @@ public:
 class Speech {
 public:
     using Undelivered = std::function<void(const QString& text)>;
+    using NoVoice = std::function<void(const QString& language)>;
 
     virtual ~Speech() = default;
-    // Hands the text to the service as an announcement of this program,
-    // after those handed over before it, and returns at once: the caller
-    // never waits for the service. False when the service is known to be
-    // out of reach now (the text was not taken). A text taken that then
-    // never reaches the service is given to `undelivered`, later, on the
+    // Hands the text to the service as an announcement of this program, in
+    // `language` (a language tag: "ja", "eo", "en"), after those handed over
+    // before it, and returns at once: the caller never waits for the
+    // service. False when the service is known to be out of reach now (the
+    // text was not taken). A text taken that then never reaches the service
+    // is given to `undelivered`, later, on the caller's thread. A service
+    // that has no voice for the language, or refuses it, still speaks the
+    // text with the voice it has, and tells `noVoice` so, later, on the
     // caller's thread.
-    virtual bool say(const QString& text, Undelivered undelivered) = 0;
+    virtual bool say(const QString& text, const QString& language, Undelivered undelivered,
+                     NoVoice noVoice) = 0;
 };
 
 // Short signals to the user: the system beep and the busy pointer.

@@ -19,17 +19,29 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The connection, used by the worker thread only.
+// The primary language of a tag: "eo" of "eo", "en" of "en-GB" or "en_US".
+QByteArray primaryLanguage(const char* tag)
+{
+    QByteArray language(tag ? tag : "");
+    const qsizetype end = language.indexOf('-') >= 0 ? language.indexOf('-') : language.indexOf('_');
+    return (end >= 0 ? language.left(end) : language).toLower();
+}
+
+// The connection, used by the worker thread only. It keeps the language it
+// last set, and sets it again before a text of another language, on this
+// connection as on the next one opened.
 class Connection {
 public:
     ~Connection() { close(); }
 
-    bool say(const QByteArray& text)
+    // False when the service could not be reached. `voiceMissing` tells
+    // that the text went out without a voice of its language.
+    bool say(const QByteArray& text, const QByteArray& language, bool& voiceMissing)
     {
-        if (m_spd && send(text))
+        if (m_spd && speak(text, language, voiceMissing))
             return true;
         close();
-        return open() && send(text);
+        return open() && speak(text, language, voiceMissing);
     }
 
 private:
@@ -38,8 +50,6 @@ private:
         char* error = nullptr;
         m_spd = spd_open2("tolvanir", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
         std::free(error);
-        if (m_spd && spd_set_language(m_spd, "ja") != 0)
-            close();
         return m_spd != nullptr;
     }
 
@@ -48,16 +58,47 @@ private:
         if (m_spd)
             spd_close(m_spd);
         m_spd = nullptr;
+        m_language.clear();
     }
 
-    bool send(const QByteArray& text) { return spd_say(m_spd, SPD_MESSAGE, text.constData()) >= 0; }
+    bool speak(const QByteArray& text, const QByteArray& language, bool& voiceMissing)
+    {
+        voiceMissing = false;
+        if (language != m_language) {
+            // A language the service refuses leaves it speaking with the
+            // voice it has; the text still goes out, and is not held back
+            // by asking again before every text.
+            const bool taken = spd_set_language(m_spd, language.constData()) == 0;
+            m_language = language;
+            voiceMissing = !taken || !hasVoice(language);
+        }
+        return spd_say(m_spd, SPD_MESSAGE, text.constData()) >= 0;
+    }
+
+    // Whether the service's voices include one of the language. A service
+    // that cannot list them is taken to have one: nothing is known missing.
+    bool hasVoice(const QByteArray& language)
+    {
+        SPDVoice** voices = spd_list_synthesis_voices(m_spd);
+        if (!voices)
+            return true;
+        const QByteArray wanted = primaryLanguage(language.constData());
+        bool found = false;
+        for (SPDVoice** voice = voices; *voice && !found; ++voice)
+            found = primaryLanguage((*voice)->language) == wanted;
+        free_spd_voices(voices);
+        return found;
+    }
 
     SPDConnection* m_spd = nullptr;
+    QByteArray m_language;  // set on this connection; empty until a text sets it
 };
 
 struct Utterance {
     QString text;
+    QString language;
     Speech::Undelivered undelivered;
+    Speech::NoVoice noVoice;
 };
 
 }  // namespace
@@ -80,6 +121,17 @@ struct SpeechDispatcher::Shared {
             return;
         QMetaObject::invokeMethod(
             receiver, [u = std::move(utterance)] { u.undelivered(u.text); }, Qt::QueuedConnection);
+    }
+
+    // Tells the caller the text went out without a voice of its language.
+    // Called with the mutex held.
+    void tellNoVoice(const Utterance& utterance)
+    {
+        if (stop || !utterance.noVoice)
+            return;
+        QMetaObject::invokeMethod(
+            receiver, [tell = utterance.noVoice, language = utterance.language] { tell(language); },
+            Qt::QueuedConnection);
     }
 
     // A service that has not answered for that long: every text waiting for
@@ -108,11 +160,15 @@ struct SpeechDispatcher::Shared {
             queue.pop_front();
             inFlightSince = SteadyClock::now();
             const QByteArray text = inFlight->text.toUtf8();
+            const QByteArray language = inFlight->language.toUtf8();
             lock.unlock();
-            const bool ok = connection.say(text);
+            bool voiceMissing = false;
+            const bool ok = connection.say(text, language, voiceMissing);
             lock.lock();
             if (!ok && !abandoned)
                 giveBack(std::move(*inFlight));
+            else if (ok && voiceMissing)
+                tellNoVoice(*inFlight);
             inFlight.reset();
             abandoned = false;
         }
@@ -147,7 +203,8 @@ SpeechDispatcher::~SpeechDispatcher()
     delete m_receiver;
 }
 
-bool SpeechDispatcher::say(const QString& text, Undelivered undelivered)
+bool SpeechDispatcher::say(const QString& text, const QString& language, Undelivered undelivered,
+                           NoVoice noVoice)
 {
     Shared& s = *m_shared;
     const std::chrono::milliseconds stuck(m_stuckMilliseconds);
@@ -155,7 +212,7 @@ bool SpeechDispatcher::say(const QString& text, Undelivered undelivered)
     s.abandonIfStuck(stuck);
     if (s.abandoned)
         return false;
-    s.queue.push_back({text, std::move(undelivered)});
+    s.queue.push_back({text, language, std::move(undelivered), std::move(noVoice)});
     s.changed.notify_all();
     // Should the service stop answering now, this text goes back in time.
     QTimer::singleShot(stuck + std::chrono::milliseconds(50), m_receiver, [shared = m_shared, stuck] {

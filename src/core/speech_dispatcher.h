@@ -10,9 +10,12 @@ class QObject;
 
 namespace tolvanir {
 
-// Speech through speech-dispatcher (libspeechd): Japanese, as the
-// application "tolvanir", with the priority "message". The connection is
-// opened when first needed and opened again after the service went away. The
+// Speech through speech-dispatcher (libspeechd), as the application
+// "tolvanir", with the priority "message", each text in the language it was
+// said in (the interface's): the connection's language is set before the
+// first text and again before a text of another language, and a language
+// set is checked against the service's voices. The connection is opened
+// when first needed and opened again after the service went away. The
 // service's address comes from SPEECHD_ADDRESS, else the user's default.
 //
 // libspeechd's calls block until the service answers, and a service whose
@@ -30,7 +33,7 @@ public:
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
 
-    bool say(const QString& text, Undelivered undelivered) override;
+    bool say(const QString& text, const QString& language, Undelivered undelivered, NoVoice noVoice) override;
 
 private:
     struct Shared;

@@ -67,7 +67,7 @@ QVariantMap MprisService::metadata() const
                  QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack")))}};
     QVariantMap data{
         {QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(trackId()))},
-        {QStringLiteral("xesam:title"), m_player.request().title},
+        {QStringLiteral("xesam:title"), m_player.request().title.text()},
     };
     if (m_player.duration() > 0)
         data.insert(QStringLiteral("mpris:length"), qlonglong(m_player.duration()) * 1000);

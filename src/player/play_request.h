@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/live_text.h"
 #include "feeds/episode.h"
 #include "library/playback_store.h"
 
@@ -12,12 +13,13 @@ namespace tolvanir {
 // A chapter (feeds/episode.h): where it starts and its title (empty when
 // it has none).
 
-// What the caller asks the player to play: the title shown, the source (an
-// http or https address, or an absolute path of a local file), the key the
-// position is kept under, and the chapters the caller knows (a feed's),
-// which go before the file's own.
+// What the caller asks the player to play: the title shown (made again in
+// the language chosen, where it has parts of the language: a station's name,
+// a date line), the source (an http or https address, or an absolute path
+// of a local file), the key the position is kept under, and the chapters
+// the caller knows (a feed's), which go before the file's own.
 struct PlayRequest {
-    QString title;
+    LiveText title;
     QString source;
     MediaKey key;
     QList<Chapter> chapters;

@@ -38,6 +38,53 @@ private:
     QProgressBar* m_bar;
 };
 
+// The status a label shows, shown again in the language chosen.
+class StatusFollowsLanguage : public QObject {
+public:
+    explicit StatusFollowsLanguage(QLabel* label) : QObject(label), m_label(label)
+    {
+        label->installEventFilter(this);
+    }
+
+    // The label's own, made at its first status.
+    static StatusFollowsLanguage* of(QLabel* label)
+    {
+        for (QObject* child : label->children()) {
+            if (auto* follower = dynamic_cast<StatusFollowsLanguage*>(child))
+                return follower;
+        }
+        return new StatusFollowsLanguage(label);
+    }
+
+    void show(const LiveText& text)
+    {
+        m_text = text;
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::LanguageChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QString text = m_text.text();
+        if (text == m_label->text() && text == m_label->accessibleName())
+            return;
+        m_label->setText(text);
+        m_label->setAccessibleName(text);
+        m_label->repaint();
+    }
+
+    QLabel* m_label;
+    LiveText m_text;
+};
+
 }  // namespace
 
 DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
@@ -56,11 +103,9 @@ DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
     return widgets;
 }
 
-void showStatusText(QLabel* status, const QString& text)
+void showStatusText(QLabel* status, const LiveText& text)
 {
-    status->setText(text);
-    status->setAccessibleName(text);
-    status->repaint();
+    StatusFollowsLanguage::of(status)->show(text);
 }
 
 void showDownloadProgress(QProgressBar* progress, qint64 received, qint64 total)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/live_text.h"
+
 #include <QtGlobal>
 
 class QHBoxLayout;
@@ -22,8 +24,9 @@ struct DownloadStatusWidgets {
 // `parent`.
 DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row);
 
-// Shows a status text at once; screen readers read it as the label's name.
-void showStatusText(QLabel* status, const QString& text);
+// Shows a status text at once, and again in the language chosen whenever it
+// changes; screen readers read it as the label's name.
+void showStatusText(QLabel* status, const LiveText& text);
 
 // Shows how much of a download came, in whole percent (its description
 // says it too); hides the bar while the whole size is not known.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads of entries, as the controller runs them over a loopback server:
 // the markers, the window's status, the files and what the user is told.
+#include "core/translations.h"
 #include "playback/download_job.h"
 #include "support/playback_harness.h"
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void unwritableFolder();
     void exitDuringTransfer();
     void progressShown();
+    void statusFollowsTheLanguage_data();
+    void statusFollowsTheLanguage();
     void partFileNeverFollowsALink_data();
     void partFileNeverFollowsALink();
     void longNameSaved_data();
@@ -243,6 +246,51 @@ void TestDownload::progressShown()
     h.choose(2, i);
     QVERIFY(seen.contains(300000));
     QCOMPARE(h.window.progressTotal, 0);  // hidden again at the end
+}
+
+void TestDownload::statusFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("shown");  // in Japanese, Esperanto, English
+    QTest::newRow("receiving") << "receiving"
+                               << QStringList{"ダウンロード中．．．", "Elŝutado...", "Downloading..."};
+    QTest::newRow("a transfer that fails") << "404"
+                                           << QStringList{"ダウンロードエラー．．．", "Eraro de elŝutado...",
+                                                          "Download error..."};
+    QTest::newRow("a folder that is not there")
+        << "no folder" << QStringList{"保存エラー．．．", "Eraro de konservado...", "Error while saving..."};
+}
+
+// The status a download left in the window is shown in the language chosen
+// afterwards, not in the one on when it was set.
+void TestDownload::statusFollowsTheLanguage()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, shown);
+    PlaybackHarness h;
+    QString url = h.url("/missing.mp3");
+    if (how == "receiving")
+        url = h.serve("/slow.mp3", 300000, 's', 200);
+    if (how == "no folder") {
+        url = h.serve("/u.mp3", 60000);
+        h.env.context.prefs.setDownloadFolder(h.saved("no/such/folder"));
+    }
+    const int i = h.add(8, "2013-02-24", url);
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    if (how == "receiving") {
+        h.controller.chooseEntry(8, i);
+        QTRY_COMPARE(h.window.statusText, shown[0]);
+    } else {
+        h.choose(8, i);
+        QCOMPARE(h.window.statusText, shown[0]);
+    }
+    Translations translations;
+    for (Language language : {Language::Esperanto, Language::English, Language::Japanese}) {
+        translations.apply(language);
+        QCOMPARE(h.window.status.text(), shown[int(language)]);
+    }
+    h.controller.cancel();
+    h.settle();
 }
 
 // A link planted under the part file's name is replaced, never followed:

@@ -3,6 +3,7 @@
 // system's): addresses and saved files of the date lists and the episodes,
 // a download's file once saved, an entry whose download runs from its
 // address; at an episode's end, with "続けて再生", the next one.
+#include "core/translations.h"
 #include "library/memory_playback_store.h"
 #include "player/player.h"
 #include "podcasts/podcasts.h"
@@ -62,6 +63,7 @@ class TestListening : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void addressesToThePlayer();
+    void titlesFollowTheLanguage();
     void systemPlayerAsBefore();
     void downloadedThenPlayed();
     void streamedWhileItsDownloadRuns();
@@ -88,7 +90,7 @@ void TestListening::addressesToThePlayer()
     h.controller.chooseEntry(1, index);
     QCOMPARE(h.player->request().source, url);
     QCOMPARE(h.player->request().key, MediaKey::stream(url));
-    QVERIFY(h.player->request().title.endsWith(QStringLiteral("2013-03-12(火)")));
+    QVERIFY(h.player->request().title.text().endsWith(QStringLiteral("2013-03-12(火)")));
     QCOMPARE(h.window.urlText, url);
     QVERIFY(h.env.opener.opened.isEmpty());
 
@@ -96,6 +98,37 @@ void TestListening::addressesToThePlayer()
     const int mms = h.add(0, "2013-03-12", "mms://live.example/cri");
     h.controller.chooseEntry(0, mms);
     QCOMPARE(h.env.opener.opened, QStringList{"mms://live.example/cri"});
+}
+
+// The title a broadcast or an episode is shown under is made again in the
+// language chosen while it plays: the station's name, the date line's
+// weekday, the separator between a show and its episode.
+void TestListening::titlesFollowTheLanguage()
+{
+    ListeningHarness h;
+    const QString url = h.serveTone("/pola/2013-03-12.mp3", m_tone);
+    h.controller.chooseEntry(1, h.add(1, "2013-03-12(火)", url));
+    const QString broadcast = h.player->request().title.text();
+    QVERIFY2(broadcast.endsWith(QStringLiteral("2013-03-12(火)")), qPrintable(broadcast));
+    {
+        Translations translations;
+        translations.apply(Language::Esperanto);
+        const QString esperanto = h.player->request().title.text();
+        QVERIFY2(esperanto.endsWith(QStringLiteral("2013-03-12 (mar)")) && !esperanto.contains(u'火'),
+                 qPrintable(esperanto));
+    }
+    QCOMPARE(h.player->request().title.text(), broadcast);
+
+    const QString audio = h.serveTone("/kp/kp-1.mp3", m_tone);
+    const int show = h.podcasts.shows().append({"Kern.punkto", "https://kern.punkto.example/feed/"});
+    h.podcasts.take(show, {episode("2025-04-12T10:00:00Z", "Kern.punkto 124", audio)}, h.folder.path());
+    h.controller.chooseEpisode(show, 0);
+    QCOMPARE(h.player->request().title.text(), QStringLiteral("Kern.punkto　Kern.punkto 124"));
+    Translations translations;
+    translations.apply(Language::English);
+    QVERIFY2(!h.player->request().title.text().contains(u'　'), qPrintable(h.player->request().title.text()));
+    translations.apply(Language::Japanese);
+    h.player->stop();
 }
 
 void TestListening::systemPlayerAsBefore()
@@ -158,7 +191,7 @@ void TestListening::episodesPlayOn()
     h.controller.chooseEpisode(show, 2);
     QCOMPARE(h.player->request().source, oldest);
     QCOMPARE(h.player->request().key, MediaKey::episode("https://kern.punkto.example/feed/", oldest));
-    QCOMPARE(h.player->request().title, QStringLiteral("Kern.punkto　Kern.punkto 1"));
+    QCOMPARE(h.player->request().title.text(), QStringLiteral("Kern.punkto　Kern.punkto 1"));
     // Off by default: the end is the end.
     QTRY_VERIFY_WITH_TIMEOUT(!h.player->hasMedia(), 15000);
     QTest::qWait(200);

@@ -4,7 +4,9 @@
 // socket named by SPEECHD_ADDRESS).
 #include "core/announce.h"
 #include "core/desktop_services.h"
+#include "core/language.h"
 #include "core/speech_dispatcher.h"
+#include "core/translations.h"
 #include "support/fakes.h"
 #include "support/speech_standin.h"
 
@@ -19,6 +21,8 @@
 #include <unistd.h>
 
 using namespace tolvanir;
+
+Q_DECLARE_METATYPE(tolvanir::Language)
 
 namespace {
 
@@ -49,7 +53,12 @@ private:
 class TestSpeech : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void speaksInJapaneseAsMessageInOrder();
+    void speaksInTheInterfaceLanguageAsMessageInOrder_data();
+    void speaksInTheInterfaceLanguageAsMessageInOrder();
+    void languageChangedWhileConnected();
+    void noVoiceForTheLanguageToldOnceAndSpeechGoesOn_data();
+    void noVoiceForTheLanguageToldOnceAndSpeechGoesOn();
+    void serviceBackWhileTheLanguageChanged();
     void slowServiceNeverHoldsTheCaller();
     void serviceGoneAndBack();
     void serviceNotThereGivesClipboardAndOneBox();
@@ -67,29 +76,157 @@ struct Returned {
     }
 };
 
+// Announcements spoken through the service, in the language the context
+// has on.
+struct SpokenContext {
+    explicit SpokenContext(const QString& folder, int stuckMilliseconds = 1000)
+        : env(folder), speech(stuckMilliseconds)
+    {
+        env.context.svc.speech = &speech;
+        env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
+    }
+    void use(Language language) { env.context.translations.apply(language); }
+    void announceAll(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            announce(env.context, text);
+    }
+    test::FakeEnvironment env;
+    SpeechDispatcher speech;
+};
+
+QString noVoiceText()
+{
+    return QCoreApplication::translate("tolvanir::Speech",
+                                       "音声読み上げに日本語の声がありません。ほかの言語の声で読み上げます。");
+}
+
 }  // namespace
 
-void TestSpeech::speaksInJapaneseAsMessageInOrder()
+void TestSpeech::speaksInTheInterfaceLanguageAsMessageInOrder_data()
 {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("said");
+    QStringList japanese{"リスト作成完了", "ﾌｫｰｶｽはRadio Esperanto"};
+    for (int i = 1; i <= 20; ++i)
+        japanese.append(QStringLiteral("ダウンロード開始 %1").arg(i));
+    QTest::newRow("ja") << Language::Japanese << japanese;
+    QTest::newRow("eo") << Language::Esperanto
+                        << QStringList{"La listoj estas pretaj", "Ŝargado komenciĝis", "Ĉiuĵaŭde ĝis 23:00"};
+    QTest::newRow("en") << Language::English << QStringList{"The lists are ready", "Download started"};
+}
+
+// Every announcement reaches the service, in the order it was made, each
+// in the interface's language: a Japanese voice reading Esperanto or
+// English cannot be understood.
+void TestSpeech::speaksInTheInterfaceLanguageAsMessageInOrder()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, said);
     QTemporaryDir dir;
     test::SpeechStandIn standIn(dir.path());
     QVERIFY(standIn.start());
-    SpeechDispatcher speech;
-    Returned returned;
-    QStringList said{"リスト作成完了", "ﾌｫｰｶｽはRadio Esperanto"};
-    for (int i = 1; i <= 20; ++i)
-        said.append(QStringLiteral("ダウンロード開始 %1").arg(i));
-    for (const QString& text : said)
-        QVERIFY(speech.say(text, returned.take()));
-    // Every announcement reaches the service, in the order it was made.
+    SpokenContext spoken(dir.path());
+    spoken.use(language);
+    spoken.announceAll(said);
     QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), said, 10000);
     for (const QJsonObject& message : standIn.spoken()) {
-        QCOMPARE(message["language"].toString(), QStringLiteral("ja"));
+        QCOMPARE(message["language"].toString(), languageCode(language));
         QCOMPARE(message["priority"].toString(), QStringLiteral("message"));
         QVERIFY2(message["client_name"].toString().contains(":tolvanir:"),
                  qPrintable(message["client_name"].toString()));
     }
-    QVERIFY(returned.texts.isEmpty());
+    QVERIFY(spoken.env.clipboard.texts.isEmpty());
+    QVERIFY(spoken.env.dialogs.messages.isEmpty());
+}
+
+// The language is set again at once on the connection that is open: the
+// first text after a change is in the new language, on the same connection.
+void TestSpeech::languageChangedWhileConnected()
+{
+    QTemporaryDir dir;
+    test::SpeechStandIn standIn(dir.path());
+    QVERIFY(standIn.start());
+    SpokenContext spoken(dir.path());
+    const std::pair<Language, QString> rounds[] = {{Language::Japanese, "リスト作成完了"},
+                                                   {Language::Esperanto, "La listoj estas pretaj"},
+                                                   {Language::English, "The lists are ready"},
+                                                   {Language::Esperanto, "Elŝuto finiĝis"},
+                                                   {Language::Japanese, "保存終了"}};
+    QStringList texts;
+    QStringList languages;
+    for (const auto& [language, text] : rounds) {
+        spoken.use(language);
+        announce(spoken.env.context, text);
+        texts.append(text);
+        languages.append(languageCode(language));
+        QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), texts, 10000);
+    }
+    QCOMPARE(standIn.languages(), languages);
+    QSet<int> connections;
+    for (const QJsonObject& message : standIn.spoken())
+        connections.insert(message["client"].toInt());
+    QCOMPARE(connections.size(), 1);
+    QVERIFY(spoken.env.dialogs.messages.isEmpty());
+}
+
+void TestSpeech::noVoiceForTheLanguageToldOnceAndSpeechGoesOn_data()
+{
+    QTest::addColumn<QStringList>("voices");
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("no Esperanto voice") << QStringList{"ja", "en"} << QStringList{};
+    QTest::newRow("Esperanto refused") << QStringList{} << QStringList{"eo"};
+    QTest::newRow("no Esperanto voice, English as en-GB") << QStringList{"ja", "en-GB"} << QStringList{};
+}
+
+// A service without a voice for the interface's language still speaks
+// every text, with the voice it has; the listener is told so once, in the
+// language on, and not again for a language that has a voice (English has
+// one in "en-GB" too).
+void TestSpeech::noVoiceForTheLanguageToldOnceAndSpeechGoesOn()
+{
+    QFETCH(QStringList, voices);
+    QFETCH(QStringList, refused);
+    QTemporaryDir dir;
+    test::SpeechStandIn standIn(dir.path());
+    QVERIFY(standIn.start(0, voices, refused));
+    SpokenContext spoken(dir.path());
+    spoken.use(Language::Esperanto);
+    const QString told = noVoiceText();
+    QVERIFY2(told.contains("esperant", Qt::CaseInsensitive), qPrintable(told));
+    const QStringList said{"La listoj estas pretaj", "Elŝuto komenciĝis", "Konservita"};
+    spoken.announceAll(said);
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), said, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(spoken.env.dialogs.messages, QStringList{told}, 10000);
+    spoken.use(Language::English);
+    spoken.announceAll({"The lists are ready"});
+    spoken.use(Language::Esperanto);
+    spoken.announceAll({"Denove en Esperanto"});
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts().size(), said.size() + 2, 10000);
+    QTest::qWait(200);
+    QCOMPARE(spoken.env.dialogs.messages, QStringList{told});
+    QVERIFY(spoken.env.clipboard.texts.isEmpty());
+    QCOMPARE(standIn.languages().at(said.size()), QStringLiteral("en"));
+}
+
+// The service goes away, the language changes meanwhile, the service comes
+// back: the new connection speaks the new language; nothing is lost.
+void TestSpeech::serviceBackWhileTheLanguageChanged()
+{
+    QTemporaryDir dir;
+    test::SpeechStandIn standIn(dir.path());
+    QVERIFY(standIn.start());
+    SpokenContext spoken(dir.path());
+    announce(spoken.env.context, "リスト作成開始");
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), QStringList{"リスト作成開始"}, 10000);
+    standIn.stop();
+    announce(spoken.env.context, "リスト作成完了");
+    QTRY_COMPARE_WITH_TIMEOUT(spoken.env.clipboard.texts, QStringList{"リスト作成完了"}, 10000);
+    spoken.use(Language::Esperanto);
+    QVERIFY(standIn.start());
+    announce(spoken.env.context, "La listoj estas pretaj");
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), (QStringList{"リスト作成開始", "La listoj estas pretaj"}), 10000);
+    QCOMPARE(standIn.languages(), (QStringList{"ja", "eo"}));
 }
 
 // A service that answers each message 0.3 s late: the caller goes on at
@@ -103,7 +240,7 @@ void TestSpeech::slowServiceNeverHoldsTheCaller()
     Returned returned;
     const QStringList said{"#マークを付けました", "#マークを消しました", "予約しました"};
     for (const QString& text : said)
-        QVERIFY(speech.say(text, returned.take()));
+        QVERIFY(speech.say(text, QStringLiteral("ja"), returned.take(), {}));
     // Had say() waited for the answers, the service would hold all three.
     QVERIFY2(standIn.texts().size() < said.size(), qPrintable(standIn.texts().join(", ")));
     QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), said, 10000);
@@ -117,13 +254,13 @@ void TestSpeech::serviceGoneAndBack()
     QVERIFY(standIn.start());
     SpeechDispatcher speech;
     Returned returned;
-    QVERIFY(speech.say("一", returned.take()));
+    QVERIFY(speech.say("一", QStringLiteral("ja"), returned.take(), {}));
     QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), QStringList{"一"}, 10000);
     standIn.stop();
-    speech.say("二", returned.take());
+    speech.say("二", QStringLiteral("ja"), returned.take(), {});
     QTRY_COMPARE_WITH_TIMEOUT(returned.texts, QStringList{"二"}, 10000);
     QVERIFY(standIn.start());
-    QVERIFY(speech.say("三", returned.take()));
+    QVERIFY(speech.say("三", QStringLiteral("ja"), returned.take(), {}));
     QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), (QStringList{"一", "三"}), 10000);
     QCOMPARE(returned.texts, QStringList{"二"});
 }

@@ -825,6 +825,13 @@ def type_keys(window_title, *keys):
         raise TestFailure(f"xdotool could not type {keys} into {window_title!r}")
 
 
+def press(*keys):
+    """Types keys into whatever has the keyboard focus."""
+    code, _ = xdotool("key", "--clearmodifiers", *keys)
+    if code != 0:
+        raise TestFailure(f"xdotool could not type {keys}")
+
+
 
 def reexec_with_system_python():
     """pyatspi belongs to the system's Python (Debian package

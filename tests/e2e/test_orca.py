@@ -9,7 +9,9 @@ records every word instead of speaking it. Keys are typed into the X window
 (xdotool) as a user types them, and the test checks what a user would hear:
 the build run's message boxes, a date list reached by Tab and an entry read by
 Down, the focus menu worked by its letters (Alt+F, K), the saved-file screen's
-file list and its F1 box, and the program's own "リスト作成完了".
+file list and its F1 box, and the program's own "リスト作成完了", spoken in
+Japanese. An address typed into the URL box is heard back whole; a station
+of the station choice is heard "not checked" and "checked".
 
 usage: test_orca.py --binary PATH/tolvanir --fixtures PATH/tests/fixtures
 """
@@ -22,9 +24,11 @@ import sys
 import time
 
 import e2e_frame as e2e
-from e2e_frame import TestFailure, log, wait_until
+import orca_fields
+from e2e_frame import TestFailure, log, press, wait_until
 
-WHOLE_TEST_SECONDS = 170
+WHOLE_TEST_SECONDS = 210
+URL_TYPED = "https://example.org/abc"
 # Stations reached through the focus menu by their letters (Alt+F, then the
 # letter a moment later), with what the program itself says on arriving.
 FOCUS_MENU_ROUNDS = [
@@ -59,20 +63,18 @@ class Ears:
         return [plain(m["text"]) for m in self._all()[self.mark:] if "tolvanir" not in m["client_name"]]
 
     def program(self):
-        return [m["text"] for m in self._all()[self.mark:] if "tolvanir" in m["client_name"]]
+        return [m["text"] for m in self.program_messages()]
+
+    def program_messages(self, everything=False):
+        """The program's own messages, with their language: since the mark,
+        or all of them."""
+        return [m for m in self._all()[0 if everything else self.mark:] if "tolvanir" in m["client_name"]]
 
     def wait_orca(self, what, seconds, probe):
         try:
             return wait_until(what, seconds, lambda: probe(" | ".join(self.orca())))
         except TestFailure as error:
             raise TestFailure(f"{error}; Orca said: {self.orca()}")
-
-
-def press(*keys):
-    """Types keys into whatever has the keyboard focus."""
-    code, _ = e2e.xdotool("key", "--clearmodifiers", *keys)
-    if code != 0:
-        raise TestFailure(f"xdotool could not type {keys}")
 
 
 def start_orca(session):
@@ -121,6 +123,14 @@ def check(session, bus, ears):
     wait_until("the keyboard focus in the main window", 10, lambda: e2e.give_focus(e2e.WINDOW_TITLE))
     ears.wait_orca("Orca to read the main window", 20, lambda said: f"{e2e.WINDOW_TITLE} frame" in said)
     log("Orca read the main window")
+
+    # The URL box (Shift+Tab from the build button): an address typed into
+    # it is heard back whole; Tab returns to the build button.
+    ears.start()
+    press("shift+Tab")
+    ears.wait_orca("the URL box", 10, lambda said: "URL" in said)
+    orca_fields.check_field(ears, "the URL box", URL_TYPED)
+    press("Tab")
 
     # The build run (Alt+L): Orca reads each message box; the program says
     # "リスト作成完了" itself, in the spoken announcement mode.
@@ -175,6 +185,15 @@ def check(session, bus, ears):
         wait_until(f"the program to say {announcement!r}", 10, lambda: announcement in ears.program())
         log(f"Alt+F, {letter.upper()}: Orca read {name!r} and 'List with {count} items'; "
             f"the program said {announcement!r}")
+
+    # The station choice (Alt+S, E): a station heard "not checked" when left
+    # out and moved over, "checked" when taken in again.
+    def open_station_choice():
+        e2e.type_keys(e2e.WINDOW_TITLE, "alt+s")
+        time.sleep(1.0)
+        press("e")
+    orca_fields.check_station_switch(ears, open_station_choice, "中国国際放送(C)", "Pola Retradio(P)")
+    orca_fields.program_language(ears, "ja")
 
     # The saved-file screen: its file list, then F1's box.
     ears.start()

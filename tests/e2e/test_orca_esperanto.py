@@ -7,10 +7,13 @@ runs against the real program and its speech, with the program's own spoken
 announcements, goes to the speech service stand-in. The listener's usual
 road, heard in Esperanto: the main window; the lists built by the build
 button's Esperanto access key, each failure box read; the focus menu opened
-and a station reached by its Esperanto letter; F1 on its date list; the
-podcast screen by its Esperanto access key, the show list, Kern.punkto's
-episodes with their Esperanto dates, the newest saved by Enter; the exit.
-Nothing heard may hold a Japanese character.
+and a station reached by its Esperanto letter; the station choice, a station
+heard "not checked" and "checked"; F1 on its date list; the podcast screen
+by its Esperanto access key, the show list, Kern.punkto's episodes with
+their Esperanto dates, the newest saved by Enter, its path in the URL box;
+the search words typed; the exit. Nothing heard may hold a Japanese
+character; every field is heard whole; the program's own words reach the
+speech service as Esperanto.
 
 The Esperanto texts expected are the program's own, read from its
 catalogues (translations/*_eo.ts) by their Japanese source text: a text not
@@ -29,11 +32,14 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_frame as e2e  # noqa: E402
+import orca_fields  # noqa: E402
 from e2e_frame import TestFailure, log, wait_until  # noqa: E402
 from test_orca import answer_boxes, press, run_with_orca  # noqa: E402
 from test_podcasts import start_with_podcasts  # noqa: E402
 
-WHOLE_TEST_SECONDS = 240
+WHOLE_TEST_SECONDS = 300
+URL_TYPED = "https://example.org/abc"
+SEARCH_TYPED = "kongreso cxe Kern.punkto"
 STATION = 5  # reached through the focus menu; its list has entries
 JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 
@@ -114,6 +120,14 @@ def make_check(eo):
         heard_in_esperanto("in the main window")
         log(f"Orca read the main window: {ears.orca()}")
 
+        # The URL box (Shift+Tab from the build button): an address typed
+        # into it is heard back whole; Tab returns to the build button.
+        ears.start()
+        press("shift+Tab")
+        ears.wait_orca("the URL box", 10, lambda said: "URL" in said)
+        orca_fields.check_field(ears, "the URL box", URL_TYPED)
+        press("Tab")
+
         # The build run by the button's Esperanto access key: each failure
         # box read by Orca, then the program's own end of the run.
         ears.start()
@@ -141,6 +155,16 @@ def make_check(eo):
         wait_until("the program's announcement of the list", 10, lambda: ears.program())
         heard_in_esperanto("in the focus menu")
         log(f"the focus menu: Orca said {ears.orca()}; the program said {ears.program()}")
+
+        # The station choice by its Esperanto letters: a station heard "not
+        # checked" when left out and moved over, "checked" when taken in again.
+        def open_station_choice():
+            e2e.type_keys(e2e.WINDOW_TITLE, "alt+" + xdotool_key(eo.key("設定(&S)", near="MainWindow")))
+            time.sleep(1.0)
+            press(xdotool_key(eo.key("放送局の選択(&E)")))
+        orca_fields.check_station_switch(ears, open_station_choice, eo.shown("中国国際放送(&C)"),
+                                         eo.shown("Pola Retradio(&P)"))
+        time.sleep(1.0)
 
         # F1 on the date list: the station and the selected entry.
         ears.start()
@@ -189,6 +213,29 @@ def make_check(eo):
                 raise TestFailure("the saved episode differs from what the host served")
         heard_in_esperanto("while saving")
         log(f"Enter: the program said {ears.program()}")
+
+        # Tab: the URL box, which the program set to the saved file's path,
+        # heard whole, and again as the current line; Shift+Tab goes back.
+        path = os.path.join(session.radio, e2e.KERN_AUDIO_NAME)
+        ears.start()
+        press("Tab")
+        orca_fields.heard_whole(ears, "the URL box the program set", path)
+        ears.start()
+        press(orca_fields.SAY_LINE)
+        orca_fields.heard_whole(ears, "the URL box the program set, its line", path)
+        log(f"Tab: Orca read the saved file's path whole: {ears.orca()}")
+        press("shift+Tab")
+        time.sleep(0.5)
+
+        # Ctrl+F: the search words typed into the input box, heard back
+        # whole; Esc leaves it.
+        ears.start()
+        press("ctrl+f")
+        ears.wait_orca("the search box", 10, lambda said: eo.shown("探す言葉を入力してください。") in said)
+        orca_fields.check_field(ears, "the search box", SEARCH_TYPED)
+        press("Escape")
+        time.sleep(1.0)
+        orca_fields.program_language(ears, "eo")
 
         # Back to the main window, and out by the exit button's key.
         ears.start()

@@ -8,7 +8,8 @@ its speech, with the program's own announcements, goes to the speech service
 stand-in. On the first start Alt+P; Orca reads the show list, the program
 says the refresh's end and names the dead feeds in one announcement; Down to
 Kern.punkto and Right, Orca reads its episodes with date, title and
-duration; Enter saves the newest; i opens its notes and Orca reads them line
+duration; Enter saves the newest, whose path the URL box then holds, heard
+whole; Alt+A's address box heard back whole as typed; i opens its notes and Orca reads them line
 by line, Esc comes back to its line; Alt+R, then Alt+M: Orca reads the saved
 episode's line on the saved-file screen.
 
@@ -21,11 +22,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_frame as e2e  # noqa: E402
+import orca_fields  # noqa: E402
 from e2e_frame import TestFailure, log, wait_until  # noqa: E402
 from test_orca import press, run_with_orca  # noqa: E402
 from test_podcasts import find_list, find_window, lines, start_with_podcasts  # noqa: E402
 
-WHOLE_TEST_SECONDS = 170
+WHOLE_TEST_SECONDS = 200
 
 
 def check(session, bus, ears):
@@ -88,6 +90,29 @@ def check(session, bus, ears):
     episodes = find_list(bus, window, e2e.EPISODE_LIST)
     wait_until("the saved mark", 10, lambda: lines(bus, episodes)[0] == e2e.KERN_LINES[0] + "*")
     log(f"Enter: the program said {ears.program()}; the file is there, the line marked '*'")
+
+    # Tab: the URL box the program set to the saved file's path, heard
+    # whole, and again as the current line; Shift+Tab goes back.
+    path = os.path.join(session.radio, e2e.KERN_AUDIO_NAME)
+    ears.start()
+    press("Tab")
+    orca_fields.heard_whole(ears, "the URL box the program set", path)
+    ears.start()
+    press(orca_fields.SAY_LINE)
+    orca_fields.heard_whole(ears, "the URL box the program set, its line", path)
+    log(f"Tab: Orca read the saved file's path whole: {ears.orca()}")
+    press("shift+Tab")
+    time.sleep(0.5)
+
+    # Alt+A: a subscription's address typed into the input box, heard back
+    # whole; Esc leaves it, back on the episode list.
+    ears.start()
+    e2e.type_keys(e2e.PODCASTS_TITLE, "alt+a")
+    ears.wait_orca("the address box", 10, lambda said: "購読" in said or "アドレス" in said or "URL" in said)
+    orca_fields.check_field(ears, "the subscription's address box", "https://example.org/eo/feed.xml")
+    press("Escape")
+    ears.wait_orca("the episode list again", 10, lambda said: "Kern.punkto 124" in said)
+    orca_fields.program_language(ears, "ja")
 
     # i: the episode's notes, read line by line; Esc: the same line again.
     ears.start()

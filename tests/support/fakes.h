@@ -59,18 +59,21 @@ public:
     QStringList texts;
 };
 
-// Records what was spoken; `reachable` false plays a service that is not
-// there. `lost()` hands back the texts taken but not delivered, as a
-// service that went away meanwhile does.
+// Records what was spoken and in which language; `reachable` false plays a
+// service that is not there. `lost()` hands back the texts taken but not
+// delivered, as a service that went away meanwhile does; `noVoice()` tells
+// the callers that the service had no voice for their language.
 class RecordingSpeech : public Speech {
 public:
-    bool say(const QString& text, Undelivered undelivered) override
+    bool say(const QString& text, const QString& language, Undelivered undelivered, NoVoice noVoice) override
     {
         ++attempts;
         if (!reachable)
             return false;
         said.append(text);
+        languages.append(language);
         taken.append({text, std::move(undelivered)});
+        voiceless.append({language, std::move(noVoice)});
         return true;
     }
     void lost()
@@ -78,13 +81,23 @@ public:
         for (auto& [text, undelivered] : std::exchange(taken, {}))
             undelivered(text);
         said.clear();
+        languages.clear();
+    }
+    void noVoice()
+    {
+        for (auto& [language, tell] : std::exchange(voiceless, {})) {
+            if (tell)
+                tell(language);
+        }
     }
     QStringList said;
+    QStringList languages;  // each text's, in the same order
     bool reachable = true;
     int attempts = 0;
 
 private:
     QList<std::pair<QString, Undelivered>> taken;
+    QList<std::pair<QString, NoVoice>> voiceless;
 };
 
 class RecordingFeedback : public UserFeedback {
@@ -140,12 +153,13 @@ public:
         urlText = text;
         urlTexts.append(text);
     }
-    void setStatusText(const QString& text) override
+    void setStatusText(const LiveText& text) override
     {
-        statusText = text;
-        statusTexts.append(text);
+        status = text;
+        statusText = text.text();
+        statusTexts.append(statusText);
         if (onStatus)
-            onStatus(text);
+            onStatus(statusText);
     }
     void setProgress(qint64 received, qint64 total) override
     {
@@ -167,6 +181,7 @@ public:
     QString freeSpaceText;
     QString urlText;
     QStringList urlTexts;
+    LiveText status;  // the last, as it reads in the language on
     QString statusText;
     QStringList statusTexts;
     std::function<void(const QString&)> onStatus;  // called as each status text is shown

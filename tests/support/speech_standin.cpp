@@ -18,10 +18,15 @@ SpeechStandIn::~SpeechStandIn()
     stop();
 }
 
-bool SpeechStandIn::start(double delaySeconds)
+bool SpeechStandIn::start(double delaySeconds, const QStringList& voices, const QStringList& refused)
 {
-    m_process.start("python3", {TOLVANIR_SSIP_STANDIN, "--socket", m_socket, "--log", m_log, "--delay",
-                                QString::number(delaySeconds)});
+    QStringList arguments{TOLVANIR_SSIP_STANDIN, "--socket", m_socket, "--log", m_log, "--delay",
+                          QString::number(delaySeconds)};
+    if (!voices.isEmpty())
+        arguments << "--voices" << voices.join(',');
+    if (!refused.isEmpty())
+        arguments << "--refuse" << refused.join(',');
+    m_process.start("python3", arguments);
     const bool ready = m_process.waitForReadyRead(10000) && m_process.readAll().startsWith("ready");
     if (!ready)
         qWarning() << m_process.errorString() << m_process.readAllStandardError();
@@ -56,6 +61,14 @@ QStringList SpeechStandIn::texts() const
     QStringList out;
     for (const QJsonObject& message : spoken())
         out.append(message["text"].toString());
+    return out;
+}
+
+QStringList SpeechStandIn::languages() const
+{
+    QStringList out;
+    for (const QJsonObject& message : spoken())
+        out.append(message["language"].toString());
     return out;
 }
 

@@ -18,13 +18,17 @@ public:
     ~SpeechStandIn();
 
     // `delaySeconds`: each message is answered that much late, as a slow
-    // service does.
-    bool start(double delaySeconds = 0);
+    // service does. `voices`: the languages its voices speak (Japanese,
+    // Esperanto and English when empty); `refused`: languages it refuses to
+    // be set to.
+    bool start(double delaySeconds = 0, const QStringList& voices = {}, const QStringList& refused = {});
     void stop();
 
-    // What it was asked to speak: client name, language, priority, text.
+    // What it was asked to speak: client name and number (one per
+    // connection), language, priority, text.
     QList<QJsonObject> spoken() const;
     QStringList texts() const;
+    QStringList languages() const;  // each text's
 
 private:
     QString m_socket;

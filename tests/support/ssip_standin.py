@@ -6,13 +6,15 @@ every message it is asked to speak, instead of speaking it.
 Used by the tests as the speech service that SPEECHD_ADDRESS names
 ("unix_socket:PATH"). It answers the commands that clients send (libspeechd,
 and screen readers through python3-speechd) with the replies of the protocol;
-each SPEAK is recorded with the client's name, language and priority at that
-moment.
+each SPEAK is recorded with the client's name, number, language and priority
+at that moment. Its voices speak Japanese, Esperanto and English unless told
+otherwise; a language it is told to refuse is answered SET LANGUAGE with an
+error, as a service that does not know it.
 
 As a program: ssip_standin.py --socket PATH --log FILE [--delay SECONDS]
-writes one JSON object per spoken message to FILE (flushed at once) and runs
-until it is terminated; with --delay it answers each message that much late,
-as a slow service does.
+[--voices ja,eo,en] [--refuse LANG,...] writes one JSON object per spoken
+message to FILE (flushed at once) and runs until it is terminated; with
+--delay it answers each message that much late, as a slow service does.
 """
 
 import argparse
@@ -96,8 +98,11 @@ class Client:
             what = words[1].upper() if len(words) > 1 else ""
             if what == "OUTPUT_MODULES":
                 self.reply("250-standin\r\n", "250 OK MODULE LIST SENT\r\n")
-            elif what in ("SYNTHESIS_VOICES", "VOICES"):
-                self.reply("249-standin\tja\tnone\r\n", "249 OK VOICE LIST SENT\r\n")
+            elif what == "SYNTHESIS_VOICES":
+                voices = [f"249-standin-{language}\t{language}\tnone\r\n" for language in self.standin.voices]
+                self.reply(*voices, "249 OK VOICE LIST SENT\r\n")
+            elif what == "VOICES":
+                self.reply("249-MALE1\r\n", "249 OK VOICE LIST SENT\r\n")
             else:
                 self.reply("249 OK LIST SENT\r\n")
             return True
@@ -120,6 +125,9 @@ class Client:
         if what == "CLIENT_NAME":
             self.settings["client_name"] = value
         elif what == "LANGUAGE":
+            if value.split("-")[0].lower() in self.standin.refused:
+                self.reply("410 ERR INVALID PARAMETER\r\n")
+                return True
             self.settings["language"] = value
         elif what == "PRIORITY":
             self.settings["priority"] = value.lower()
@@ -140,10 +148,12 @@ class Client:
 class StandIn:
     """Serves SSIP on a Unix socket in a thread of its own."""
 
-    def __init__(self, path, log_path=None, delay=0.0):
+    def __init__(self, path, log_path=None, delay=0.0, voices=("ja", "eo", "en"), refused=()):
         self.path = path
         self.log_path = log_path
         self.delay = delay     # seconds each SPEAK waits before its answer
+        self.voices = list(voices)     # the languages of its synthesis voices
+        self.refused = set(refused)    # languages SET LANGUAGE answers with an error
         self.lock = threading.Lock()
         self.messages = []     # every SPEAK: dicts of client_name, language, priority, text
         self.commands = []     # CANCEL and STOP, with the client's name
@@ -163,7 +173,7 @@ class StandIn:
             return self._id
 
     def record(self, client, text):
-        entry = dict(client.settings, text=text)
+        entry = dict(client.settings, client=client.number, text=text)
         with self.lock:
             self._id += 1
             self.messages.append(entry)
@@ -205,8 +215,14 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--delay", type=float, default=0.0,
                         help="seconds each SPEAK waits before its answer, as a slow service")
+    parser.add_argument("--voices", default="ja,eo,en",
+                        help="the languages of its voices, comma-separated")
+    parser.add_argument("--refuse", default="",
+                        help="languages SET LANGUAGE refuses, comma-separated")
     args = parser.parse_args()
-    standin = StandIn(args.socket, args.log, args.delay)
+    standin = StandIn(args.socket, args.log, args.delay,
+                      voices=[v for v in args.voices.split(",") if v],
+                      refused=[r for r in args.refuse.split(",") if r])
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's texts in each of the three languages, switched while the
 // windows are open as a listener switches them: the Japanese exactly as
-// they have always been, no Japanese left in the others, every control
+// they have always been, no Japanese left in the others (a status shown
+// before the change and the fields' contents included), every control
 // named, no access key twice in one menu.
 #include "core/language.h"
 #include "core/single_instance.h"
 #include "support/fakes.h"
 #include "ui/application.h"
 #include "ui/main/main_window.h"
+#include "ui/podcasts/podcasts_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +102,20 @@ QStringList windowTexts(const QString& folder)
     out.replaceInStrings(folder, QStringLiteral("<folder>"));
     out.sort();
     out.removeDuplicates();
+    return out;
+}
+
+// The texts that change by themselves while a window is open: the status
+// lines, the fields' contents.
+QStringList changingTexts()
+{
+    QStringList out;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        for (const QLabel* label : window->findChildren<QLabel*>(QStringLiteral("LabelJokyo")))
+            out << place(label) + QStringLiteral("\tstatus\t") + label->text();
+        for (const QPlainTextEdit* field : window->findChildren<QPlainTextEdit*>())
+            out << place(field) + QStringLiteral("\tfield\t") + field->toPlainText();
+    }
     return out;
 }
 
@@ -199,11 +216,21 @@ void TestWindowTexts::inEachLanguage_data()
 void TestWindowTexts::inEachLanguage()
 {
     QFETCH(Language, language);
+    // A download's status shown in both windows in Japanese, then the
+    // language changes.
+    switchTo(Language::Japanese);
+    const LiveText receiving = LiveText::translated("tolvanir::EntryDownload", "ダウンロード中．．．");
+    m_harness->app.mainWindow()->setStatusText(receiving);
+    m_harness->app.podcastsWindow()->setStatusText(receiving);
     switchTo(language);
+    const QStringList changing = changingTexts();
+    m_harness->app.mainWindow()->setStatusText(LiveText());
+    m_harness->app.podcastsWindow()->setStatusText(LiveText());
+    QVERIFY(changing.filter(QStringLiteral("\tstatus\t") + receiving.text()).size() == 2);
 
     if (language != Language::Japanese) {
         QStringList japanese;
-        for (const QString& line : windowTexts(m_harness->dir.path())) {
+        for (const QString& line : windowTexts(m_harness->dir.path()) + changing) {
             if (!isLanguageMenu(line) && line.section(QLatin1Char('\t'), 2).contains(kJapanese))
                 japanese.append(line);
         }

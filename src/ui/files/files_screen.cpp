@@ -195,19 +195,37 @@ void FilesScreen::driveListFocused()
 
 void FilesScreen::sortOptionFocused(int option)
 {
-    m_context.state.focusName = tr("並び替えオプションボタン") + cr + (option == 0 ? tr("作成日降順") : tr("名前順"));
+    describeFocus(LiveText::made(
+        [option] { return tr("並び替えオプションボタン") + cr + (option == 0 ? tr("作成日降順") : tr("名前順")); }));
     m_view.showFocusPlace(FilesPlace::SortOptions);
 }
 
 // The focus options record a tag of the sort options' kind, which F1
-// reports as it stands (in the language on as the focus came).
+// reports as it stands.
 void FilesScreen::focusOptionFocused(int option)
 {
     static const char* const kPlaces[] = {QT_TR_NOOP("ファイル"), QT_TR_NOOP("フォルダ"), QT_TR_NOOP("ドライブ"),
                                           QT_TR_NOOP("他")};
     if (option < 0 || option > 3)
         return;
-    m_context.state.focusName = tr("フォーカス移動オプションボタン") + cr + tr(kPlaces[option]);
+    describeFocus(LiveText::made([option] { return tr("フォーカス移動オプションボタン") + cr + tr(kPlaces[option]); }));
+}
+
+void FilesScreen::describeFocus(LiveText description)
+{
+    m_focusDescription = std::move(description);
+    m_focusDescriptionTag = m_focusDescription.text();
+    m_context.state.focusName = m_focusDescriptionTag;
+}
+
+// Only while the tag is still the one made here: a control focused since
+// has recorded its own.
+void FilesScreen::languageChanged()
+{
+    if (m_focusDescriptionTag.isEmpty() || m_context.state.focusName != m_focusDescriptionTag)
+        return;
+    m_focusDescriptionTag = m_focusDescription.text();
+    m_context.state.focusName = m_focusDescriptionTag;
 }
 
 bool FilesScreen::fileListKey(int key)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/live_text.h"
+
 #include "ui/files/drive_list.h"
 #include "ui/files/files_screen_view.h"
 #include "ui/files/folder_list.h"
@@ -74,6 +76,9 @@ public:
 
     // F1: where the focus is and what is selected there, in a message box.
     void reportFocus();
+    // The language changed: the focus tag an option recorded as a ready-made
+    // description, which F1 reports as it stands, is made again in it.
+    void languageChanged();
 
     // The file operations.
     void playSelected();
@@ -92,6 +97,7 @@ private:
     void replaceMissingDownloadFolder();
     void keepUnavailableDownloadFolder();
     std::function<bool(const QString&)> savedEpisodeCheck();
+    void describeFocus(LiveText description);
 
     AppContext& m_context;
     BroadcastLists& m_lists;
@@ -104,6 +110,8 @@ private:
     Mp3FileList m_files;
     FolderList m_folders;
     DriveList m_drives;
+    LiveText m_focusDescription;  // the ready-made focus tag last recorded here
+    QString m_focusDescriptionTag;  // as it was recorded, in the language on then
 };
 
 }  // namespace tolvanir

@@ -420,8 +420,11 @@ void FilesWindow::moveFocus(FilesPlace place)
 
 void FilesWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_texts.retranslate();
+        if (m_screen)
+            m_screen->languageChanged();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -638,7 +638,7 @@ void MainWindow::setUrlText(const QString& text)
     m_urlBox->repaint();
 }
 
-void MainWindow::setStatusText(const QString& text)
+void MainWindow::setStatusText(const LiveText& text)
 {
     showStatusText(m_statusLabel, text);
 }

@@ -65,7 +65,7 @@ public:
     // MainWindowView
     void setFreeSpaceText(const QString& text) override;
     void setUrlText(const QString& text) override;
-    void setStatusText(const QString& text) override;
+    void setStatusText(const LiveText& text) override;
     void setProgress(qint64 received, qint64 total) override;
     int selectedEntry(int station) const override;
     void selectEntry(int station, int index) override;

@@ -290,7 +290,7 @@ void PlayerWindow::refresh(bool focusedToo)
         ? tr("なし")
         : tr("%1/%2　%3").arg(QString::number(m_player.currentChapter() + 1), QString::number(count), chapter);
     const std::pair<QPlainTextEdit*, QString> fields[] = {
-        {m_title, m_player.request().title},
+        {m_title, m_player.request().title.text()},
         {m_position, m_player.positionText() + (m_player.isPaused() && m_player.hasMedia() ? tr("　一時停止中") : QString())},
         {m_chapter, chapterLine},
         {m_speed, tr("%1倍").arg(QString::number(m_player.speedTenths() / 10.0, 'f', 1))},

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -41,11 +42,12 @@ NotesWindow::NotesWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     });
 }
 
-void NotesWindow::showNotes(const QString& title, const QString& text, std::function<void()> closed)
+void NotesWindow::showNotes(const QString& title, const LiveText& page, std::function<void()> closed)
 {
     m_title = title;
+    m_page = page;
     m_closed = std::move(closed);
-    m_text->setPlainText(text);
+    m_text->setPlainText(m_page.text());
     m_text->moveCursor(QTextCursor::Start);
     open();
     m_text->setFocus(Qt::OtherFocusReason);
@@ -58,9 +60,24 @@ QString NotesWindow::text() const
 
 void NotesWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_texts.retranslate();
+        showPage();
+    }
     QDialog::changeEvent(event);
+}
+
+// The page in the language on, the caret on the line it was on.
+void NotesWindow::showPage()
+{
+    const QString page = m_page.text();
+    if (page == m_text->toPlainText())
+        return;
+    const int line = m_text->textCursor().blockNumber();
+    m_text->setPlainText(page);
+    const QTextBlock block = m_text->document()->findBlockByNumber(line);
+    QTextCursor cursor(block.isValid() ? block : m_text->document()->lastBlock());
+    m_text->setTextCursor(cursor);
 }
 
 void NotesWindow::reportFocus()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/live_text.h"
 #include "ui/translated_texts.h"
 
 #include <QDialog>
@@ -17,13 +18,15 @@ struct AppContext;
 // by line with the arrow keys (the caret moves, nothing can be changed):
 // the title, the date and duration, the notes, the chapters, the links.
 // Esc closes it; F1 tells where the focus is. Shown without a nested event
-// loop; `closed` runs when it is closed, so that the focus can go back.
+// loop; `closed` runs when it is closed, so that the focus can go back. A
+// change of language makes the page again (its headings, dates), the caret
+// staying on its line.
 class NotesWindow : public QDialog {
     Q_OBJECT
 public:
     NotesWindow(AppContext& context, QWidget* parent);
 
-    void showNotes(const QString& title, const QString& text, std::function<void()> closed);
+    void showNotes(const QString& title, const LiveText& page, std::function<void()> closed);
     QString text() const;
 
 protected:
@@ -31,11 +34,13 @@ protected:
 
 private:
     void reportFocus();
+    void showPage();
 
     AppContext& m_context;
     TranslatedTexts m_texts{staticMetaObject.className()};
     QPlainTextEdit* m_text;
     QString m_title;
+    LiveText m_page;
     std::function<void()> m_closed;
 };
 

@@ -207,7 +207,7 @@ void PodcastsWindow::open()
 {
     m_work.open();
     if (m_work.isWaitingForTheLibrary()) {
-        setStatusText(tr("エピソードを読み込んでいます"));
+        setStatusText(LiveText::translated(staticMetaObject.className(), QT_TR_NOOP("エピソードを読み込んでいます")));
         focusShowList();
     }
 }
@@ -227,7 +227,9 @@ void PodcastsWindow::opened()
 
 void PodcastsWindow::showReadingProgress(int done, int total)
 {
-    setStatusText(done < total ? tr("エピソードの記録をデータベースに移しています") : QString());
+    setStatusText(done < total ? LiveText::translated(staticMetaObject.className(),
+                                                      QT_TR_NOOP("エピソードの記録をデータベースに移しています"))
+                               : LiveText());
     setProgress(done < total ? done : 0, done < total ? total : 0);
 }
 
@@ -313,7 +315,9 @@ void PodcastsWindow::showNotes()
     // The same line again when the notes close, wherever a refresh moved it.
     QListView* list = isShowingResults() ? m_resultList : m_episodeList;
     const QPersistentModelIndex line = list->currentIndex();
-    m_notes->showNotes(episode->title, notesPageText(*episode), [this, list, line] {
+    // Its headings and dates are the language's.
+    const LiveText page = LiveText::made([episode = *episode] { return notesPageText(episode); });
+    m_notes->showNotes(episode->title, page, [this, list, line] {
         if (line.isValid() && list->model() == line.model())
             setCurrentRow(list, line.row());
         activateWindow();
@@ -447,7 +451,7 @@ void PodcastsWindow::setUrlText(const QString& text)
     m_urlBox->repaint();
 }
 
-void PodcastsWindow::setStatusText(const QString& text)
+void PodcastsWindow::setStatusText(const LiveText& text)
 {
     showStatusText(m_statusLabel, text);
 }

@@ -67,7 +67,7 @@ public:
     // DownloadView
     void setFreeSpaceText(const QString& text) override;
     void setUrlText(const QString& text) override;
-    void setStatusText(const QString& text) override;
+    void setStatusText(const LiveText& text) override;
     void setProgress(qint64 received, qint64 total) override;
 
 protected:

@@ -166,6 +166,7 @@ private Q_SLOTS:
     void textsInEachLanguage();
     void guideInEachLanguage_data();
     void guideInEachLanguage();
+    void focusDescriptionFollowsTheLanguage();
 };
 
 void TestFilesScreen::opensOnDownloadFolder_data()
@@ -881,6 +882,34 @@ void TestFilesScreen::textsInEachLanguage()
     h.screen->changeDownloadFolder();
     QCOMPARE(h.env.dialogs.messages, (QStringList{report, refusal}));
     QCOMPARE(h.env.dialogs.questions, QStringList{question});
+}
+
+// The options record a ready-made description as their focus tag; F1 after
+// a change of language says it in the new language, not the one on as the
+// focus came. A tag recorded since by another control stays its own.
+void TestFilesScreen::focusDescriptionFollowsTheLanguage()
+{
+    Harness h;
+    h.screen->open();
+    h.screen->sortOptionFocused(1);
+    h.env.context.translations.apply(Language::Esperanto);
+    h.screen->languageChanged();
+    h.screen->reportFocus();
+    QCOMPARE(h.env.dialogs.messages.size(), 1);
+    const QString esperanto = h.env.dialogs.messages.last();
+    QVERIFY2(esperanto.contains(QStringLiteral("butonoj de la ordo")) && esperanto.contains(QStringLiteral("laŭ nomo"))
+                 && !esperanto.contains(QStringLiteral("名前順")),
+             qPrintable(esperanto));
+    h.screen->focusOptionFocused(3);
+    h.env.context.translations.apply(Language::Japanese);
+    h.screen->languageChanged();
+    h.screen->reportFocus();
+    QCOMPARE(h.env.dialogs.messages.last(), QStringLiteral("フォーカスはフォーカス移動オプションボタン\r\n他"));
+    h.screen->fileListFocused();
+    h.env.context.translations.apply(Language::English);
+    h.screen->languageChanged();
+    QCOMPARE(h.env.context.state.focusName, QStringLiteral("list1"));
+    h.env.context.translations.apply(Language::Japanese);
 }
 
 void TestFilesScreen::guideInEachLanguage_data()

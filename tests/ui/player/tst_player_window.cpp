@@ -215,8 +215,8 @@ void PlayerWindowTest::inEachLanguage_data()
                                        "Focus on Title, ", ", chapter Enkonduko, "};
 }
 
-// The language changed while the window shows a paused recording: its texts
-// and the fields made of parts follow at once.
+// The language changed while the window shows a paused recording: its texts,
+// the title (a station's name) and the fields made of parts follow at once.
 void PlayerWindowTest::inEachLanguage()
 {
     QFETCH(Language, language);
@@ -224,7 +224,10 @@ void PlayerWindowTest::inEachLanguage()
     Screen s;
     QWidget origin;
     origin.show();
-    QVERIFY(s.player->play({QStringLiteral("Kern.punkto 124"), m_tone, MediaKey::savedFile(m_tone), {}}));
+    const char* station = QT_TRANSLATE_NOOP("tolvanir::Stations", "ポーランド放送");
+    const LiveText stationTitle =
+        LiveText::made([station] { return QCoreApplication::translate("tolvanir::Stations", station) + " 2025-04-12"; });
+    QVERIFY(s.player->play({stationTitle, m_tone, MediaKey::savedFile(m_tone), {}}));
     s.window->showFrom(&origin);
     QApplication::setActiveWindow(s.window.get());
     QPlainTextEdit* title = s.field("titleText");
@@ -237,6 +240,8 @@ void PlayerWindowTest::inEachLanguage()
     translations.apply(language);
     QCoreApplication::processEvents();
     QCOMPARE(s.window->windowTitle(), texts[0]);
+    QCOMPARE(title->toPlainText(), QCoreApplication::translate("tolvanir::Stations", station) + " 2025-04-12");
+    QCOMPARE(title->toPlainText() == QStringLiteral("ポーランド放送 2025-04-12"), language == Language::Japanese);
     QCOMPARE(s.field("positionText")->accessibleName(), texts[1]);
     QCOMPARE(s.field("chapterText")->toPlainText(), texts[2]);
     QCOMPARE(s.field("speedText")->toPlainText(), texts[3]);

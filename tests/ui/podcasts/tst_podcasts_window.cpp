@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -543,9 +544,32 @@ void TestPodcastsWindow::textsInEachLanguage()
     auto* episodes = s.find<QListView>("episodeList");
     const QString japaneseShow = shows->model()->index(0, 0).data().toString();
     const QString japaneseEpisode = episodes->model()->index(0, 0).data().toString();
+    // A download's status and an episode's notes, open on their fourth line,
+    // shown before the language changes.
+    const char* receiving = QT_TRANSLATE_NOOP("tolvanir::EntryDownload", "ダウンロード中．．．");
+    s.window.setStatusText(LiveText::translated("tolvanir::EntryDownload", receiving));
+    s.window.focusEpisodeList();
+    s.window.selectEpisode(0);
+    QTest::keyClick(episodes, Qt::Key_I);
+    NotesWindow* notes = s.window.notesWindow();
+    auto* notesText = notes->findChild<QPlainTextEdit*>("notesText");
+    const QString japaneseNotes = notes->text();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(notesText, Qt::Key_Down);
+    const int notesLine = notesText->textCursor().blockNumber();
     s.env.context.translations.apply(language);
     QCoreApplication::processEvents();
     QCOMPARE(s.window.windowTitle(), title);
+    auto* status = s.find<QLabel>("LabelJokyo");
+    QCOMPARE(status->text(), QCoreApplication::translate("tolvanir::EntryDownload", receiving));
+    QCOMPARE(status->accessibleName(), status->text());
+    QCOMPARE(notes->text() == japaneseNotes, language == Language::Japanese);
+    QVERIFY2(language == Language::Japanese || !notes->text().contains(QStringLiteral("チャプター")),
+             qPrintable(notes->text()));
+    QVERIFY(notes->text().contains(QStringLiteral("Pri la homa cerbo.")));
+    QCOMPARE(notesText->textCursor().blockNumber(), notesLine);
+    notes->reject();
+    QTRY_VERIFY(s.window.isActiveWindow());
     // The lines the window shows are made again in the language on.
     const bool japanese = language == Language::Japanese;
     QCOMPARE(shows->model()->index(0, 0).data().toString() == japaneseShow, japanese);

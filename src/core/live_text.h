@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tolvanir {
+
+// A text the listener is shown that follows the language on: made again
+// each time it is read, so that a window showing it shows it anew when the
+// language changes. Either a source text of the catalogues, or a function
+// that puts the text together from its parts (a station's name and a date
+// line), or a text that is the same in every language (a file's name).
+class LiveText {
+public:
+    LiveText() = default;
+    // The same in every language.
+    LiveText(QString fixed) : m_fixed(std::move(fixed)) {}  // NOLINT: a plain text is one
+    LiveText(const char* fixed) = delete;  // a source text goes through translated()
+
+    // `source` in the language on, as QCoreApplication::translate finds it
+    // under `context` (the class whose QT_TR_NOOP marked it).
+    static LiveText translated(const char* context, const char* source, const char* disambiguation = nullptr);
+    // Whatever `make` puts together in the language on.
+    static LiveText made(std::function<QString()> make);
+
+    QString text() const { return m_make ? m_make() : m_fixed; }
+    bool isEmpty() const { return text().isEmpty(); }
+
+private:
+    QString m_fixed;
+    std::function<QString()> m_make;
+};
+
+}  // namespace tolvanir
