@@ -37,11 +37,12 @@ void tellNoVoice(AppContext& context, const QString& language)
     if (language != languageCode(context.translations.language()) || context.state.noVoiceTold.contains(language))
         return;
     context.state.noVoiceTold.insert(language);
+    //: Shown only when the speech service has no voice for the language the
+    //: interface is in: each translation names its own language.
+    const QString told = QCoreApplication::translate(
+        "tolvanir::Speech", "音声読み上げに日本語の声がありません。ほかの言語の声で読み上げます。");
     if (context.svc.dialogs)
-        //: Shown only when the speech service has no voice for the language
-        //: the interface is in: each translation names its own language.
-        context.svc.dialogs->message(QCoreApplication::translate(
-            "tolvanir::Speech", "音声読み上げに日本語の声がありません。ほかの言語の声で読み上げます。"));
+        context.svc.dialogs->message(told);
 }
 
 // Never waits for the service: a text it turns out not to reach later comes
@@ -50,11 +51,9 @@ void tellNoVoice(AppContext& context, const QString& language)
 void speak(AppContext& context, const QString& text)
 {
     Speech* speech = context.svc.speech;
-    const QString language = languageCode(context.translations.language());
-    if (speech
-        && speech->say(
-            text, language, [&context](const QString& lost) { speakOnClipboard(context, lost); },
-            [&context](const QString& voiceless) { tellNoVoice(context, voiceless); }))
+    const auto lost = [&context](const QString& undelivered) { speakOnClipboard(context, undelivered); };
+    const auto voiceless = [&context](const QString& language) { tellNoVoice(context, language); };
+    if (speech && speech->say(text, languageCode(context.translations.language()), lost, voiceless))
         return;
     speakOnClipboard(context, text);
 }

@@ -15,9 +15,10 @@ namespace tolvanir {
 class LiveText {
 public:
     LiveText() = default;
-    // The same in every language.
-    LiveText(QString fixed) : m_fixed(std::move(fixed)) {}  // NOLINT: a plain text is one
-    LiveText(const char* fixed) = delete;  // a source text goes through translated()
+    // The same in every language; implicit, as a plain text is a live text
+    // that never changes. A source text goes through translated() instead.
+    LiveText(QString fixed) : m_fixed(std::move(fixed)) {}  // NOLINT(google-explicit-constructor)
+    LiveText(const char* fixed) = delete;
 
     // `source` in the language on, as QCoreApplication::translate finds it
     // under `context` (the class whose QT_TR_NOOP marked it).

@@ -56,15 +56,6 @@ QAction* activeActionOf(QWidget* owner)
     return nullptr;
 }
 
-// The position of an item among a menu's or a bar's actions, whatever the
-// item's role.
-int indexAmong(const QList<QAction*>& actions, const QAccessibleInterface* child)
-{
-    if (!child)
-        return -1;
-    return int(actions.indexOf(qobject_cast<QAction*>(child->object())));
-}
-
 }  // namespace
 
 QString menuItemName(const QString& caption)
@@ -227,31 +218,33 @@ QStringList AccessibleMenuItem::keyBindingsForAction(const QString&) const
     return {};
 }
 
-// ---- the menu ----
+// ---- menus and bars ----
 
-AccessibleMenu::AccessibleMenu(QMenu* menu) : QAccessibleWidget(menu) {}
+int AccessibleItemHolder::childCount() const
+{
+    return int(widget()->actions().size());
+}
+
+QAccessibleInterface* AccessibleItemHolder::child(int index) const
+{
+    const QList<QAction*> actions = widget()->actions();
+    if (index < 0 || index >= actions.size())
+        return nullptr;
+    return AccessibleMenuItem::of(widget(), actions.at(index));
+}
+
+int AccessibleItemHolder::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!child)
+        return -1;
+    return int(widget()->actions().indexOf(qobject_cast<QAction*>(child->object())));
+}
+
+AccessibleMenu::AccessibleMenu(QMenu* menu) : AccessibleItemHolder(menu, QAccessible::PopupMenu) {}
 
 QMenu* AccessibleMenu::menu() const
 {
     return qobject_cast<QMenu*>(object());
-}
-
-int AccessibleMenu::childCount() const
-{
-    return int(menu()->actions().size());
-}
-
-QAccessibleInterface* AccessibleMenu::child(int index) const
-{
-    const QList<QAction*> actions = menu()->actions();
-    if (index < 0 || index >= actions.size())
-        return nullptr;
-    return AccessibleMenuItem::of(menu(), actions.at(index));
-}
-
-int AccessibleMenu::indexOfChild(const QAccessibleInterface* child) const
-{
-    return indexAmong(menu()->actions(), child);
 }
 
 QAccessibleInterface* AccessibleMenu::childAt(int x, int y) const
@@ -279,11 +272,6 @@ QAccessibleInterface* AccessibleMenu::parent() const
     return QAccessibleWidget::parent();
 }
 
-QAccessible::Role AccessibleMenu::role() const
-{
-    return QAccessible::PopupMenu;
-}
-
 QString AccessibleMenu::text(QAccessible::Text t) const
 {
     const QString text = QAccessibleWidget::text(t);
@@ -292,31 +280,6 @@ QString AccessibleMenu::text(QAccessible::Text t) const
     return text;
 }
 
-// ---- the bar ----
-
-AccessibleMenuBar::AccessibleMenuBar(QMenuBar* bar) : QAccessibleWidget(bar, QAccessible::MenuBar) {}
-
-QMenuBar* AccessibleMenuBar::bar() const
-{
-    return qobject_cast<QMenuBar*>(object());
-}
-
-int AccessibleMenuBar::childCount() const
-{
-    return int(bar()->actions().size());
-}
-
-QAccessibleInterface* AccessibleMenuBar::child(int index) const
-{
-    const QList<QAction*> actions = bar()->actions();
-    if (index < 0 || index >= actions.size())
-        return nullptr;
-    return AccessibleMenuItem::of(bar(), actions.at(index));
-}
-
-int AccessibleMenuBar::indexOfChild(const QAccessibleInterface* child) const
-{
-    return indexAmong(bar()->actions(), child);
-}
+AccessibleMenuBar::AccessibleMenuBar(QMenuBar* bar) : AccessibleItemHolder(bar, QAccessible::MenuBar) {}
 
 }  // namespace tolvanir

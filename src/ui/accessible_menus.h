@@ -57,17 +57,24 @@ private:
     QPointer<QWidget> m_owner;
 };
 
-// A menu that pops up: its items are its children, whatever their role.
-class AccessibleMenu : public QAccessibleWidget {
+// A menu or a menu bar: its actions' items are its children, whatever
+// their role.
+class AccessibleItemHolder : public QAccessibleWidget {
 public:
-    explicit AccessibleMenu(QMenu* menu);
+    AccessibleItemHolder(QWidget* holder, QAccessible::Role role) : QAccessibleWidget(holder, role) {}
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+};
+
+// A menu that pops up.
+class AccessibleMenu : public AccessibleItemHolder {
+public:
+    explicit AccessibleMenu(QMenu* menu);
+
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* parent() const override;
-    QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
 
 private:
@@ -75,16 +82,9 @@ private:
 };
 
 // A window's menu bar: its menus' titles are its children.
-class AccessibleMenuBar : public QAccessibleWidget {
+class AccessibleMenuBar : public AccessibleItemHolder {
 public:
     explicit AccessibleMenuBar(QMenuBar* bar);
-
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-
-private:
-    QMenuBar* bar() const;
 };
 
 // A menu item's name as Qt gives it: the access key's "&" removed, "&&"

@@ -8,81 +8,43 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <functional>
 
 namespace tolvanir {
 namespace {
 
-// Names the progress bar, and names it again in the language chosen.
-class ProgressBarName : public QObject {
+// Runs a widget's text-setting function now and again whenever the widget
+// hears that the language changed. One per widget: the function set last
+// is the one run.
+class FollowsLanguage : public QObject {
 public:
-    explicit ProgressBarName(QProgressBar* bar) : QObject(bar), m_bar(bar)
+    static FollowsLanguage* of(QWidget* widget)
     {
-        bar->installEventFilter(this);
-        apply();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_bar && event->type() == QEvent::LanguageChange)
-            apply();
-        return false;
-    }
-
-private:
-    void apply()
-    {
-        m_bar->setAccessibleName(QCoreApplication::translate("tolvanir::DownloadStatus", "ダウンロードの進み具合"));
-    }
-
-    QProgressBar* m_bar;
-};
-
-// The status a label shows, shown again in the language chosen.
-class StatusFollowsLanguage : public QObject {
-public:
-    explicit StatusFollowsLanguage(QLabel* label) : QObject(label), m_label(label)
-    {
-        label->installEventFilter(this);
-    }
-
-    // The label's own, made at its first status.
-    static StatusFollowsLanguage* of(QLabel* label)
-    {
-        for (QObject* child : label->children()) {
-            if (auto* follower = dynamic_cast<StatusFollowsLanguage*>(child))
+        for (QObject* child : widget->children()) {
+            if (auto* follower = dynamic_cast<FollowsLanguage*>(child))
                 return follower;
         }
-        return new StatusFollowsLanguage(label);
+        return new FollowsLanguage(widget);
     }
 
-    void show(const LiveText& text)
+    void follow(std::function<void()> apply)
     {
-        m_text = text;
-        apply();
+        m_apply = std::move(apply);
+        m_apply();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_label && event->type() == QEvent::LanguageChange)
-            apply();
+        if (watched == parent() && event->type() == QEvent::LanguageChange && m_apply)
+            m_apply();
         return false;
     }
 
 private:
-    void apply()
-    {
-        const QString text = m_text.text();
-        if (text == m_label->text() && text == m_label->accessibleName())
-            return;
-        m_label->setText(text);
-        m_label->setAccessibleName(text);
-        m_label->repaint();
-    }
+    explicit FollowsLanguage(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
 
-    QLabel* m_label;
-    LiveText m_text;
+    std::function<void()> m_apply;
 };
 
 }  // namespace
@@ -96,7 +58,9 @@ DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
 
     widgets.progress = new QProgressBar(parent);
     widgets.progress->setObjectName(QStringLiteral("progressBar"));
-    new ProgressBarName(widgets.progress);
+    FollowsLanguage::of(widgets.progress)->follow([bar = widgets.progress] {
+        bar->setAccessibleName(QCoreApplication::translate("tolvanir::DownloadStatus", "ダウンロードの進み具合"));
+    });
     widgets.progress->setRange(0, 100);
     widgets.progress->hide();
     row->addWidget(widgets.progress, 1);
@@ -105,7 +69,14 @@ DownloadStatusWidgets addDownloadStatus(QWidget* parent, QHBoxLayout* row)
 
 void showStatusText(QLabel* status, const LiveText& text)
 {
-    StatusFollowsLanguage::of(status)->show(text);
+    FollowsLanguage::of(status)->follow([status, text] {
+        const QString shown = text.text();
+        if (shown == status->text() && shown == status->accessibleName())
+            return;
+        status->setText(shown);
+        status->setAccessibleName(shown);
+        status->repaint();
+    });
 }
 
 void showDownloadProgress(QProgressBar* progress, qint64 received, qint64 total)

@@ -9,6 +9,7 @@ of line edits: "https://example.org/ab selected"). A checkable menu item is
 heard with its state, "not checked" as well as "checked".
 """
 
+import os
 import time
 
 import e2e_frame as e2e
@@ -67,6 +68,30 @@ def check_field(ears, where, text, away=("Tab",), back=("shift+Tab",)):
     press(SAY_LINE)
     said = heard_whole(ears, f"{where} after a paste", text)
     log(f"{where}: pasted and read again, Orca said {said}")
+
+
+def check_saved_path(ears, session):
+    """From the episode list, after an episode was saved: Tab reaches the
+    URL box, which the program set to the saved file's path, heard whole and
+    again as the current line; Shift+Tab goes back."""
+    path = os.path.join(session.radio, e2e.KERN_AUDIO_NAME)
+    ears.start()
+    press("Tab")
+    heard_whole(ears, "the URL box the program set", path)
+    ears.start()
+    press(SAY_LINE)
+    heard_whole(ears, "the URL box the program set, its line", path)
+    log(f"Tab: Orca read the saved file's path whole: {ears.orca()}")
+    press("shift+Tab")
+    time.sleep(0.5)
+
+
+def leave_box(window_title):
+    """Esc in an input box, then the keyboard focus back in the window it
+    came from, as a window manager gives it back (the test display runs
+    none)."""
+    press("Escape")
+    wait_until(f"the keyboard focus back in {window_title!r}", 10, lambda: e2e.give_focus(window_title))
 
 
 def check_station_switch(ears, open_choice, first, second):

@@ -214,18 +214,8 @@ def make_check(eo):
         heard_in_esperanto("while saving")
         log(f"Enter: the program said {ears.program()}")
 
-        # Tab: the URL box, which the program set to the saved file's path,
-        # heard whole, and again as the current line; Shift+Tab goes back.
-        path = os.path.join(session.radio, e2e.KERN_AUDIO_NAME)
-        ears.start()
-        press("Tab")
-        orca_fields.heard_whole(ears, "the URL box the program set", path)
-        ears.start()
-        press(orca_fields.SAY_LINE)
-        orca_fields.heard_whole(ears, "the URL box the program set, its line", path)
-        log(f"Tab: Orca read the saved file's path whole: {ears.orca()}")
-        press("shift+Tab")
-        time.sleep(0.5)
+        # Tab: the URL box the program set to the saved file's path, heard whole.
+        orca_fields.check_saved_path(ears, session)
 
         # Ctrl+F: the search words typed into the input box, heard back
         # whole; Esc leaves it.
@@ -233,7 +223,7 @@ def make_check(eo):
         press("ctrl+f")
         ears.wait_orca("the search box", 10, lambda said: eo.shown("探す言葉を入力してください。") in said)
         orca_fields.check_field(ears, "the search box", SEARCH_TYPED)
-        press("Escape")
+        orca_fields.leave_box(eo("tolvanir　ポッドキャスト画面"))
         time.sleep(1.0)
         orca_fields.program_language(ears, "eo")
 

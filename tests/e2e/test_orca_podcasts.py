@@ -91,18 +91,8 @@ def check(session, bus, ears):
     wait_until("the saved mark", 10, lambda: lines(bus, episodes)[0] == e2e.KERN_LINES[0] + "*")
     log(f"Enter: the program said {ears.program()}; the file is there, the line marked '*'")
 
-    # Tab: the URL box the program set to the saved file's path, heard
-    # whole, and again as the current line; Shift+Tab goes back.
-    path = os.path.join(session.radio, e2e.KERN_AUDIO_NAME)
-    ears.start()
-    press("Tab")
-    orca_fields.heard_whole(ears, "the URL box the program set", path)
-    ears.start()
-    press(orca_fields.SAY_LINE)
-    orca_fields.heard_whole(ears, "the URL box the program set, its line", path)
-    log(f"Tab: Orca read the saved file's path whole: {ears.orca()}")
-    press("shift+Tab")
-    time.sleep(0.5)
+    # Tab: the URL box the program set to the saved file's path, heard whole.
+    orca_fields.check_saved_path(ears, session)
 
     # Alt+A: a subscription's address typed into the input box, heard back
     # whole; Esc leaves it, back on the episode list.
@@ -110,7 +100,7 @@ def check(session, bus, ears):
     e2e.type_keys(e2e.PODCASTS_TITLE, "alt+a")
     ears.wait_orca("the address box", 10, lambda said: "購読" in said or "アドレス" in said or "URL" in said)
     orca_fields.check_field(ears, "the subscription's address box", "https://example.org/eo/feed.xml")
-    press("Escape")
+    orca_fields.leave_box(e2e.PODCASTS_TITLE)
     ears.wait_orca("the episode list again", 10, lambda said: "Kern.punkto 124" in said)
     orca_fields.program_language(ears, "ja")
 

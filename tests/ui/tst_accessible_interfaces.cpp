@@ -60,6 +60,7 @@ private Q_SLOTS:
     void initTestCase();
     void fieldReadWhole_data();
     void fieldReadWhole();
+    void placesCountCharacters();
     void fieldFollowsTypingPastingAndTheProgram();
     void fieldKeepsQtsOwnWays();
     void dialogsFieldsAreTheProgramsToo();
@@ -96,11 +97,12 @@ void TestAccessibleInterfaces::fieldReadWhole()
     QLineEdit edit;
     edit.setMaxLength(std::numeric_limits<int>::max());
     edit.setText(text);
+    edit.show();
     QAccessibleInterface* accessible = accessibleOf(&edit);
     QVERIFY(dynamic_cast<AccessibleLineEdit*>(accessible));
     QAccessibleTextInterface* textInterface = accessible->textInterface();
     QVERIFY(textInterface);
-    QCOMPARE(textInterface->characterCount(), int(text.size()));
+    QCOMPARE(textInterface->characterCount(), int(text.toUcs4().size()));
     QElapsedTimer clock;
     clock.start();
     const auto [read, runs] = readByRuns(textInterface);
@@ -109,11 +111,60 @@ void TestAccessibleInterfaces::fieldReadWhole()
     QCOMPARE(accessible->text(QAccessible::Value), text);
     int start = -1;
     int end = -1;
-    for (int offset : {0, int(text.size()) / 2, int(text.size())}) {
+    const int count = textInterface->characterCount();
+    for (int offset : {0, count / 2, count}) {
         const QString line = textInterface->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
         QCOMPARE(line, text);
     }
-    QVERIFY2(clock.elapsed() < 10000, "reading the field took too long");
+    // A screen reader asks where every character stands, one after the
+    // other: each is one look at a layout made once, not a measure of the
+    // whole text again.
+    QRect previous;
+    for (int offset = 0; offset < count; ++offset) {
+        const QRect place = textInterface->characterRect(offset);
+        if (QTest::currentDataTag() == QByteArrayLiteral("an address") && offset > 0)
+            QVERIFY2(place.left() >= previous.left(), qPrintable(QString::number(offset)));
+        previous = place;
+    }
+    QVERIFY2(clock.elapsed() < 20000, "reading the field hung");
+}
+
+// Places are counted in characters, as screen readers count them, an emoji
+// one character and not two units: a reader that asks for as many
+// characters as it counted gets the whole text.
+void TestAccessibleInterfaces::placesCountCharacters()
+{
+    QLineEdit edit;
+    edit.setText(QStringLiteral("a📻b👨‍👩‍👧c"));  // 9 characters, 13 units
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QAccessibleTextInterface* text = accessibleOf(&edit)->textInterface();
+    QCOMPARE(text->characterCount(), 9);
+    QCOMPARE(text->cursorPosition(), 9);
+    QCOMPARE(text->text(0, 9), edit.text());
+    QCOMPARE(text->text(1, 2), QStringLiteral("📻"));
+    QCOMPARE(text->text(7, 9), QStringLiteral("👧c"));
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("📻"));
+    QCOMPARE(std::pair(start, end), std::pair(1, 2));
+    QCOMPARE(text->textAtOffset(4, QAccessible::CharBoundary, &start, &end), QStringLiteral("👨‍👩‍👧"));
+    QCOMPARE(std::pair(start, end), std::pair(3, 8));
+    QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), edit.text());
+    QCOMPARE(std::pair(start, end), std::pair(0, 9));
+    QCOMPARE(text->textAtOffset(10, QAccessible::CharBoundary, &start, &end), QString());
+    text->setCursorPosition(2);
+    QCOMPARE(edit.cursorPosition(), 3);
+    QCOMPARE(text->cursorPosition(), 2);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(edit.selectedText(), QStringLiteral("📻b"));
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 3));
+    QVERIFY(!text->characterRect(8).isEmpty());
+    QCOMPARE(text->characterRect(9), QRect());
+    accessibleOf(&edit)->editableTextInterface()->replaceText(3, 8, QStringLiteral("x"));
+    QCOMPARE(edit.text(), QStringLiteral("a📻bxc"));
+    QCOMPARE(text->characterCount(), 5);
 }
 
 // Typed, pasted or set by the program, the text is read whole each time.
