@@ -6,6 +6,7 @@
 
 #include <libspeechd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -27,6 +28,11 @@ QByteArray primaryLanguage(const char* tag)
     return (end >= 0 ? language.left(end) : language).toLower();
 }
 
+// What became of the language on the way: set anew on the connection for
+// this text (its voices not yet looked at), refused by the service, or as
+// before.
+enum class LanguageChange { None, Set, Refused };
+
 // The connection, used by the worker thread only. It keeps the language it
 // last set, and sets it again before a text of another language, on this
 // connection as on the next one opened.
@@ -34,14 +40,28 @@ class Connection {
 public:
     ~Connection() { close(); }
 
-    // False when the service could not be reached. `voiceMissing` tells
-    // that the text went out without a voice of its language.
-    bool say(const QByteArray& text, const QByteArray& language, bool& voiceMissing)
+    // False when the service could not be reached.
+    bool say(const QByteArray& text, const QByteArray& language, LanguageChange& change)
     {
-        if (m_spd && speak(text, language, voiceMissing))
+        if (m_spd && speak(text, language, change))
             return true;
         close();
-        return open() && speak(text, language, voiceMissing);
+        return open() && speak(text, language, change);
+    }
+
+    // Whether the service's voices include one of the language. A service
+    // that cannot list them is taken to have one: nothing is known missing.
+    bool hasVoice(const QByteArray& language)
+    {
+        SPDVoice** voices = m_spd ? spd_list_synthesis_voices(m_spd) : nullptr;
+        if (!voices)
+            return true;
+        const QByteArray wanted = primaryLanguage(language.constData());
+        bool found = false;
+        for (SPDVoice** voice = voices; *voice && !found; ++voice)
+            found = primaryLanguage((*voice)->language) == wanted;
+        free_spd_voices(voices);
+        return found;
     }
 
 private:
@@ -61,33 +81,18 @@ private:
         m_language.clear();
     }
 
-    bool speak(const QByteArray& text, const QByteArray& language, bool& voiceMissing)
+    bool speak(const QByteArray& text, const QByteArray& language, LanguageChange& change)
     {
-        voiceMissing = false;
+        change = LanguageChange::None;
         if (language != m_language) {
             // A language the service refuses leaves it speaking with the
             // voice it has; the text still goes out, and is not held back
             // by asking again before every text.
             const bool taken = spd_set_language(m_spd, language.constData()) == 0;
             m_language = language;
-            voiceMissing = !taken || !hasVoice(language);
+            change = taken ? LanguageChange::Set : LanguageChange::Refused;
         }
         return spd_say(m_spd, SPD_MESSAGE, text.constData()) >= 0;
-    }
-
-    // Whether the service's voices include one of the language. A service
-    // that cannot list them is taken to have one: nothing is known missing.
-    bool hasVoice(const QByteArray& language)
-    {
-        SPDVoice** voices = spd_list_synthesis_voices(m_spd);
-        if (!voices)
-            return true;
-        const QByteArray wanted = primaryLanguage(language.constData());
-        bool found = false;
-        for (SPDVoice** voice = voices; *voice && !found; ++voice)
-            found = primaryLanguage((*voice)->language) == wanted;
-        free_spd_voices(voices);
-        return found;
     }
 
     SPDConnection* m_spd = nullptr;
@@ -104,14 +109,22 @@ struct Utterance {
 }  // namespace
 
 struct SpeechDispatcher::Shared {
+    using Milliseconds = std::chrono::milliseconds;
+
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Utterance> queue;            // said, not yet taken by the worker
     std::optional<Utterance> inFlight;      // the one the worker is handing over
-    SteadyClock::time_point inFlightSince;
+    bool listingVoices = false;             // the worker asks for the service's voices
+    SteadyClock::time_point busySince;      // since when it waits for the service
+    Milliseconds allowance{0};              // how long it may wait before it counts as stuck
     bool abandoned = false;                 // the service stopped answering; its texts went back
     bool stop = false;
     QObject* receiver = nullptr;
+    Milliseconds stuck{1000};               // allowed for a text
+    Milliseconds listing{15000};            // allowed for the voices: a service loads them at the first asking
+
+    bool busy() const { return inFlight || listingVoices; }
 
     // Hands an undelivered text back on the receiver's thread. Called with
     // the mutex held.
@@ -134,18 +147,30 @@ struct SpeechDispatcher::Shared {
             Qt::QueuedConnection);
     }
 
-    // A service that has not answered for that long: every text waiting for
-    // it goes back. Called with the mutex held.
-    void abandonIfStuck(std::chrono::milliseconds stuck)
+    // A service that has not answered within the allowance: every text
+    // waiting for it goes back. Otherwise, while texts wait for a busy
+    // worker, how long it has left. Called with the mutex held.
+    std::optional<Milliseconds> abandonIfStuck()
     {
-        if (abandoned || !inFlight || SteadyClock::now() - inFlightSince < stuck)
-            return;
+        if (abandoned || !busy())
+            return std::nullopt;
+        const auto waited = std::chrono::duration_cast<Milliseconds>(SteadyClock::now() - busySince);
+        if (waited < allowance)
+            return allowance - waited;
         abandoned = true;
-        giveBack(*inFlight);
+        if (inFlight)
+            giveBack(*inFlight);
         while (!queue.empty()) {
             giveBack(std::move(queue.front()));
             queue.pop_front();
         }
+        return std::nullopt;
+    }
+
+    void startWaiting(Milliseconds allowed)
+    {
+        busySince = SteadyClock::now();
+        allowance = allowed;
     }
 
     void work()
@@ -158,26 +183,46 @@ struct SpeechDispatcher::Shared {
                 return;
             inFlight = std::move(queue.front());
             queue.pop_front();
-            inFlightSince = SteadyClock::now();
-            const QByteArray text = inFlight->text.toUtf8();
-            const QByteArray language = inFlight->language.toUtf8();
+            startWaiting(stuck);
+            const Utterance said = *inFlight;
             lock.unlock();
-            bool voiceMissing = false;
-            const bool ok = connection.say(text, language, voiceMissing);
+            LanguageChange change = LanguageChange::None;
+            const bool ok = connection.say(said.text.toUtf8(), said.language.toUtf8(), change);
             lock.lock();
             if (!ok && !abandoned)
                 giveBack(std::move(*inFlight));
-            else if (ok && voiceMissing)
-                tellNoVoice(*inFlight);
             inFlight.reset();
             abandoned = false;
+            if (ok && change == LanguageChange::Refused)
+                tellNoVoice(said);
+            if (ok && change == LanguageChange::Set)
+                checkVoices(connection, said, lock);
         }
+    }
+
+    // After the first text of a language went out: whether the service has
+    // a voice for it. Listing the voices can take seconds (a service loads
+    // them when first asked), so the text does not wait for it; the texts
+    // said meanwhile wait, for the listing's own allowance.
+    void checkVoices(Connection& connection, const Utterance& said, std::unique_lock<std::mutex>& lock)
+    {
+        listingVoices = true;
+        startWaiting(listing);
+        lock.unlock();
+        const bool found = connection.hasVoice(said.language.toUtf8());
+        lock.lock();
+        listingVoices = false;
+        abandoned = false;
+        if (!found)
+            tellNoVoice(said);
     }
 };
 
-SpeechDispatcher::SpeechDispatcher(int stuckMilliseconds)
-    : m_shared(std::make_shared<Shared>()), m_receiver(new QObject), m_stuckMilliseconds(stuckMilliseconds)
+SpeechDispatcher::SpeechDispatcher(int stuckMilliseconds, int voiceListMilliseconds)
+    : m_shared(std::make_shared<Shared>()), m_receiver(new QObject)
 {
+    m_shared->stuck = std::chrono::milliseconds(stuckMilliseconds);
+    m_shared->listing = std::chrono::milliseconds(std::max(stuckMilliseconds, voiceListMilliseconds));
     // A service that goes away closes the socket under a write; that must
     // fail the write, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -191,7 +236,7 @@ SpeechDispatcher::~SpeechDispatcher()
     {
         std::lock_guard lock(m_shared->mutex);
         m_shared->stop = true;
-        stuck = m_shared->inFlight.has_value();
+        stuck = m_shared->busy();
         m_shared->changed.notify_all();
     }
     // A worker held up by the service is left to end with the program; it
@@ -206,20 +251,34 @@ SpeechDispatcher::~SpeechDispatcher()
 bool SpeechDispatcher::say(const QString& text, const QString& language, Undelivered undelivered,
                            NoVoice noVoice)
 {
-    Shared& s = *m_shared;
-    const std::chrono::milliseconds stuck(m_stuckMilliseconds);
-    std::lock_guard lock(s.mutex);
-    s.abandonIfStuck(stuck);
-    if (s.abandoned)
-        return false;
-    s.queue.push_back({text, language, std::move(undelivered), std::move(noVoice)});
-    s.changed.notify_all();
+    {
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->abandonIfStuck();
+        if (m_shared->abandoned)
+            return false;
+        m_shared->queue.push_back({text, language, std::move(undelivered), std::move(noVoice)});
+        m_shared->changed.notify_all();
+    }
     // Should the service stop answering now, this text goes back in time.
-    QTimer::singleShot(stuck + std::chrono::milliseconds(50), m_receiver, [shared = m_shared, stuck] {
-        std::lock_guard lock(shared->mutex);
-        shared->abandonIfStuck(stuck);
-    });
+    watch(m_shared->stuck + std::chrono::milliseconds(50));
     return true;
+}
+
+// Looks at the worker after `after`, and again for as long as texts wait
+// for it while it is still within its allowance.
+void SpeechDispatcher::watch(std::chrono::milliseconds after)
+{
+    QTimer::singleShot(after, m_receiver, [this] {
+        std::optional<std::chrono::milliseconds> left;
+        {
+            std::lock_guard lock(m_shared->mutex);
+            left = m_shared->abandonIfStuck();
+            if (m_shared->queue.empty() && !m_shared->inFlight)
+                left.reset();
+        }
+        if (left)
+            watch(*left + std::chrono::milliseconds(50));
+    });
 }
 
 }  // namespace tolvanir

@@ -3,6 +3,7 @@
 
 #include "core/desktop_services.h"
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -24,11 +25,14 @@ namespace tolvanir {
 // the other, in the order they were said. The service's own priorities
 // decide what interrupts what. A text the service could not be reached for
 // goes back to the caller's `undelivered`. A service that has not answered
-// for `stuckMilliseconds` counts as out of reach: the texts waiting for it
-// go back to their callers, and say() refuses at once until it answers.
+// a text for `stuckMilliseconds` counts as out of reach: the texts waiting
+// for it go back to their callers, and say() refuses at once until it
+// answers. The voices are listed after the first text of a language went
+// out, and may take `voiceListMilliseconds` (a service loads its voices when
+// first asked: seconds, with espeak-ng's hundreds).
 class SpeechDispatcher : public Speech {
 public:
-    explicit SpeechDispatcher(int stuckMilliseconds = 1000);
+    explicit SpeechDispatcher(int stuckMilliseconds = 1000, int voiceListMilliseconds = 15000);
     ~SpeechDispatcher() override;
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
@@ -37,10 +41,11 @@ public:
 
 private:
     struct Shared;
+    void watch(std::chrono::milliseconds after);
+
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
     QObject* m_receiver;  // lives on the caller's thread: undelivered texts are handed back there
-    int m_stuckMilliseconds;
 };
 
 }  // namespace tolvanir

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void noVoiceForTheLanguageToldOnceAndSpeechGoesOn_data();
     void noVoiceForTheLanguageToldOnceAndSpeechGoesOn();
     void serviceBackWhileTheLanguageChanged();
+    void voicesListedSlowlyLoseNothing();
+    void voicesNeverListedGiveTheWaitingTextsBack();
     void slowServiceNeverHoldsTheCaller();
     void serviceGoneAndBack();
     void serviceNotThereGivesClipboardAndOneBox();
@@ -189,7 +191,7 @@ void TestSpeech::noVoiceForTheLanguageToldOnceAndSpeechGoesOn()
     QFETCH(QStringList, refused);
     QTemporaryDir dir;
     test::SpeechStandIn standIn(dir.path());
-    QVERIFY(standIn.start(0, voices, refused));
+    QVERIFY(standIn.start({0, voices, refused, 0}));
     SpokenContext spoken(dir.path());
     spoken.use(Language::Esperanto);
     const QString told = noVoiceText();
@@ -231,6 +233,46 @@ void TestSpeech::serviceBackWhileTheLanguageChanged()
 
 // A service that answers each message 0.3 s late: the caller goes on at
 // once, and the texts follow one another to the service.
+// A service that takes seconds to list its voices (espeak-ng's, loaded at
+// the first asking): the first text is spoken at once, the texts said
+// meanwhile follow when the list has come, none goes to the clipboard.
+void TestSpeech::voicesListedSlowlyLoseNothing()
+{
+    QTemporaryDir dir;
+    test::SpeechStandIn standIn(dir.path());
+    QVERIFY(standIn.start({0, {}, {}, 2.0}));
+    SpokenContext spoken(dir.path(), 300);
+    spoken.use(Language::Esperanto);
+    const QStringList said{"La listoj estas pretaj", "Elŝuto komenciĝis", "Konservita"};
+    announce(spoken.env.context, said[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), QStringList{said[0]}, 10000);
+    QTest::qWait(300);
+    spoken.announceAll(said.mid(1));
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), said, 10000);
+    QVERIFY(spoken.env.clipboard.texts.isEmpty());
+    QVERIFY(spoken.env.dialogs.messages.isEmpty());
+}
+
+// A service that never lists its voices holds the texts said after the
+// first one only for the listing's allowance; then they go to the
+// clipboard, told once.
+void TestSpeech::voicesNeverListedGiveTheWaitingTextsBack()
+{
+    QTemporaryDir dir;
+    test::SpeechStandIn standIn(dir.path());
+    QVERIFY(standIn.start({0, {}, {}, 3600}));
+    test::FakeEnvironment env(dir.path());
+    SpeechDispatcher speech(300, 800);
+    env.context.svc.speech = &speech;
+    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
+    announce(env.context, "リスト作成開始");
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts(), QStringList{"リスト作成開始"}, 10000);
+    announce(env.context, "リスト作成完了");
+    QTRY_COMPARE_WITH_TIMEOUT(env.clipboard.texts, QStringList{"リスト作成完了"}, 10000);
+    QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
+    standIn.stop();
+}
+
 void TestSpeech::slowServiceNeverHoldsTheCaller()
 {
     QTemporaryDir dir;

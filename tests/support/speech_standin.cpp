@@ -18,14 +18,15 @@ SpeechStandIn::~SpeechStandIn()
     stop();
 }
 
-bool SpeechStandIn::start(double delaySeconds, const QStringList& voices, const QStringList& refused)
+bool SpeechStandIn::start(const Behaviour& behaviour)
 {
     QStringList arguments{TOLVANIR_SSIP_STANDIN, "--socket", m_socket, "--log", m_log, "--delay",
-                          QString::number(delaySeconds)};
-    if (!voices.isEmpty())
-        arguments << "--voices" << voices.join(',');
-    if (!refused.isEmpty())
-        arguments << "--refuse" << refused.join(',');
+                          QString::number(behaviour.delaySeconds), "--list-delay",
+                          QString::number(behaviour.listDelaySeconds)};
+    if (!behaviour.voices.isEmpty())
+        arguments << "--voices" << behaviour.voices.join(',');
+    if (!behaviour.refused.isEmpty())
+        arguments << "--refuse" << behaviour.refused.join(',');
     m_process.start("python3", arguments);
     const bool ready = m_process.waitForReadyRead(10000) && m_process.readAll().startsWith("ready");
     if (!ready)

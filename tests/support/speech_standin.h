@@ -17,11 +17,18 @@ public:
     explicit SpeechStandIn(const QString& folder);
     ~SpeechStandIn();
 
-    // `delaySeconds`: each message is answered that much late, as a slow
-    // service does. `voices`: the languages its voices speak (Japanese,
-    // Esperanto and English when empty); `refused`: languages it refuses to
-    // be set to.
-    bool start(double delaySeconds = 0, const QStringList& voices = {}, const QStringList& refused = {});
+    // How it answers: each message `delaySeconds` late, as a slow service
+    // does; its voices speak `voices` (Japanese, Esperanto and English when
+    // empty) and are listed `listDelaySeconds` late; it refuses to be set to
+    // the languages `refused`.
+    struct Behaviour {
+        double delaySeconds = 0;
+        QStringList voices;
+        QStringList refused;
+        double listDelaySeconds = 0;
+    };
+    bool start(const Behaviour& behaviour);
+    bool start(double delaySeconds = 0) { return start(Behaviour{delaySeconds, {}, {}, 0}); }
     void stop();
 
     // What it was asked to speak: client name and number (one per

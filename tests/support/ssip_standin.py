@@ -12,9 +12,10 @@ otherwise; a language it is told to refuse is answered SET LANGUAGE with an
 error, as a service that does not know it.
 
 As a program: ssip_standin.py --socket PATH --log FILE [--delay SECONDS]
-[--voices ja,eo,en] [--refuse LANG,...] writes one JSON object per spoken
-message to FILE (flushed at once) and runs until it is terminated; with
---delay it answers each message that much late, as a slow service does.
+[--voices ja,eo,en] [--refuse LANG,...] [--list-delay SECONDS] writes one JSON
+object per spoken message to FILE (flushed at once) and runs until it is
+terminated; with --delay it answers each message that much late, as a slow
+service does, and with --list-delay its list of voices.
 """
 
 import argparse
@@ -99,6 +100,8 @@ class Client:
             if what == "OUTPUT_MODULES":
                 self.reply("250-standin\r\n", "250 OK MODULE LIST SENT\r\n")
             elif what == "SYNTHESIS_VOICES":
+                if self.standin.list_delay:
+                    time.sleep(self.standin.list_delay)   # a service loading its voices
                 voices = [f"249-standin-{language}\t{language}\tnone\r\n" for language in self.standin.voices]
                 self.reply(*voices, "249 OK VOICE LIST SENT\r\n")
             elif what == "VOICES":
@@ -148,12 +151,13 @@ class Client:
 class StandIn:
     """Serves SSIP on a Unix socket in a thread of its own."""
 
-    def __init__(self, path, log_path=None, delay=0.0, voices=("ja", "eo", "en"), refused=()):
+    def __init__(self, path, log_path=None, delay=0.0, voices=("ja", "eo", "en"), refused=(), list_delay=0.0):
         self.path = path
         self.log_path = log_path
         self.delay = delay     # seconds each SPEAK waits before its answer
         self.voices = list(voices)     # the languages of its synthesis voices
         self.refused = set(refused)    # languages SET LANGUAGE answers with an error
+        self.list_delay = list_delay   # seconds LIST SYNTHESIS_VOICES takes
         self.lock = threading.Lock()
         self.messages = []     # every SPEAK: dicts of client_name, language, priority, text
         self.commands = []     # CANCEL and STOP, with the client's name
@@ -219,10 +223,12 @@ def main():
                         help="the languages of its voices, comma-separated")
     parser.add_argument("--refuse", default="",
                         help="languages SET LANGUAGE refuses, comma-separated")
+    parser.add_argument("--list-delay", type=float, default=0.0,
+                        help="seconds LIST SYNTHESIS_VOICES takes, as a service loading its voices")
     args = parser.parse_args()
     standin = StandIn(args.socket, args.log, args.delay,
                       voices=[v for v in args.voices.split(",") if v],
-                      refused=[r for r in args.refuse.split(",") if r])
+                      refused=[r for r in args.refuse.split(",") if r], list_delay=args.list_delay)
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())
