@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/live_text.h"
-
 #include "ui/files/drive_list.h"
 #include "ui/files/files_screen_view.h"
 #include "ui/files/folder_list.h"
