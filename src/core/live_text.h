@@ -27,7 +27,6 @@ public:
     static LiveText made(std::function<QString()> make);
 
     QString text() const { return m_make ? m_make() : m_fixed; }
-    bool isEmpty() const { return text().isEmpty(); }
 
 private:
     QString m_fixed;

@@ -35,6 +35,19 @@ QString accessKeyBinding(const QString& caption)
     return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption.at(mark + 1);
 }
 
+// A menu item's name as Qt gives it: the access key's "&" removed, "&&"
+// read as "&" ("中国国際放送(&C)" is said "中国国際放送(C)"). Not the
+// program's withoutAccessKey(), which drops a Japanese "(&C)" whole: what
+// screen readers heard of the menus stays as it was.
+QString menuItemName(const QString& caption)
+{
+    QString name = caption;
+    const qsizetype mark = accessKeyMark(name);
+    if (mark >= 0)
+        name.remove(mark, 1);
+    return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 QRect globalGeometry(QWidget* owner, QAction* action)
 {
     QRect rect;
@@ -57,15 +70,6 @@ QAction* activeActionOf(QWidget* owner)
 }
 
 }  // namespace
-
-QString menuItemName(const QString& caption)
-{
-    QString name = caption;
-    const qsizetype mark = accessKeyMark(name);
-    if (mark >= 0)
-        name.remove(mark, 1);
-    return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
 
 // ---- the item ----
 

@@ -87,8 +87,4 @@ public:
     explicit AccessibleMenuBar(QMenuBar* bar);
 };
 
-// A menu item's name as Qt gives it: the access key's "&" removed, "&&"
-// read as "&" ("中国国際放送(&C)" is said "中国国際放送(C)").
-QString menuItemName(const QString& caption);
-
 }  // namespace tolvanir

@@ -139,14 +139,3 @@ def program_language(ears, code):
     if wrong:
         raise TestFailure(f"the program spoke in another language than {code!r}: {wrong}")
 
-
-def wait_quiet(ears, seconds=1.0, longest=10):
-    """Waits until Orca has said nothing new for `seconds`."""
-    last = [len(ears.orca()), time.monotonic()]
-
-    def quiet():
-        now = len(ears.orca())
-        if now != last[0]:
-            last[0], last[1] = now, time.monotonic()
-        return time.monotonic() - last[1] >= seconds
-    wait_until("Orca to fall silent", longest, quiet, interval=0.1)

@@ -116,6 +116,7 @@ FilesWindow::FilesWindow(AppContext& context, BroadcastLists& lists, MainWindowV
 {
     setObjectName(QStringLiteral("tolvanir0"));
     m_texts.windowTitle(this, QT_TR_NOOP("tolvanir　MP3ファイル画面"));
+    m_texts.call([this] { m_screen->languageChanged(); });
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildOptionBand());
@@ -420,11 +421,8 @@ void FilesWindow::moveFocus(FilesPlace place)
 
 void FilesWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         m_texts.retranslate();
-        if (m_screen)
-            m_screen->languageChanged();
-    }
     QMainWindow::changeEvent(event);
 }
 

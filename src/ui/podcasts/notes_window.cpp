@@ -22,6 +22,7 @@ NotesWindow::NotesWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("notesText"));
     m_texts.accessibleName(m_text, QT_TR_NOOP("内容"));
+    m_texts.call([this] { showPage(); });
     m_text->setReadOnly(true);
     // Read-only, yet with a caret: the arrow keys move it line by line and
     // a screen reader reads the line it comes to.
@@ -60,10 +61,8 @@ QString NotesWindow::text() const
 
 void NotesWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         m_texts.retranslate();
-        showPage();
-    }
     QDialog::changeEvent(event);
 }
 
