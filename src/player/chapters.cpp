@@ -43,10 +43,14 @@ QList<Chapter> chosenChapters(const QList<Chapter>& fromFeed, const QList<Chapte
     return tidyChapters(fromFeed.isEmpty() ? fromFile : fromFeed);
 }
 
-int chapterAt(const QList<Chapter>& chapters, qint64 positionMs)
+int chapterAt(const QList<Chapter>& chapters, qint64 positionMs, int* startsCompared)
 {
     const auto after = std::upper_bound(chapters.cbegin(), chapters.cend(), positionMs,
-                                        [](qint64 position, const Chapter& c) { return position < c.startMs; });
+                                        [startsCompared](qint64 position, const Chapter& c) {
+                                            if (startsCompared)
+                                                ++*startsCompared;
+                                            return position < c.startMs;
+                                        });
     return int(after - chapters.cbegin()) - 1;
 }
 

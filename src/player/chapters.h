@@ -21,7 +21,9 @@ QList<Chapter> chosenChapters(const QList<Chapter>& fromFeed, const QList<Chapte
 
 // The chapter the position lies in, -1 before the first (or with none).
 // Binary search: a list of many thousands costs nothing per position.
-int chapterAt(const QList<Chapter>& chapters, qint64 positionMs);
+// `startsCompared`, when given, is raised by the number of chapter starts
+// the search compared the position with (what shows it halves the list).
+int chapterAt(const QList<Chapter>& chapters, qint64 positionMs, int* startsCompared = nullptr);
 
 // How a chapter is said and shown: its title, or "チャプター 3" without one.
 QString chapterName(const QList<Chapter>& chapters, int index);

@@ -7,12 +7,14 @@
 #include "player/media_source.h"
 #include "player/playback_times.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <mpv/client.h>
+
+#include <algorithm>
+#include <bit>
 
 using namespace tolvanir;
 
@@ -26,7 +28,7 @@ private Q_SLOTS:
     void heardAtTheEnd();
     void chaptersTidied();
     void feedChaptersGoFirst();
-    void tenThousandChapters();
+    void manyChaptersCutSortedAndSearchedByHalves();
     void sources_data();
     void sources();
     void localSources();
@@ -123,22 +125,26 @@ void PlayerRulesTest::feedChaptersGoFirst()
     QCOMPARE(chosenChapters({}, file), file);
 }
 
-void PlayerRulesTest::tenThousandChapters()
+// A list longer than the player keeps: cut, sorted, and each position
+// found by halving the list, at most about log2(n) + 1 starts compared.
+void PlayerRulesTest::manyChaptersCutSortedAndSearchedByHalves()
 {
     QList<Chapter> many;
     for (int i = 30'000; i > 0; --i)
         many.append({qint64(i) * 1000, QStringLiteral("Ĉapitro %1").arg(i)});
-    QElapsedTimer clock;
-    clock.start();
     const QList<Chapter> kept = tidyChapters(many);
     QCOMPARE(kept.size(), kMostChapters);
     QVERIFY(std::is_sorted(kept.cbegin(), kept.cend(),
                            [](const Chapter& a, const Chapter& b) { return a.startMs < b.startMs; }));
+    const int mostCompared = int(std::bit_width(size_t(kept.size()))) + 1;
     int found = 0;
-    for (qint64 position = 0; position < 20'000'000; position += 997)
-        found += chapterAt(kept, position) >= 0 ? 1 : 0;
+    for (qint64 position = 0; position < 20'000'000; position += 997) {
+        int compared = 0;
+        found += chapterAt(kept, position, &compared) >= 0 ? 1 : 0;
+        QVERIFY2(compared <= mostCompared, qPrintable(QStringLiteral("%1 starts compared for %2 ms")
+                                                          .arg(compared).arg(position)));
+    }
     QVERIFY(found > 0);
-    QVERIFY2(clock.elapsed() < 5000, "chapters are looked up by a binary search");
 }
 
 void PlayerRulesTest::sources_data()
