@@ -133,10 +133,7 @@ OpenedLibrary openLibrary(const QString& path)
         int version = 0;
         const Check check = checkExisting(path, version);
         if (check == Check::Newer) {
-            return inMemoryWith(
-                notKeptText(path, QCoreApplication::translate("tolvanir::Library", "新しい版の Tolvanir のデータベースです（版 %1、この版が読めるのは %2 まで）")
-                                      .arg(version)
-                                      .arg(kSchemaVersion)));
+            return inMemoryWith(notKeptText(path, newerVersionReason(version)));
         }
         if (check == Check::Damaged) {
             const QString aside = moveAside(path);

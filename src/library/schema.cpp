@@ -3,6 +3,8 @@
 
 #include "library/database.h"
 
+#include <QCoreApplication>
+
 namespace tolvanir {
 namespace {
 
@@ -116,20 +118,34 @@ int schemaVersion(Database& db)
     return statement.next() ? int(statement.number(0)) : -1;
 }
 
+QString newerVersionReason(int version)
+{
+    return QCoreApplication::translate("tolvanir::Library", "新しい版の Tolvanir のデータベースです（版 %1、この版が読めるのは %2 まで）")
+        .arg(version)
+        .arg(kSchemaVersion);
+}
+
 QString migrate(Database& db)
 {
-    int version = schemaVersion(db);
-    if (version < 0)
-        return db.lastError();
-    while (version < kSchemaVersion) {
+    // The version is read inside the write transaction that migrates: a
+    // run making the same new database at the same moment has then either
+    // migrated it already, or waits until this one has.
+    for (;;) {
         Transaction transaction(db);
+        if (!transaction.isOpen())
+            return db.lastError();
+        const int version = schemaVersion(db);
+        if (version < 0)
+            return db.lastError();
+        if (version > kSchemaVersion)
+            return newerVersionReason(version);
+        if (version == kSchemaVersion)
+            return {};
         db.exec(kMigrations[version]);
         db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
         if (!transaction.commit())
             return db.lastError();
-        ++version;
     }
-    return {};
 }
 
 }  // namespace tolvanir

@@ -14,10 +14,15 @@ constexpr int kSchemaVersion = 1;
 int schemaVersion(Database& db);
 
 // Brings a database of an older version (0: a new, empty one) to
-// kSchemaVersion, one migration after the other, each in a transaction of
-// its own that also sets the version it leads to. A database of a newer
-// version is never touched. An error in words, or empty text.
+// kSchemaVersion, one migration after the other, each in a write
+// transaction of its own that reads the version (so that two runs making
+// the same database at once never migrate it twice) and sets the version it
+// leads to. A database of a newer version is never touched. An error in
+// words, or empty text.
 QString migrate(Database& db);
+
+// Why a database of a newer version is refused, in words.
+QString newerVersionReason(int version);
 
 // Inside a transaction that adds many episodes at once (the move from the
 // earlier files): the search index and the index of audio addresses are

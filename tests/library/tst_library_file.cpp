@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 using namespace tolvanir;
 
 namespace {
@@ -48,6 +50,52 @@ bool isSound(Database& db)
     return db.value("PRAGMA quick_check") == QLatin1String("ok");
 }
 
+// A second run that opens the library at the very moment the first is
+// about to take the write lock for its first migration, as another process
+// started together with it can: every connection made while it is in place
+// is traced, and the first "BEGIN IMMEDIATE" run on a connection to the
+// file opens the library again from there, before that statement begins.
+class SecondStart {
+public:
+    explicit SecondStart(QString path) : m_path(std::move(path))
+    {
+        s_current = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+    }
+    ~SecondStart()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+        s_current = nullptr;
+    }
+
+    bool happened() const { return m_happened; }
+    OpenedLibrary& opened() { return m_opened; }
+
+private:
+    static int traceConnection(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &statementBegins, nullptr);
+        return SQLITE_OK;
+    }
+
+    static int statementBegins(unsigned, void*, void* statement, void* sql)
+    {
+        SecondStart* self = s_current;
+        sqlite3* db = sqlite3_db_handle(static_cast<sqlite3_stmt*>(statement));
+        if (!self || self->m_happened || qstrncmp(static_cast<const char*>(sql), "BEGIN IMMEDIATE", 15) != 0
+            || QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))) != QFileInfo(self->m_path))
+            return 0;
+        self->m_happened = true;
+        self->m_opened = openLibrary(self->m_path);
+        return 0;
+    }
+
+    static inline SecondStart* s_current = nullptr;
+    QString m_path;
+    bool m_happened = false;
+    OpenedLibrary m_opened;
+};
+
 }  // namespace
 
 class TestLibraryFile : public QObject {
@@ -58,6 +106,7 @@ private Q_SLOTS:
     void damagedMovedAside_data();
     void damagedMovedAside();
     void newerVersionRefused();
+    void twoFirstStartsAtOnce();
     void outOfReach_data();
     void outOfReach();
 };
@@ -162,6 +211,26 @@ void TestLibraryFile::newerVersionRefused()
     QCOMPARE(readAll(path), before);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
     QVERIFY(!QFileInfo::exists(path + ".unreadable"));
+}
+
+// Two runs make the same new database at once: the second makes the
+// schema between the first's opening and its first migration. Both keep
+// the library on disk; neither falls back to one in memory.
+void TestLibraryFile::twoFirstStartsAtOnce()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data/tolvanir.sqlite");
+    OpenedLibrary first;
+    SecondStart second(path);
+    first = openLibrary(path);
+    QVERIFY(second.happened());
+    for (OpenedLibrary* opened : {&first, &second.opened()}) {
+        QVERIFY2(opened->notice.isEmpty(), qPrintable(opened->notice));
+        QVERIFY(!opened->db->isInMemory());
+        QCOMPARE(schemaVersion(*opened->db), kSchemaVersion);
+    }
+    QVERIFY(first.db->exec("INSERT INTO feeds (url) VALUES ('https://a.example/feed')"));
+    QCOMPARE(second.opened().db->value("SELECT url FROM feeds"), QString("https://a.example/feed"));
 }
 
 void TestLibraryFile::outOfReach_data()
