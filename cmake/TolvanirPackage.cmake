@@ -22,16 +22,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "sound")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The shared libraries' packages are found by dpkg-shlibdeps (among them
-# libmpv2, the built-in player's engine, and libqt6dbus6, the desktop's
-# media keys); named here is
-# the web transport, libcurl (OpenSSL flavour), with the system's store of
-# trusted certificates, the podcast library's SQLite (3.35 or later, with
+# libqt6dbus6, the desktop's media keys); named here are the built-in
+# player's engine, libmpv2, which the program opens when playback is first
+# asked for (client API 2; tested with mpv 0.35.1, its commands given in the
+# named form that 0.38 and later read the same), the web transport, libcurl
+# (OpenSSL flavour), with the system's store of trusted certificates, the podcast library's SQLite (3.35 or later, with
 # FTS5, as Debian builds it), and what the program loads or starts at run time:
 # Qt's platform plugins, Qt's Japanese texts, a Japanese font, and xdg-open,
 # which hands broadcasts and pages to the desktop's player and browser.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libcurl4 (>= 7.85), ca-certificates, libsqlite3-0 (>= 3.35), qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
+    "libmpv2 (>= 0.35.1), libcurl4 (>= 7.85), ca-certificates, libsqlite3-0 (>= 3.35), qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
 # The screen readers' bus, Qt's look on GTK desktops, the speech service
 # that the spoken announcements go through, and a sound server for the
 # built-in player (libmpv speaks to PulseAudio or PipeWire's stand-in for it).

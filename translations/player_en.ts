@@ -73,6 +73,25 @@
         <source>再生リストは再生できません</source>
         <translation>Playlists cannot be played</translation>
     </message>
+    <message>
+        <source>libmpv を開始できません</source>
+        <translation>libmpv cannot be started</translation>
+    </message>
+    <message>
+        <source>再生の仕組み（libmpv）が命令を受け付けません：%1（%2）</source>
+        <translation>The playback engine (libmpv) refused a command: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::MpvLibrary</name>
+    <message>
+        <source>libmpv が見つかりません</source>
+        <translation>libmpv cannot be found</translation>
+    </message>
+    <message>
+        <source>libmpv の版が合いません</source>
+        <translation>The version of libmpv does not fit</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::Player</name>

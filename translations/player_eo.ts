@@ -73,6 +73,25 @@
         <source>再生リストは再生できません</source>
         <translation>Ludlistoj ne estas ludeblaj</translation>
     </message>
+    <message>
+        <source>libmpv を開始できません</source>
+        <translation>libmpv ne povas starti</translation>
+    </message>
+    <message>
+        <source>再生の仕組み（libmpv）が命令を受け付けません：%1（%2）</source>
+        <translation>La ludilo (libmpv) rifuzis ordonon: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::MpvLibrary</name>
+    <message>
+        <source>libmpv が見つかりません</source>
+        <translation>libmpv ne troviĝas</translation>
+    </message>
+    <message>
+        <source>libmpv の版が合いません</source>
+        <translation>La versio de libmpv ne taŭgas</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::Player</name>

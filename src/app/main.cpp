@@ -109,7 +109,6 @@ int main(int argc, char* argv[])
         status = app.exec();
     }
     // The player's engine shuts down on a thread of its own; the program's
-    // end lets it finish (its sound device closed cleanly), a while at most.
-    MpvEngine::waitForShutdowns(3000);
-    return status;
+    // end lets it finish, a while at most.
+    return endAfterEngineShutdowns(status, 3000);
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/mpv_engine.h"
 
+#include "player/mpv_library.h"
+
+#include "core/program_info.h"
+
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -9,6 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -29,17 +36,19 @@ enum Observed : uint64_t {
 };
 
 // The shut-downs of engines let go, counted so that the program's end can
-// let them finish.
+// let them finish. Each shut-down's thread holds the count as well: a
+// thread still running when the program's statics are destroyed finds it
+// alive.
 struct Shutdowns {
     std::mutex lock;
     std::condition_variable done;
     int running = 0;
 };
 
-Shutdowns& shutdowns()
+const std::shared_ptr<Shutdowns>& shutdowns()
 {
-    static Shutdowns s;
-    return s;
+    static const auto* s = new std::shared_ptr<Shutdowns>(std::make_shared<Shutdowns>());
+    return *s;
 }
 
 qint64 milliseconds(double seconds)
@@ -76,11 +85,21 @@ QList<Chapter> chaptersOf(const mpv_node& list)
 
 MpvEngine::MpvEngine(EngineSettings settings, QObject* parent) : QObject(parent)
 {
+    m_loadCommandName = settings.loadCommandName;
+    m_beforeShutdown = std::move(settings.beforeShutdown);
+    const MpvLibrary library = openMpvLibrary(settings.libraryName);
+    m_api = library.api;
+    if (!m_api) {
+        m_startFailure = library.error;
+        return;
+    }
     // libmpv reads numbers in the C locale only.
     std::setlocale(LC_NUMERIC, "C");
-    m_handle = mpv_create();
-    if (!m_handle)
+    m_handle = m_api->create();
+    if (!m_handle) {
+        m_startFailure = tr("libmpv を開始できません");
         return;
+    }
     // Nothing of mpv's own: no config files, scripts, key bindings,
     // youtube-dl, window, or files found beside the one played.
     for (const auto& [name, value] : {
@@ -110,19 +129,20 @@ MpvEngine::MpvEngine(EngineSettings settings, QObject* parent) : QObject(parent)
     if (settings.untimedOutput)
         setOption("ao-null-untimed", "yes");
     setLavfOptions();
-    if (mpv_initialize(m_handle) < 0) {
-        mpv_terminate_destroy(m_handle);
+    if (const int error = m_api->initialize(m_handle); error < 0) {
+        m_startFailure = tr("libmpv を開始できません") + cr + QString::fromUtf8(m_api->errorString(error));
+        m_api->terminateDestroy(m_handle);
         m_handle = nullptr;
         return;
     }
-    mpv_request_log_messages(m_handle, "warn");
-    mpv_observe_property(m_handle, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_handle, Duration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_handle, Pause, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_handle, ChapterList, "chapter-list", MPV_FORMAT_NODE);
-    mpv_observe_property(m_handle, AudioParams, "audio-out-params", MPV_FORMAT_NODE);
+    m_api->requestLogMessages(m_handle, "warn");
+    m_api->observeProperty(m_handle, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    m_api->observeProperty(m_handle, Duration, "duration", MPV_FORMAT_DOUBLE);
+    m_api->observeProperty(m_handle, Pause, "pause", MPV_FORMAT_FLAG);
+    m_api->observeProperty(m_handle, ChapterList, "chapter-list", MPV_FORMAT_NODE);
+    m_api->observeProperty(m_handle, AudioParams, "audio-out-params", MPV_FORMAT_NODE);
     // Called on any of mpv's threads: only asks this object's thread to read.
-    mpv_set_wakeup_callback(
+    m_api->setWakeupCallback(
         m_handle,
         [](void* engine) {
             QMetaObject::invokeMethod(static_cast<MpvEngine*>(engine), &MpvEngine::drainEvents, Qt::QueuedConnection);
@@ -134,36 +154,50 @@ MpvEngine::~MpvEngine()
 {
     if (!m_handle)
         return;
-    mpv_set_wakeup_callback(m_handle, nullptr, nullptr);
-    mpv_handle* handle = m_handle;
-    m_handle = nullptr;
+    m_api->setWakeupCallback(m_handle, nullptr, nullptr);
+    // The thread takes only what outlives this object: the handle, the
+    // library's calls (open to the program's end), the count and the hook.
+    const std::shared_ptr<Shutdowns> count = shutdowns();
     {
-        std::lock_guard guard(shutdowns().lock);
-        ++shutdowns().running;
+        std::lock_guard guard(count->lock);
+        ++count->running;
     }
-    std::thread([handle] {
-        mpv_terminate_destroy(handle);
-        std::lock_guard guard(shutdowns().lock);
-        --shutdowns().running;
-        shutdowns().done.notify_all();
+    std::thread([api = m_api, handle = m_handle, count, before = std::move(m_beforeShutdown)] {
+        if (before)
+            before();
+        api->terminateDestroy(handle);
+        std::lock_guard guard(count->lock);
+        --count->running;
+        count->done.notify_all();
     }).detach();
+    m_handle = nullptr;
 }
 
 int MpvEngine::shutdownsRunning()
 {
-    std::lock_guard guard(shutdowns().lock);
-    return shutdowns().running;
+    const std::shared_ptr<Shutdowns>& count = shutdowns();
+    std::lock_guard guard(count->lock);
+    return count->running;
 }
 
 bool MpvEngine::waitForShutdowns(int ms)
 {
-    std::unique_lock guard(shutdowns().lock);
-    return shutdowns().done.wait_for(guard, std::chrono::milliseconds(ms), [] { return shutdowns().running == 0; });
+    const std::shared_ptr<Shutdowns>& count = shutdowns();
+    std::unique_lock guard(count->lock);
+    return count->done.wait_for(guard, std::chrono::milliseconds(ms), [&count] { return count->running == 0; });
+}
+
+int endAfterEngineShutdowns(int status, int boundMs)
+{
+    if (MpvEngine::waitForShutdowns(boundMs))
+        return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void MpvEngine::setOption(const char* name, const QByteArray& value)
 {
-    mpv_set_option_string(m_handle, name, value.constData());
+    m_api->setOptionString(m_handle, name, value.constData());
 }
 
 // ffmpeg, which reads the streams, may open nothing but web connections:
@@ -180,19 +214,92 @@ void MpvEngine::setLavfOptions()
     mpv_node node;
     node.format = MPV_FORMAT_NODE_MAP;
     node.u.list = &map;
-    mpv_set_option(m_handle, "stream-lavf-o", MPV_FORMAT_NODE, &node);
-    mpv_set_option(m_handle, "demuxer-lavf-o", MPV_FORMAT_NODE, &node);
+    m_api->setOption(m_handle, "stream-lavf-o", MPV_FORMAT_NODE, &node);
+    m_api->setOption(m_handle, "demuxer-lavf-o", MPV_FORMAT_NODE, &node);
 }
 
-void MpvEngine::command(const QList<QByteArray>& arguments)
+// A command with named arguments (the first is its name): the form every
+// libmpv of client API 2 reads the same, whatever positional arguments a
+// version adds (mpv 0.38 put an index before loadfile's options). False
+// when the engine refused it at once; a refusal that comes later is told
+// by its answer (see replied).
+bool MpvEngine::command(const QList<QByteArray>& arguments)
+{
+    if (!m_handle)
+        return false;
+    QList<QByteArray> keys;
+    QList<mpv_node> values;
+    for (qsizetype i = 0; i + 1 < arguments.size(); i += 2) {
+        keys.append(arguments[i]);
+        mpv_node value;
+        value.format = MPV_FORMAT_STRING;
+        value.u.string = const_cast<char*>(arguments[i + 1].constData());
+        values.append(value);
+    }
+    QList<char*> keyPointers;
+    for (QByteArray& key : keys)
+        keyPointers.append(key.data());
+    mpv_node_list map{int(values.size()), values.data(), keyPointers.data()};
+    mpv_node node;
+    node.format = MPV_FORMAT_NODE_MAP;
+    node.u.list = &map;
+    const QByteArray what = arguments.value(1);
+    const uint64_t request = ++m_lastRequest;
+    const int error = m_api->commandNodeAsync(m_handle, request, &node);
+    if (error < 0) {
+        if (request == m_loadRequest)
+            refuseLoad(refusalText(what, error));
+        else
+            Q_EMIT refused(refusalText(what, error));
+        return false;
+    }
+    m_requests.insert(request, what);
+    return true;
+}
+
+void MpvEngine::setProperty(const char* name, int format, void* value)
 {
     if (!m_handle)
         return;
-    QList<const char*> args;
-    for (const QByteArray& argument : arguments)
-        args.append(argument.constData());
-    args.append(nullptr);
-    mpv_command_async(m_handle, 0, args.data());
+    const uint64_t request = ++m_lastRequest;
+    const int error = m_api->setPropertyAsync(m_handle, request, name, mpv_format(format), value);
+    if (error < 0)
+        Q_EMIT refused(refusalText(name, error));
+    else
+        m_requests.insert(request, name);
+}
+
+QString MpvEngine::refusalText(const QByteArray& what, int error) const
+{
+    return tr("再生の仕組み（libmpv）が命令を受け付けません：%1（%2）")
+        .arg(QString::fromLatin1(what), QString::fromUtf8(m_api->errorString(error)));
+}
+
+// The answer to a request: a refused load ends its file as failed; any
+// other refusal is told.
+void MpvEngine::replied(uint64_t request, int error)
+{
+    const auto found = m_requests.constFind(request);
+    if (found == m_requests.cend())
+        return;
+    const QByteArray what = *found;
+    m_requests.erase(found);
+    if (error >= 0)
+        return;
+    if (request == m_loadRequest) {
+        if (m_loading)
+            refuseLoad(refusalText(what, error));
+        return;
+    }
+    Q_EMIT refused(refusalText(what, error));
+}
+
+// Told as the file's end, after the caller's own steps (never inside load).
+void MpvEngine::refuseLoad(const QString& reason)
+{
+    m_loading = false;
+    m_pendingEnd = PendingEnd{true, 0, true, reason};
+    QMetaObject::invokeMethod(this, &MpvEngine::drainEvents, Qt::QueuedConnection);
 }
 
 void MpvEngine::load(const QString& location, qint64 startMs)
@@ -204,42 +311,38 @@ void MpvEngine::load(const QString& location, qint64 startMs)
     m_currentEntry = -1;
     // The options are the engine's own words made here: only a number.
     const QByteArray start = "start=" + QByteArray::number(double(std::max<qint64>(0, startMs)) / 1000.0, 'f', 3);
-    command({"loadfile", location.toUtf8(), "replace", start});
-    setPaused(false);
+    m_loadRequest = m_lastRequest + 1;
+    if (command({"name", m_loadCommandName, "url", location.toUtf8(), "flags", "replace", "options", start}))
+        setPaused(false);
 }
 
 void MpvEngine::stop()
 {
     m_loading = false;
-    command({"stop"});
+    command({"name", "stop"});
 }
 
 void MpvEngine::setPaused(bool paused)
 {
-    if (!m_handle)
-        return;
     int flag = paused ? 1 : 0;
-    mpv_set_property_async(m_handle, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    setProperty("pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvEngine::seekTo(qint64 positionMs)
 {
-    command({"seek", QByteArray::number(double(std::max<qint64>(0, positionMs)) / 1000.0, 'f', 3), "absolute"});
+    command({"name", "seek", "target", QByteArray::number(double(std::max<qint64>(0, positionMs)) / 1000.0, 'f', 3),
+             "flags", "absolute"});
 }
 
 void MpvEngine::setSpeed(double speed)
 {
-    if (!m_handle)
-        return;
-    mpv_set_property_async(m_handle, 0, "speed", MPV_FORMAT_DOUBLE, &speed);
+    setProperty("speed", MPV_FORMAT_DOUBLE, &speed);
 }
 
 void MpvEngine::setVolume(int percent)
 {
-    if (!m_handle)
-        return;
     double volume = percent;
-    mpv_set_property_async(m_handle, 0, "volume", MPV_FORMAT_DOUBLE, &volume);
+    setProperty("volume", MPV_FORMAT_DOUBLE, &volume);
 }
 
 // Reads every event waiting. A box shown while one is handled runs the
@@ -255,7 +358,7 @@ void MpvEngine::drainEvents()
     do {
         m_drainAgain = false;
         while (m_handle) {
-            const mpv_event* event = mpv_wait_event(m_handle, 0);
+            const mpv_event* event = m_api->waitEvent(m_handle, 0);
             if (!event || event->event_id == MPV_EVENT_NONE)
                 break;
             handle(*event);
@@ -270,7 +373,7 @@ void MpvEngine::endFile(int reason, int error)
     if (reason == MPV_END_FILE_REASON_REDIRECT) {
         // A playlist: its entries are not followed.
         m_loading = false;
-        command({"stop"});
+        command({"name", "stop"});
         Q_EMIT ended(true, tr("再生リストは再生できません"), false, false, QString());
         return;
     }
@@ -289,6 +392,12 @@ void MpvEngine::tellEnd()
     // A failure without its reason yet: on a loaded machine the transfer's
     // line can come a moment after the end; it is waited for once, briefly
     // (a new load meanwhile drops this end).
+    if (!m_pendingEnd->refusal.isEmpty()) {
+        const QString reason = m_pendingEnd->refusal;
+        m_pendingEnd.reset();
+        Q_EMIT ended(true, reason, false, false, QString());
+        return;
+    }
     if (m_pendingEnd->failed && !m_pendingEnd->waitedForClues && !m_clues.hasTransferReason()
         && !m_clues.audioOutputFailed()) {
         m_pendingEnd->waitedForClues = true;
@@ -331,6 +440,10 @@ void MpvEngine::handle(const mpv_event& event)
         propertyChanged(event.reply_userdata, property->data, property->format);
         break;
     }
+    case MPV_EVENT_COMMAND_REPLY:
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+        replied(event.reply_userdata, event.error);
+        break;
     case MPV_EVENT_SHUTDOWN:
         break;
     default:

@@ -50,6 +50,7 @@ MpvEngine* Player::engine()
     connect(m_engine.get(), &MpvEngine::loaded, this, &Player::loaded);
     connect(m_engine.get(), &MpvEngine::restarted, this, [this] { m_jumpTarget.reset(); });
     connect(m_engine.get(), &MpvEngine::ended, this, &Player::ended);
+    connect(m_engine.get(), &MpvEngine::refused, this, &Player::tellFailure);
     return m_engine.get();
 }
 
@@ -67,7 +68,8 @@ bool Player::play(const PlayRequest& request)
         return false;
     }
     if (!engine()->isReady()) {
-        tellFailure(tr("再生できません：再生の仕組み（libmpv）を開始できません"));
+        tellFailure(tr("再生できません：再生の仕組み（libmpv）を開始できません") + cr + engine()->startFailure() + cr
+                    + tr("設定の「再生方法」で「システムのプレーヤー」を選ぶこともできます。"));
         return false;
     }
     m_request = request;

@@ -261,6 +261,8 @@ void TestInstall::packageHoldsTheSameFiles()
                                        QRegularExpression::MultilineOption);
         QVERIFY2(named.match(depends).hasMatch(), qPrintable(QString(package) + " not in " + depends));
     }
+    // Opened at run time, not linked: named with the version it was tested with.
+    QVERIFY2(depends.contains(QStringLiteral("libmpv2 (>= 0.35.1)")), qPrintable(depends));
 }
 
 // GPL-3.0-or-later, stated where each reader looks: the LICENSE file, the
