@@ -27,6 +27,10 @@
         <source>サーバーの応答が正しくありません（%1）</source>
         <translation>The server&apos;s answer is wrong (%1)</translation>
     </message>
+    <message>
+        <source>ファイル名が長すぎます（%1 バイト、上限 %2 バイト）</source>
+        <translation>The file name is too long (%1 bytes, at most %2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::LatestBroadcasts</name>

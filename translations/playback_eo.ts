@@ -27,6 +27,10 @@
         <source>サーバーの応答が正しくありません（%1）</source>
         <translation>La respondo de la servilo ne ĝustas (%1)</translation>
     </message>
+    <message>
+        <source>ファイル名が長すぎます（%1 バイト、上限 %2 バイト）</source>
+        <translation>La dosiernomo estas tro longa (%1 bajtoj, maksimume %2)</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::LatestBroadcasts</name>

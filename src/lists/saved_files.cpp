@@ -3,9 +3,11 @@
 
 #include "core/paths.h"
 #include "lists/date_list.h"
+#include "lists/file_name_bytes.h"
 #include "lists/safe_file_name.h"
 #include "lists/station_table.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace tolvanir {
@@ -48,6 +50,13 @@ void setSavedMark(DateList& list, int index, bool set)
         list.setMarker(index, Marker::None);
 }
 
+// "~" and eight hexadecimal digits of the name's hash.
+QString hashMark(const QString& name)
+{
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    return QLatin1Char('~') + QString::fromLatin1(hash);
+}
+
 }  // namespace
 
 QString savedFilePrefix(int station)
@@ -64,7 +73,17 @@ QString namePart(int station, const QString& baseText)
 
 QString savedFileName(int station, const QString& baseText)
 {
-    return safeFileName(savedFilePrefix(station) + namePart(station, baseText)) + QStringLiteral(".mp3");
+    return broadcastFileName(savedFilePrefix(station), namePart(station, baseText));
+}
+
+QString broadcastFileName(const QString& prefix, const QString& text)
+{
+    const QString name = safeFileName(prefix + text);
+    const QString extension = QStringLiteral(".mp3");
+    if (fitsInFileName(QString(name + extension)))
+        return name + extension;
+    const QString tail = hashMark(name) + extension;
+    return frontInBytes(name, kMostCutNameBytes - fileNameBytes(tail)) + tail;
 }
 
 QString entryAddress(const BroadcastLists& lists, int station, int index)

@@ -20,6 +20,13 @@ QString namePart(int station, const QString& baseText);
 // a folder (no separators or forbidden characters).
 QString savedFileName(int station, const QString& baseText);
 
+// The same made of a prefix and a text. A name longer than a folder holds
+// (see file_name_bytes.h) is cut to leave room for its part file's ending,
+// and "~" and a short hash of the whole name go before its ".mp3", so
+// that broadcasts alike up to the cut keep names of their own; a name that
+// fits stays as it always was, for the files saved under it.
+QString broadcastFileName(const QString& prefix, const QString& text);
+
 // The address a download or an opening of an entry uses: the entry's own,
 // for station 5 without blanks around it.
 QString entryAddress(const BroadcastLists& lists, int station, int index);

@@ -3,8 +3,8 @@
 
 #include "lists/date_list.h"
 #include "lists/page_source.h"
-#include "lists/safe_file_name.h"
 #include "lists/saved_file_index.h"
+#include "lists/saved_files.h"
 #include "lists/station_table.h"
 
 namespace tolvanir {
@@ -87,7 +87,7 @@ bool StationFrame::isSaved(const QString& key) const
 {
     auto known = m_savedKeys.constFind(key);
     if (known == m_savedKeys.constEnd()) {
-        const bool saved = savedFiles().contains(safeFileName(m_prefix + key) + QStringLiteral(".mp3"));
+        const bool saved = savedFiles().contains(broadcastFileName(m_prefix, key));
         known = m_savedKeys.insert(key, saved);
     }
     return *known;

@@ -4,6 +4,7 @@
 #include "core/disk_space.h"
 #include "core/file_writer.h"
 #include "core/web_client.h"
+#include "lists/file_name_bytes.h"
 #include "playback/receiving_file.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,14 @@ QString DownloadJob::folder() const
 
 void DownloadJob::begin()
 {
+    const QString name = QFileInfo(m_request.destination).fileName();
+    if (!fitsInFileName(name)) {
+        // Nothing is asked for: the transfer could never be put in place.
+        const QString reason =
+            QCoreApplication::translate("tolvanir::Downloads", "ファイル名が長すぎます（%1 バイト、上限 %2 バイト）");
+        failWith(Failure::Save, reason.arg(fileNameBytes(name)).arg(kMostFileNameBytes));
+        return;
+    }
     if (!m_file->open()) {
         failOnDisk();
         return;

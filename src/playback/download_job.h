@@ -26,7 +26,8 @@ struct ResponseHead;
 // resumed; the note lies on the disk before the first byte of a body that
 // may be resumed, so that a download ended with the program is resumed too.
 // An answer whose declared length does not fit in the free space of the
-// destination's volume is refused before its body. Failed, it says why in
+// destination's volume is refused before its body, and a destination whose
+// name is longer than a folder holds before anything is asked for. Failed, it says why in
 // its reason, failure() and diskFault(); cancelled, it keeps the part with
 // its note when the server allowed resuming, and removes it otherwise; the
 // destination is never touched but by a success.
@@ -54,7 +55,7 @@ public:
         None,
         Transfer,  // the transfer failed or came short: the reason says why
         TooSmall,  // 50,176 bytes or fewer: no broadcast ("ダウンロード失敗")
-        Save,      // the file could not be written: diskFault() says why
+        Save,      // the file could not be written: diskFault() says why (None: its name is too long)
     };
 
     DownloadJob(WebClient& web, Request request);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/part_file.h"
 
+#include "lists/file_name_bytes.h"
 #include "lists/station_table.h"
 
 #include <QCryptographicHash>
@@ -10,7 +11,6 @@
 namespace tolvanir {
 namespace {
 
-constexpr qsizetype kMostNameBytes = 255;
 const QString kPart = QStringLiteral(".part");
 const QString kResume = QStringLiteral(".resume");
 const QString kHashedPrefix = QStringLiteral("tolvanir-");
@@ -52,7 +52,7 @@ QString partFilePath(const QString& destination)
 {
     const QFileInfo info(destination);
     const QString name = info.fileName();
-    if (QFile::encodeName(name).size() + kResume.size() <= kMostNameBytes)
+    if (fileNameBytes(name) + kResume.size() <= kMostFileNameBytes)
         return destination + kPart;
     const QByteArray hash =
         QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(kHashDigits);

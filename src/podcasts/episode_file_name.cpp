@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "podcasts/episode_file_name.h"
 
+#include "lists/file_name_bytes.h"
 #include "lists/safe_file_name.h"
 
 #include <QUrl>
+
+#include <algorithm>
+#include <utility>
 
 namespace tolvanir {
 namespace {
@@ -66,6 +70,58 @@ QString withExtension(const QString& name)
     return tidied(name.left(kLongestEpisodeFileName - 4)) + QStringLiteral(".mp3");
 }
 
+// A name's stem and the extension it keeps, as withExtension() decides:
+// its own, else ".mp3" after the whole name.
+std::pair<QString, QString> stemAndExtension(const QString& name)
+{
+    const qsizetype ext = extensionStart(name);
+    if (ext < 0 || isWorkFileName(name))
+        return {name, QStringLiteral(".mp3")};
+    return {name.left(ext), name.mid(ext)};
+}
+
+// The beginning of a part of a name within so many bytes and characters,
+// tidied.
+QString cutPart(const QString& part, qsizetype bytes, qsizetype characters)
+{
+    return tidied(frontInBytes(part, std::max<qsizetype>(bytes, 0), std::max<qsizetype>(characters, 0)));
+}
+
+// The stem cut for `tail` (the number, the extension) to follow it whole
+// within kMostCutNameBytes.
+QString cutBefore(const QString& stem, const QString& tail)
+{
+    return cutPart(stem, kMostCutNameBytes - fileNameBytes(tail), kLongestEpisodeFileName - tail.size()) + tail;
+}
+
+// A name that does not fit in a folder cut to leave room for its part file's
+// ending; one that fits stays as it always was.
+QString fitted(const QString& name)
+{
+    if (fitsInFileName(name))
+        return name;
+    const auto [stem, extension] = stemAndExtension(name);
+    return cutBefore(stem, extension);
+}
+
+// "<show> <yyyy-mm-dd> <name>" within kMostCutNameBytes: the date and the
+// extension whole, the show's title and the name's stem sharing the rest
+// (either takes what the other leaves of its half).
+QString datedWithin(const QString& showTitle, const QDateTime& published, const QString& name)
+{
+    const QString title = showTitle.simplified();  // made safe as it is cut
+    const QString date = published.isValid() ? published.date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    const auto [stem, extension] = stemAndExtension(name);
+    const qsizetype bytes = kMostCutNameBytes - fileNameBytes(date) - fileNameBytes(extension) - 2;
+    const qsizetype characters = kLongestEpisodeFileName - date.size() - extension.size() - 2;
+    const QString front = cutPart(title, std::max(bytes / 2, bytes - fileNameBytes(stem)),
+                                  std::max(characters / 2, characters - stem.size()));
+    const QString back = cutPart(stem, bytes - fileNameBytes(front), characters - front.size());
+    QStringList parts{front, date, back};  // an empty one takes no blank
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' ')) + extension;
+}
+
 }  // namespace
 
 QString episodeFileName(const QString& audioUrl)
@@ -75,7 +131,7 @@ QString episodeFileName(const QString& audioUrl)
     const QString path = QUrl(audioUrl).path(QUrl::FullyEncoded);
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString segment = QUrl::fromPercentEncoding(QStringView(path).mid(slash + 1).toUtf8());
-    return withExtension(tidied(segment));
+    return fitted(withExtension(tidied(segment)));
 }
 
 QString showDatedFileName(const QString& showTitle, const QDateTime& published, const QString& name)
@@ -86,7 +142,8 @@ QString showDatedFileName(const QString& showTitle, const QDateTime& published, 
     const qsizetype room = kLongestEpisodeFileName - name.size() - 1;
     if (room <= 0)
         return name;
-    return withExtension(tidied(tidied(front.left(room)) + QLatin1Char(' ') + name));
+    const QString dated = withExtension(tidied(tidied(front.left(room)) + QLatin1Char(' ') + name));
+    return fileNameBytes(dated) <= kMostCutNameBytes ? dated : datedWithin(showTitle, published, name);
 }
 
 QString numberedFileName(const QString& name, int n)
@@ -95,12 +152,17 @@ QString numberedFileName(const QString& name, int n)
     const QString extension = ext < 0 ? QString() : name.mid(ext);
     const QString number = QStringLiteral(" (%1)").arg(n);
     const QString stem = (ext < 0 ? name : name.left(ext)).left(kLongestEpisodeFileName - extension.size() - number.size());
-    return withExtension(tidied(tidied(stem) + number + extension));
+    const QString numbered = withExtension(tidied(tidied(stem) + number + extension));
+    if (fileNameBytes(numbered) <= kMostCutNameBytes)
+        return numbered;
+    const auto [wholeStem, keptExtension] = stemAndExtension(name);
+    return cutBefore(wholeStem, number + keptExtension);
 }
 
 bool isSafeEpisodeFileName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= kLongestEpisodeFileName && tidied(name) == name && !isWorkFileName(name);
+    return !name.isEmpty() && name.size() <= kLongestEpisodeFileName && tidied(name) == name && !isWorkFileName(name)
+        && fitsInFileName(name);
 }
 
 }  // namespace tolvanir

@@ -2,6 +2,7 @@
 // Downloads of entries, as the controller runs them over a loopback server:
 // the markers, the window's status, the files and what the user is told.
 #include "core/translations.h"
+#include "lists/saved_files.h"
 #include "playback/download_job.h"
 #include "support/playback_harness.h"
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void partFileNeverFollowsALink();
     void longNameSaved_data();
     void longNameSaved();
+    void nameOverTheByteLimitCut();
     void onlyTheTemporaryFileLeavesNoMark_data();
     void onlyTheTemporaryFileLeavesNoMark();
 };
@@ -358,6 +360,28 @@ void TestDownload::longNameSaved()
 
 // Only the temporary file itself leaves its entry unmarked; a saved file
 // whose path merely holds "temp.mp3" gets its "*".
+// A broadcast whose name would take 302 bytes is saved under its name cut to
+// fit, with room for its part file's ending, and marked "*".
+void TestDownload::nameOverTheByteLimitCut()
+{
+    const QString title = QString("世界のエスペラント放送を聞く").repeated(7);  // 294 bytes
+    PlaybackHarness h;
+    const QString url = h.serve("/podkasto/long.mp3", 60000, 'j');
+    const int i = h.add(9, title, url);
+    h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
+    h.choose(9, i);
+    QVERIFY2(h.env.dialogs.messages.isEmpty(), qPrintable(h.env.dialogs.messages.join('|')));
+    const QStringList files = QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files, QStringList{savedFileName(9, title)});
+    const QString name = files.first();
+    QVERIFY(name.startsWith("esp-" + title.left(70)));
+    QVERIFY(name.endsWith(".mp3"));
+    QVERIFY(name.toUtf8().size() + QByteArray(".resume").size() <= 255);
+    QCOMPARE(PlaybackHarness::contents(h.saved(name)), QByteArray(60000, 'j'));
+    QCOMPARE(h.lists[9].text(i), title + "*");
+    QCOMPARE(h.env.opener.opened, QStringList{h.saved(name)});
+}
+
 void TestDownload::onlyTheTemporaryFileLeavesNoMark_data()
 {
     QTest::addColumn<QString>("folder");  // under the download folder; "." is the current folder

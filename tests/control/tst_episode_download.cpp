@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace tolvanir;
 using tolvanir::test::PlaybackHarness;
@@ -82,6 +83,7 @@ class TestEpisodeDownload : public QObject {
 private Q_SLOTS:
     void savedUnderItsOwnName();
     void nameTakenByAnotherFile();
+    void nameOverTheByteLimitCut();
     void modes_data();
     void modes();
     void reservedEpisodesJoinTheBatch();
@@ -134,6 +136,25 @@ void TestEpisodeDownload::nameTakenByAnotherFile()
     QCOMPARE(h.contents(h.saved("Kern 2025-03-30 audio.mp3")), QByteArray(60000, 'b'));
     QVERIFY(h.line(show, 0).endsWith('*'));
     QVERIFY(h.line(show, 1).endsWith('*'));
+}
+
+// An episode whose own name would take 298 bytes is saved under that name
+// cut to fit, its extension kept, with room for its part file's ending;
+// the cut name is the one recorded, and the episode gets "*".
+void TestEpisodeDownload::nameOverTheByteLimitCut()
+{
+    const QString title = QString("世界のエスペラント放送を聞く").repeated(7);  // 294 bytes
+    EpisodeHarness h;
+    const QString url =
+        h.serve("/jp/" + QString::fromLatin1(QUrl::toPercentEncoding(title + ".mp3")), 70000, 'j');
+    const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", url)});
+    h.chooseEpisode(show, 0);
+    QVERIFY2(h.env.dialogs.messages.isEmpty(), qPrintable(h.env.dialogs.messages.join('|')));
+    const QString name = title.left(81) + ".mp3";  // 247 bytes
+    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(h.contents(h.saved(name)), QByteArray(70000, 'j'));
+    QCOMPARE(h.podcasts.files().fileOf(h.folder.path(), url), name);
+    QVERIFY(h.line(show, 0).endsWith('*'));
 }
 
 void TestEpisodeDownload::modes_data()

@@ -5,8 +5,10 @@
 #include "support/entries.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace tolvanir;
 using tolvanir::test::appendShown;
@@ -24,6 +26,10 @@ struct BuiltLists : BroadcastLists {
     BuiltLists() { setBuilt(); }
 };
 
+// A Japanese episode title of 336 bytes, as a link names its file.
+const QString kJapanese = QString("世界のエスペラント放送を聞く").repeated(8);
+const QString kKana = QString(1, QChar(0x3042));  // あ
+
 }  // namespace
 
 class TestSavedFiles : public QObject {
@@ -34,6 +40,9 @@ private Q_SLOTS:
     void address();
     void safeNames_data();
     void safeNames();
+    void longNamesCut_data();
+    void longNamesCut();
+    void cutNamesMarkTheirOwnEntry();
     void markSavedSetsAndClears();
     void markSavedLeavesReservedAndDownloading();
     void markSavedNeedsLists();
@@ -100,6 +109,58 @@ void TestSavedFiles::safeNames()
     QFETCH(QString, name);
     QFETCH(QString, safe);
     QCOMPARE(safeFileName(name), safe);
+}
+
+// A name over the 255 bytes a file name may hold is cut to leave room for
+// ".resume" after it, between two characters as the reader sees them; the
+// station's prefix, a short hash of the whole name (so that names alike up
+// to the cut stay apart) and ".mp3" are kept. Shorter names stay as they
+// were (see path()).
+void TestSavedFiles::longNamesCut_data()
+{
+    const QString microphone = QString::fromUtf8("\U0001F399\uFE0F");  // one emoji, 7 bytes
+    const QString cxe = QString::fromUtf8("c\u0302e");                  // "ĉe" decomposed, 4 bytes
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("front");  // the name before its hash
+    QTest::newRow("Japanese") << 9 << kJapanese << "esp-" + kJapanese.left(77);
+    QTest::newRow("a link's percent-encoding")
+        << 9 << QString::fromLatin1(QUrl::toPercentEncoding(kJapanese))
+        << "esp-" + QString::fromLatin1(QUrl::toPercentEncoding(kJapanese)).left(231);
+    QTest::newRow("emoji with its selector") << 6 << kKana.repeated(61) + microphone.repeated(20)
+                                             << "esret-" + kKana.repeated(61) + microphone.repeated(6);
+    QTest::newRow("combining marks") << 3 << kKana.repeated(70) + cxe.repeated(15)
+                                     << "boanova-" + kKana.repeated(70) + cxe.repeated(4);
+    QTest::newRow("a date in front") << 10 << "2025-04-12 " + kJapanese << "aktiva-2025-04-12 " + kJapanese.left(72);
+}
+
+void TestSavedFiles::longNamesCut()
+{
+    QFETCH(int, station);
+    QFETCH(QString, entry);
+    QFETCH(QString, front);
+    const QString name = savedFileName(station, entry);
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(front) + "~[0-9a-f]{8}\\.mp3$").match(name).hasMatch(),
+             qPrintable(name));
+    QVERIFY(name.toUtf8().size() + QByteArray(".resume").size() <= 255);
+}
+
+// Two entries alike up to the cut have names of their own, and each file
+// marks its own entry, whether the folder is read or a file is told.
+void TestSavedFiles::cutNamesMarkTheirOwnEntry()
+{
+    const QString first = kJapanese + "第1回";
+    const QString second = kJapanese + "第2回";
+    QVERIFY(savedFileName(9, first) != savedFileName(9, second));
+    QTemporaryDir folder;
+    touch(folder.filePath(savedFileName(9, second)));
+    BuiltLists lists;
+    appendShown(lists[9], first, "u1");
+    appendShown(lists[9], second, "u2");
+    remarkAll(lists, folder.path());
+    QCOMPARE(lists[9].texts(), (QStringList{first, second + "*"}));
+    markSaved(lists, folder.filePath(savedFileName(9, first)), true);
+    QCOMPARE(lists[9].texts(), (QStringList{first + "*", second + "*"}));
 }
 
 void TestSavedFiles::markSavedSetsAndClears()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/date_list.h"
 #include "lists/make_lists.h"
+#include "lists/saved_files.h"
 #include "lists/station_scraper.h"
 #include "lists/station_table.h"
 #include "support/fixture_pages.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void capacityNeverExceeded_data();
     void capacityNeverExceeded();
     void criMmsAtStartOfRemainingText();
+    void savedUnderACutName();
     void vejAddressFoundByBothScans();
     void pagesDeclaredUpFront();
     void entriesRememberTheFinalAddress();
@@ -294,6 +296,21 @@ void TestScrapers::criMmsAtStartOfRemainingText()
                              "<a href=\"mms://media.example/c.mp3\"mms://media.example/d.mp3\">c</a>\n");
     scene.run(0);
     QCOMPARE(scene.entries(0), (QStringList{"b\tmms://media.example/b.mp3", "c\tmms://media.example/c.mp3"}));
+}
+
+// A broadcast whose name was cut to fit in a file name is found saved under
+// that cut name when the list is built.
+void TestScrapers::savedUnderACutName()
+{
+    const QString title = QString("世界のエスペラント放送を聞く").repeated(8);
+    const QString other = QString("エスペラントの歌").repeated(12);
+    Scene scene(9, {}, {savedFileName(9, title)});
+    scene.pages.set(stationRow(9).pageUrls(scene.net).first(),
+                    "<div class=\"epizodo\"><a href=\"http://esp.example/podkasto/" + title + ".mp3\">1</a></div>\n"
+                    "<div class=\"epizodo\"><a href=\"http://esp.example/podkasto/" + other + ".mp3\">2</a></div>\n");
+    scene.run(9);
+    QCOMPARE(scene.entries(9), (QStringList{title + "*\thttp://esp.example/podkasto/" + title + ".mp3",
+                                            other + "\thttp://esp.example/podkasto/" + other + ".mp3"}));
 }
 
 // With the blog's main host serving as its first file server too, an

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void cancel_data();
     void cancel();
     void droppedWhenTheProgramEnds();
+    void nameTooLongRefusedBeforeTheTransfer();
     void noteOnDiskBeforeTheBody_data();
     void noteOnDiskBeforeTheBody();
 };
@@ -205,6 +206,21 @@ void TestDownloadJob::droppedWhenTheProgramEnds()
     QVERIFY(job.wasDropped());
     QVERIFY(!QFile::exists(s.path));
     QVERIFY(!QFile::exists(s.part()));
+}
+
+// A destination whose name does not fit in the 255 bytes of a file name is
+// refused in words before anything is asked of the server: a transfer run
+// to its end could never be put in place.
+void TestDownloadJob::nameTooLongRefusedBeforeTheTransfer()
+{
+    Scene s;
+    s.path = QDir(s.folder.path()).filePath("esp-" + QString(100, QChar(0x3042)) + ".mp3");  // 308 bytes
+    DownloadJob& job = s.start();
+    QCOMPARE(job.outcome().result, JobOutcome::Failed);
+    QCOMPARE(job.failure(), DownloadJob::Failure::Save);
+    QCOMPARE(job.outcome().reason, QString("ファイル名が長すぎます（308 バイト、上限 255 バイト）"));
+    QVERIFY(s.web.started.isEmpty());
+    QVERIFY(QDir(s.folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestDownloadJob::noteOnDiskBeforeTheBody_data()

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace tolvanir;
 
@@ -29,6 +30,19 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// An audio address whose last segment is the name, percent-encoded as feeds
+// write it.
+QString audioAddress(const QString& name)
+{
+    return "https://a.example/ep/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+// Titles as feeds of Japanese and Chinese shows name their files: three
+// bytes a character in UTF-8.
+const QString kJapanese = QString("世界のエスペラント放送を聞く").repeated(8);  // 336 bytes
+const QString kChinese = QString("世界语广播节目").repeated(15);                // 315 bytes
+const QString kKana = QString(1, QChar(0x3042));                               // あ
+
 }  // namespace
 
 class TestEpisodeFiles : public QObject {
@@ -36,6 +50,8 @@ class TestEpisodeFiles : public QObject {
 private Q_SLOTS:
     void savedNames_data();
     void savedNames();
+    void namesWithinTheByteLimit_data();
+    void namesWithinTheByteLimit();
     void nameCollisions();
     void recordKeptAndChecked_data();
     void recordKeptAndChecked();
@@ -64,6 +80,8 @@ void TestEpisodeFiles::savedNames_data()
     QTest::newRow("Esperanto letters") << "https://a.example/%C4%89e%C4%A5o.m4a" << "ĉeĥo.m4a";
     QTest::newRow("too long, extension kept") << "https://a.example/" + QString(300, 'a') + ".mp3"
                                               << QString(116, 'a') + ".mp3";
+    QTest::newRow("253 bytes in kana, as it was") << audioAddress(kKana.repeated(83) + ".mp3")
+                                                  << kKana.repeated(83) + ".mp3";
 }
 
 void TestEpisodeFiles::savedNames()
@@ -71,6 +89,66 @@ void TestEpisodeFiles::savedNames()
     QFETCH(QString, url);
     QFETCH(QString, name);
     QCOMPARE(episodeFileName(url), name);
+    QVERIFY(isSafeEpisodeFileName(name));
+}
+
+// A name over the 255 bytes a file name may hold is cut to leave room for
+// ".resume" after it, between two characters as the reader sees them (a
+// letter keeps its marks, an emoji its selector and joiners); its extension,
+// the show and date in front and the number stay whole.
+void TestEpisodeFiles::namesWithinTheByteLimit_data()
+{
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");  // 18 bytes
+    const QString microphone = QString::fromUtf8("\U0001F399\uFE0F");                          // 7 bytes
+    const QString grin = QString::fromUtf8("\U0001F600");                                       // 4 bytes
+    const QString cxe = QString::fromUtf8("c\u0302e");  // "ĉe" decomposed, as macOS names files: 4 bytes
+    const QString station = "エスペラント放送局";
+    const QDateTime date = QDateTime::fromString("2025-04-12T09:00:00+09:00", Qt::ISODate);
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("show");  // empty: the episode's own name
+    QTest::addColumn<QDateTime>("published");
+    QTest::addColumn<int>("number");    // 0: none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Japanese") << audioAddress(kJapanese + ".mp3") << QString() << QDateTime() << 0
+                              << kJapanese.left(81) + ".mp3";
+    QTest::newRow("Chinese") << audioAddress(kChinese + ".m4a") << QString() << QDateTime() << 0
+                             << kChinese.left(81) + ".m4a";
+    QTest::newRow("Japanese without an extension") << audioAddress(kJapanese) << QString() << QDateTime() << 0
+                                                   << kJapanese.left(81) + ".mp3";
+    QTest::newRow("emoji, a pair of halves") << audioAddress(kKana.repeated(61) + grin.repeated(30) + ".mp3")
+                                             << QString() << QDateTime() << 0
+                                             << kKana.repeated(61) + grin.repeated(15) + ".mp3";
+    QTest::newRow("emoji with its selector")
+        << audioAddress(kKana.repeated(61) + microphone.repeated(20) + ".mp3") << QString() << QDateTime() << 0
+        << kKana.repeated(61) + microphone.repeated(8) + ".mp3";
+    QTest::newRow("emoji joined") << audioAddress(kKana.repeated(70) + family.repeated(5) + ".mp3") << QString()
+                                  << QDateTime() << 0 << kKana.repeated(70) + family + ".mp3";
+    QTest::newRow("combining marks") << audioAddress(kKana.repeated(70) + cxe.repeated(15) + ".ogg") << QString()
+                                     << QDateTime() << 0 << kKana.repeated(70) + cxe.repeated(8) + ".ogg";
+    QTest::newRow("long extension") << audioAddress(kKana.repeated(90) + ".ポッドキャスト") << QString()
+                                    << QDateTime() << 0 << kKana.repeated(75) + ".ポッドキャスト";
+    QTest::newRow("show and date in front") << audioAddress(kJapanese + ".mp3") << station << date << 0
+                                            << station + " 2025-04-12 " + kJapanese.left(68) + ".mp3";
+    QTest::newRow("long show, its date kept") << audioAddress(kJapanese + ".mp3") << kChinese << date << 0
+                                              << kChinese.left(38) + " 2025-04-12 " + kJapanese.left(39) + ".mp3";
+    QTest::newRow("numbered") << audioAddress(kJapanese + ".mp3") << station << date << 2
+                              << station + " 2025-04-12 " + kJapanese.left(67) + " (2).mp3";
+}
+
+void TestEpisodeFiles::namesWithinTheByteLimit()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, show);
+    QFETCH(QDateTime, published);
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+    QString name = episodeFileName(url);
+    if (!show.isEmpty())
+        name = showDatedFileName(show, published, name);
+    if (number > 0)
+        name = numberedFileName(name, number);
+    QCOMPARE(name, expected);
+    QVERIFY(name.toUtf8().size() + QByteArray(".resume").size() <= 255);
     QVERIFY(isSafeEpisodeFileName(name));
 }
 
