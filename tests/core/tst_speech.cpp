@@ -10,12 +10,15 @@
 #include "support/fakes.h"
 #include "support/speech_standin.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -27,7 +30,9 @@ Q_DECLARE_METATYPE(tolvanir::Language)
 namespace {
 
 // A service that takes connections and never answers, as one whose sound
-// output hangs.
+// output hangs. It may be given a deadline: then it goes away, so that a
+// caller held waiting for its answer comes back and the test fails rather
+// than hangs.
 class SilentService {
 public:
     explicit SilentService(const QString& path)
@@ -40,12 +45,52 @@ public:
         std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
         m_listening = ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_fd, 8) == 0;
     }
-    ~SilentService() { ::close(m_fd); }
+    ~SilentService()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_ended = true;
+            closeSocket();
+        }
+        m_ending.notify_all();
+        if (m_deadline.joinable())
+            m_deadline.join();
+    }
     bool listening() const { return m_listening; }
 
+    // After `deadline` it goes away: its socket closed, the connections it
+    // holds unanswered are reset.
+    void goAwayAfter(std::chrono::milliseconds deadline)
+    {
+        m_deadline = std::thread([this, deadline] {
+            std::unique_lock lock(m_mutex);
+            if (m_ending.wait_for(lock, deadline, [this] { return m_ended; }))
+                return;
+            m_wentAway = true;
+            closeSocket();
+        });
+    }
+    bool wentAway() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_wentAway;
+    }
+
 private:
+    void closeSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_ending;
+    std::thread m_deadline;
     int m_fd = -1;
     bool m_listening = false;
+    bool m_ended = false;
+    bool m_wentAway = false;
 };
 
 }  // namespace
@@ -65,6 +110,7 @@ private Q_SLOTS:
     void serviceGoneAndBack();
     void serviceNotThereGivesClipboardAndOneBox();
     void serviceThatNeverAnswersIsNotWaitedFor();
+    void stuckServiceGivesTheWaitingTextsToTheClipboard();
 };
 
 namespace {
@@ -203,9 +249,11 @@ void TestSpeech::noVoiceForTheLanguageToldOnceAndSpeechGoesOn()
     spoken.use(Language::English);
     spoken.announceAll({"The lists are ready"});
     spoken.use(Language::Esperanto);
-    spoken.announceAll({"Denove en Esperanto"});
-    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts().size(), said.size() + 2, 10000);
-    QTest::qWait(200);
+    spoken.announceAll({"Denove en Esperanto", "Ĝis"});
+    // The texts go to the service one after the other: once the last is
+    // there, what the ones before it had to tell is posted.
+    QTRY_COMPARE_WITH_TIMEOUT(standIn.texts().size(), said.size() + 3, 10000);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(spoken.env.dialogs.messages, QStringList{told});
     QVERIFY(spoken.env.clipboard.texts.isEmpty());
     QCOMPARE(standIn.languages().at(said.size()), QStringLiteral("en"));
@@ -321,26 +369,36 @@ void TestSpeech::serviceNotThereGivesClipboardAndOneBox()
     QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
 }
 
+// The caller goes on while the service holds the texts unanswered. The
+// service is not given up on within the test: a caller that waited for it
+// would still be waiting when it goes away at the deadline.
 void TestSpeech::serviceThatNeverAnswersIsNotWaitedFor()
 {
     QTemporaryDir dir;
     SilentService service(dir.filePath("speechd.sock"));
     QVERIFY(service.listening());
-    test::FakeEnvironment env(dir.path());
-    SpeechDispatcher speech(300);
-    env.context.svc.speech = &speech;
-    env.context.prefs.setAnnouncementMode(AnnouncementMode::Speech);
-    QElapsedTimer both;
-    both.start();
-    announce(env.context, "リスト作成開始");
-    announce(env.context, "リスト作成完了");
-    QVERIFY2(both.elapsed() < 250, "an announcement waited for the silent service");
-    // Once the service counts as stuck, what waited for it goes to the
-    // clipboard, and later texts go there at once.
-    QTRY_COMPARE_WITH_TIMEOUT(env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}), 10000);
-    announce(env.context, "保存終了");
-    QCOMPARE(env.clipboard.texts.last(), QStringLiteral("保存終了"));
-    QCOMPARE(env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
+    service.goAwayAfter(std::chrono::seconds(30));
+    constexpr int kNeverStuckMs = 24 * 3600 * 1000;
+    SpokenContext spoken(dir.path(), kNeverStuckMs);
+    spoken.announceAll({"リスト作成開始", "リスト作成完了"});
+    QVERIFY2(!service.wentAway(), "an announcement waited for the silent service");
+    QVERIFY(spoken.env.clipboard.texts.isEmpty());  // both taken, waiting for the service
+    QVERIFY(spoken.env.dialogs.messages.isEmpty());
+}
+
+// Once the service counts as stuck, the texts that waited for it go to the
+// clipboard, told once, and later texts go there at once.
+void TestSpeech::stuckServiceGivesTheWaitingTextsToTheClipboard()
+{
+    QTemporaryDir dir;
+    SilentService service(dir.filePath("speechd.sock"));
+    QVERIFY(service.listening());
+    SpokenContext spoken(dir.path());
+    spoken.announceAll({"リスト作成開始", "リスト作成完了"});
+    QTRY_COMPARE_WITH_TIMEOUT(spoken.env.clipboard.texts, (QStringList{"リスト作成開始", "リスト作成完了"}), 10000);
+    announce(spoken.env.context, "保存終了");
+    QCOMPARE(spoken.env.clipboard.texts.last(), QStringLiteral("保存終了"));
+    QCOMPARE(spoken.env.dialogs.messages, QStringList{"音声読み上げを開始できません。クリップボードに出力します。"});
 }
 
 QTEST_GUILESS_MAIN(TestSpeech)
