@@ -5,7 +5,9 @@
 //     reaching the output, for a local file and for a loopback https
 //     stream; the output is a private PulseAudio's null sink, whose monitor
 //     is read as it comes, so both players are timed to the same ear
-//     (goal: at most 1.2 times the command line's time);
+//     (goal: at most 1.2 times the command line's time); and the first
+//     Enter of a program that has not played yet, which opens libmpv (a
+//     child process of this benchmark, started before and told when);
 //   - a seek within a local file to its sound (goal: at most 100 ms);
 //   - the peak memory growth while a 3-hour file plays through (the null
 //     output taking the sound as fast as it comes; goal: at most 40 MB);
@@ -15,6 +17,7 @@
 // the median of five runs.
 #include "core/app_context.h"
 #include "library/memory_playback_store.h"
+#include "player/mpv_library.h"
 #include "player/player.h"
 #include "support/audio_fixtures.h"
 #include "support/fakes.h"
@@ -208,10 +211,51 @@ qint64 playerFirstSound(Ear& ear, AppContext& context, const QString& source, co
     return at;
 }
 
+// The child of firstEnterSound: a program that has not played yet. Says
+// "ready", waits for a line, then plays as the first Enter does, until it
+// is ended.
+int firstEnterChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir settings;
+    FakeEnvironment env(settings.path());
+    MemoryPlaybackStore store;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    EngineSettings engine;
+    engine.caFile = QByteArray(argv[3]);
+    Player player(env.context, &store, engine);
+    const QString source = QString::fromLocal8Bit(argv[2]);
+    player.play({QStringLiteral("bench"), source, MediaKey::stream(source), {}});
+    return app.exec();
+}
+
+qint64 firstEnterSound(Ear& ear, const QString& source, const QString& caFile)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-enter"), source, caFile});
+    if (!child.waitForReadyRead(10000))
+        return -1;
+    child.readAllStandardOutput();
+    ear.silentFor(300);
+    ear.arm();
+    child.write("go\n");
+    waitFor([&] { return ear.heardAt() >= 0; }, 10000);
+    const qint64 at = ear.heardAt();
+    child.kill();
+    child.waitForFinished(3000);
+    return at;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && qstrcmp(argv[1], "--first-enter") == 0)
+        return firstEnterChild(argc, argv);
     QCoreApplication app(argc, argv);
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench-player-XXXXXX")));
     const QString tone = dir.filePath(QStringLiteral("tone.mp3"));
@@ -265,7 +309,9 @@ int main(int argc, char** argv)
     FakeEnvironment env(settings.path());
 
     // First, while no engine ran in the process yet: memory while a 3-hour
-    // file plays through.
+    // file plays through (libmpv opened before, as its own libraries are
+    // not what playing takes).
+    openMpvLibrary("libmpv.so.2");
     {
         MemoryPlaybackStore store;
         EngineSettings engine;
@@ -302,6 +348,16 @@ int main(int argc, char** argv)
         }
         const qint64 c = median(cli), o = median(ours);
         std::printf("%-32s %10lld %12lld %8.2f\n", name, (long long)c, (long long)o, c > 0 ? double(o) / c : 0.0);
+    }
+    {
+        std::vector<qint64> cli, ours;
+        for (int run = 0; run < kRuns; ++run) {
+            cli.push_back(commandLineFirstSound(ear, tone, QString()));
+            ours.push_back(firstEnterSound(ear, tone, QString()));
+        }
+        const qint64 c = median(cli), o = median(ours);
+        std::printf("%-32s %10lld %12lld %8.2f\n", "first Enter (libmpv opened)", (long long)c, (long long)o,
+                    c > 0 ? double(o) / c : 0.0);
     }
 
     // A seek from the silent half to the sounding one.

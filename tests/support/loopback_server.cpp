@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 #include <sys/socket.h>
 
 namespace tolvanir::test {
@@ -145,6 +147,8 @@ public:
         return m_requests;
     }
 
+    void setAnswerDelay(int ms) { m_answerDelayMs = ms; }
+
 private:
     void serve(QTcpSocket* socket, const QString& siteName)
     {
@@ -175,7 +179,10 @@ private:
                                                                    : reply.body.size();
                 m_requests.append(request);
             }
-            answer(socket, reply);
+            if (const int delay = m_answerDelayMs; delay > 0)
+                QTimer::singleShot(delay, socket, [this, socket, reply] { answer(socket, reply); });
+            else
+                answer(socket, reply);
         });
     }
 
@@ -257,6 +264,7 @@ private:
     }
 
     mutable QMutex m_mutex;
+    std::atomic<int> m_answerDelayMs{0};
     QHash<QString, Reply> m_replies;
     QList<Request> m_requests;
 };
@@ -298,6 +306,11 @@ QString LoopbackServer::addTlsSite(const QString& name, const TlsIdentity& ident
 QString LoopbackServer::site(const QString& name) const
 {
     return m_sites.value(name);
+}
+
+void LoopbackServer::setAnswerDelay(int ms)
+{
+    m_worker->setAnswerDelay(ms);
 }
 
 void LoopbackServer::setReply(const QString& siteName, const QString& path, const Reply& reply)

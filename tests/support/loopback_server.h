@@ -72,6 +72,9 @@ public:
 
     // The answer for a path (with its query) of a site.
     void setReply(const QString& siteName, const QString& path, const Reply& reply);
+    // Every answer from now on comes this long after its request (a slow
+    // web, for the benchmarks).
+    void setAnswerDelay(int ms);
 
     // "http://127.0.0.1:port" + path of a site ("https://" for a TLS site).
     QString url(const QString& siteName, const QString& path) const;
