@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/file_name_bytes.h"
 
-#include <QFile>
 #include <QTextBoundaryFinder>
 
 namespace tolvanir {
@@ -27,7 +26,7 @@ qsizetype codePointCut(QStringView text, qsizetype bytes, qsizetype units)
 
 qsizetype fileNameBytes(QStringView name)
 {
-    return QFile::encodeName(name.toString()).size();
+    return name.toUtf8().size();
 }
 
 QString frontInBytes(const QString& text, qsizetype bytes, qsizetype units)
