@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 Q_DECLARE_METATYPE(tolvanir::Language)
 
@@ -40,6 +43,19 @@ FeedServer::Document document(const QByteArray& body, int status = 200)
     d.body = body;
     d.status = status;
     return d;
+}
+
+// Runs the event loop until a timer started now fires `after` from now:
+// every timer due before then (one left running) has fired by then, and
+// what it started directly has begun.
+bool runTimersDueWithin(std::chrono::milliseconds after)
+{
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QSignalSpy fired(&marker, &QTimer::timeout);
+    marker.start(after);
+    return fired.wait(30000);
 }
 
 struct WorkHarness {
@@ -124,9 +140,13 @@ void TestPodcastWork::firstOpenRefreshesWithOneFailureAnnouncement()
     QCOMPARE(kern.text(1), QString("2025-04-06(日) Kern 06　1:15:01"));
     QCOMPARE(h.podcasts.shows().text(0), QString("Kern.punkto　2件　新着 1　最新 2025-04-13(日)"));
 
-    // A second opening in the run reads nothing and refreshes nothing.
+    // A second opening in the run reads nothing and refreshes nothing, not
+    // even from the event loop.
+    const QStringList told = h.env.clipboard.texts;
     h.work.open();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!h.work.isRefreshing());
+    QCOMPARE(h.env.clipboard.texts, told);
     QCOMPARE(h.server.requests("/kern/"), 1);
 }
 
@@ -200,7 +220,7 @@ void TestPodcastWork::subscriptionRefused()
     h.server.set("/plain.html", page);
     h.work.addSubscription(path.isEmpty() ? QString("ftp://example.org/feed") : h.server.url(path));
     QVERIFY(QTest::qWaitFor([&] { return !h.work.isAdding(); }, 30000));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();  // nothing more comes of it from the event loop
     QCOMPARE(h.env.dialogs.messages.size(), 1);
     QVERIFY2(h.env.dialogs.messages[0].startsWith(message), qPrintable(h.env.dialogs.messages[0]));
     QCOMPARE(h.podcasts.shows().count(), 0);
@@ -257,19 +277,25 @@ void TestPodcastWork::opmlOutAndIn()
     QVERIFY(h.env.dialogs.messages.last().startsWith("OPMLファイルを読めません: "));
 }
 
-// Every so often while the program runs, each refresh told as one asked for.
+// Every so often while the program runs, each refresh told as one asked for;
+// stopped, and never with the setting 0: a timer left running would have
+// started a refresh before a later one fires.
 void TestPodcastWork::periodicRefresh()
 {
     WorkHarness h;
     h.server.set("/kern/", document(feed("Kern", {"06"})));
     h.subscribe({{"Kern.punkto", h.server.url("/kern/")}});
     QSignalSpy finished(&h.work, &PodcastWork::refreshFinished);
-    h.work.setRefreshInterval(std::chrono::milliseconds(200));
+    const std::chrono::milliseconds interval(200);
+    h.work.setRefreshInterval(interval);
     QVERIFY(QTest::qWaitFor([&] { return finished.size() >= 2; }, 30000));
     h.work.setRefreshInterval(std::chrono::milliseconds(0));
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!h.work.isRefreshing(), 30000);  // one under way still ends
     const qsizetype after = finished.size();
-    QTest::qWait(600);
+    const QStringList told = h.env.clipboard.texts;
+    QVERIFY(runTimersDueWithin(2 * interval));
+    QVERIFY(!h.work.isRefreshing());
+    QCOMPARE(h.env.clipboard.texts, told);
     QCOMPARE(finished.size(), after);
     QCOMPARE(h.env.clipboard.texts.mid(0, 4),
              (QStringList{"更新開始", "更新完了　新しいエピソード 1 件", "更新開始", "更新完了　新しいエピソード 0 件"}));
@@ -277,7 +303,9 @@ void TestPodcastWork::periodicRefresh()
     // The setting: 0 is never.
     h.env.context.settings.iniWrite("koshin", "0");
     h.work.startPeriodicRefresh();
-    QTest::qWait(400);
+    QVERIFY(runTimersDueWithin(2 * interval));
+    QVERIFY(!h.work.isRefreshing());
+    QCOMPARE(h.env.clipboard.texts, told);
     QCOMPARE(finished.size(), after);
 }
 
