@@ -11,6 +11,7 @@
 #include "podcasts/shows_refresh.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -47,6 +48,7 @@ PodcastWork::PodcastWork(AppContext& context, Podcasts& podcasts, QObject* paren
     : QObject(parent), m_context(context), m_podcasts(podcasts)
 {
     connect(&m_periodic, &QTimer::timeout, this, &PodcastWork::refreshWhenOpen);
+    connect(&m_podcasts, &Podcasts::subscriptionsNotKept, this, [this](const QString& error) { message(error); });
 }
 
 PodcastWork::~PodcastWork() = default;
@@ -172,12 +174,22 @@ void PodcastWork::fillPodcasts()
 
 // ---- the marks ----
 
+// What the library could not keep is told when its writer finds it.
+std::function<void()> PodcastWork::toldWhenNotKept(const QString& text)
+{
+    return [self = QPointer<PodcastWork>(this), text] {
+        if (self)
+            self->message(text);
+    };
+}
+
 void PodcastWork::markFresh(int show, int row, bool fresh)
 {
     if (show < 0 || show >= m_podcasts.shows().count() || (row >= 0 && fresh))
         return;
-    if (!m_podcasts.setFresh(show, row < 0 ? QList<int>() : QList<int>{row}, fresh)) {
-        message(tr("印を付けられませんでした（データベースに書けません）"));
+    const QString notKept = tr("印を付けられませんでした（データベースに書けません）");
+    if (!m_podcasts.setFresh(show, row < 0 ? QList<int>() : QList<int>{row}, fresh, toldWhenNotKept(notKept))) {
+        message(notKept);
         return;
     }
     announce(m_context, row < 0 ? tr("番組のすべてのエピソードの新着の印を消しました")
@@ -188,8 +200,9 @@ void PodcastWork::markHeard(int show, int row, bool heard)
 {
     if (show < 0 || show >= m_podcasts.shows().count())
         return;
-    if (!m_podcasts.setHeard(show, row < 0 ? QList<int>() : QList<int>{row}, heard)) {
-        message(tr("印を付けられませんでした（データベースに書けません）"));
+    const QString notKept = tr("印を付けられませんでした（データベースに書けません）");
+    if (!m_podcasts.setHeard(show, row < 0 ? QList<int>() : QList<int>{row}, heard, toldWhenNotKept(notKept))) {
+        message(notKept);
         return;
     }
     if (row < 0) {
@@ -204,8 +217,9 @@ void PodcastWork::setAutoDownload(int show, bool on)
 {
     if (show < 0 || show >= m_podcasts.shows().count())
         return;
-    if (!m_podcasts.setAutoDownload(show, on)) {
-        message(tr("設定を保存できませんでした（データベースに書けません）"));
+    const QString notKept = tr("設定を保存できませんでした（データベースに書けません）");
+    if (!m_podcasts.setAutoDownload(show, on, toldWhenNotKept(notKept))) {
+        message(notKept);
         return;
     }
     const QString title = m_podcasts.shows().subscription(show).title;

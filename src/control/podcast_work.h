@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -76,6 +77,7 @@ Q_SIGNALS:
     void automaticDownloadsFound(const QList<std::pair<QString, QString>>& episodes);
 
 private:
+    std::function<void()> toldWhenNotKept(const QString& text);
     void refreshWhenOpen();
     QString openPodcasts();
     void fillPodcasts();

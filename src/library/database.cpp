@@ -123,6 +123,12 @@ std::unique_ptr<Database> Database::open(const QString& path, bool create, bool 
     return std::unique_ptr<Database>(new Database(db, inMemory));
 }
 
+QString Database::fileName() const
+{
+    const char* name = sqlite3_db_filename(m_db, "main");
+    return name ? QFile::decodeName(name) : QString();
+}
+
 bool Database::exec(const char* sql)
 {
     char* error = nullptr;

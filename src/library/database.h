@@ -63,6 +63,8 @@ public:
 
     sqlite3* handle() const { return m_db; }
     bool isInMemory() const { return m_inMemory; }
+    // The database file's absolute path; empty for one in memory.
+    QString fileName() const;
 
     // Runs one or more statements that give no rows; false on an error.
     bool exec(const char* sql);

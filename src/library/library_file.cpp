@@ -150,4 +150,10 @@ OpenedLibrary openLibrary(const QString& path)
     return OpenedLibrary{std::move(db), notice};
 }
 
+std::unique_ptr<Database> openConnection(const QString& path)
+{
+    auto db = Database::open(path, false);
+    return db && prepare(*db) ? std::move(db) : nullptr;
+}
+
 }  // namespace tolvanir

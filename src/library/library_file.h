@@ -34,4 +34,9 @@ QString defaultLibraryPath();
 //    write), the run works in memory and says so.
 OpenedLibrary openLibrary(const QString& path = defaultLibraryPath());
 
+// Another connection to a database openLibrary() opened from a file, made
+// ready as that one was, for a thread of its own; null when it cannot be
+// opened.
+std::unique_ptr<Database> openConnection(const QString& path);
+
 }  // namespace tolvanir

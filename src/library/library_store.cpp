@@ -364,7 +364,7 @@ bool LibraryStore::remember(const MediaKey& key, const PlaybackMemory& memory)
     }
     if (!transaction.commit())
         return false;
-    tellChanged(changed);
+    tellChanged(changed, EpisodeChange::Played);
     return true;
 }
 
@@ -400,7 +400,7 @@ bool LibraryStore::markHeard(const MediaKey& key)
         return false;
     if (!transaction.commit())
         return false;
-    tellChanged(heard);
+    tellChanged(heard, EpisodeChange::Heard);
     return true;
 }
 
@@ -416,12 +416,12 @@ QList<std::pair<QString, QString>> LibraryStore::episodesOfFile(const QString& p
     return out;
 }
 
-void LibraryStore::tellChanged(const QList<std::pair<QString, QString>>& episodes)
+void LibraryStore::tellChanged(const QList<std::pair<QString, QString>>& episodes, EpisodeChange change)
 {
     if (!m_episodeChanged)
         return;
     for (const auto& [feed, identity] : episodes)
-        m_episodeChanged(feed, identity);
+        m_episodeChanged(feed, identity, change);
 }
 
 }  // namespace tolvanir

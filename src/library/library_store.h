@@ -47,11 +47,13 @@ public:
     bool remember(const MediaKey& key, const PlaybackMemory& memory) override;
     bool markHeard(const MediaKey& key) override;
 
+    // The episodes whose file a saved file is, by its folder and name: each
+    // as its feed's address and its identity.
+    QList<std::pair<QString, QString>> episodesOfFile(const QString& path) const;
+
 private:
     bool setFlag(const char* column, const QString& feedUrl, const QStringList& identities, bool on);
-    // The episodes whose file a saved file is: by its folder and name.
-    QList<std::pair<QString, QString>> episodesOfFile(const QString& path) const;
-    void tellChanged(const QList<std::pair<QString, QString>>& episodes);
+    void tellChanged(const QList<std::pair<QString, QString>>& episodes, EpisodeChange change);
 
     std::unique_ptr<Database> m_db;
     EpisodeChanged m_episodeChanged;

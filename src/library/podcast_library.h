@@ -25,6 +25,13 @@ struct EpisodeFlags {
     bool operator==(const EpisodeFlags&) const = default;
 };
 
+// What the player's keeping did to an episode's flags.
+enum class EpisodeChange {
+    Played,  // no longer new
+    Heard,   // heard, and no longer new
+};
+using EpisodeChanged = std::function<void(const QString& feedUrl, const QString& identity, EpisodeChange change)>;
+
 // An episode as the library keeps it, without its notes.
 struct StoredEpisode {
     Episode episode;
@@ -103,8 +110,8 @@ public:
     virtual std::unique_ptr<LibraryMove> startMove() = 0;
 
     // Told after a change that did not come through this interface (the
-    // player's positions): the episode's flags may differ.
-    using EpisodeChanged = std::function<void(const QString& feedUrl, const QString& identity)>;
+    // player's positions), with what it did to the episode's flags.
+    using EpisodeChanged = tolvanir::EpisodeChanged;
     virtual void setEpisodeChanged(EpisodeChanged listener) = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include "core/settings.h"
-#include "library/podcast_library.h"
 #include "podcasts/episode_file_name.h"
 
 #include <QDir>
@@ -140,8 +139,8 @@ QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const
 
 QString EpisodeFiles::save() const
 {
-    if (m_library)
-        return m_library->setSavedFiles(entries());
+    if (m_keeper)
+        return m_keeper(entries());
     QJsonArray folders;
     for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
         QJsonObject files;

@@ -6,11 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <tuple>
 
 namespace tolvanir {
-
-class PodcastLibrary;
 
 // The record of the episode files the program saved: for each download
 // folder, the audio address of each episode and the name of its file. It is
@@ -47,8 +46,10 @@ public:
     // Every recorded (folder, audio address, file name), for checks.
     QList<std::tuple<QString, QString, QString>> entries() const;
 
-    // From now on the record is the library's: save() writes it there.
-    void keepIn(PodcastLibrary* library) { m_library = library; }
+    // From now on the record is the library's: save() gives it whole to
+    // the keeper, which writes it there (an error in words, or empty text).
+    using Keeper = std::function<QString(const QList<std::tuple<QString, QString, QString>>& entries)>;
+    void keepIn(Keeper keeper) { m_keeper = std::move(keeper); }
     // Takes the record as the library holds it, checked as a file's is.
     void takeEntries(const QList<std::tuple<QString, QString, QString>>& entries);
 
@@ -97,7 +98,7 @@ private:
     void take(const QString& folder, const QString& audioUrl, const QString& fileName);
 
     QString m_path;
-    PodcastLibrary* m_library = nullptr;
+    Keeper m_keeper;
     QHash<QString, Folder> m_files;  // by folder
     qsizetype m_count = 0;
     // The file there could not be read: it is moved aside before the first

@@ -4,6 +4,8 @@
 #include "feeds/episode.h"
 #include "library/database.h"
 #include "library/library_store.h"
+#include "library/library_writer.h"
+#include "library/queued_playback_store.h"
 #include "podcasts/library_move.h"
 
 #include <QPointer>
@@ -82,7 +84,6 @@ Podcasts::Read Podcasts::read(const SubscriptionsFile& subscriptions, const Feed
         out.library->setSubscriptions(out.subscriptions.subscriptions);
     else
         out.subscriptions.subscriptions = out.library->subscriptions();
-    files.keepIn(out.library.get());
     files.takeEntries(out.library->savedFiles());
     out.shows = out.library->shows();
     const EpisodeFiles::SavedCheck saved = files.savedCheck(downloadFolder);
@@ -151,10 +152,8 @@ void Podcasts::fill(const QString& downloadFolder)
 void Podcasts::takeRead(Read& done, const QString& downloadFolder)
 {
     m_library = std::move(done.library);
-    m_library->setEpisodeChanged([this](const QString& feedUrl, const QString& identity) {
-        episodeChanged(feedUrl, identity);
-    });
     m_files = std::move(done.files);
+    startWriting();
     m_subscriptionsReadable = done.subscriptions.ok;
     // Shows the list has already (added before the reading) keep their place.
     const QList<Subscription>& subscriptions = done.subscriptions.subscriptions;
@@ -177,6 +176,23 @@ void Podcasts::takeRead(Read& done, const QString& downloadFolder)
     m_untold = done.errors.join(QLatin1Char('\n'));
 }
 
+// From now on the library's writer keeps what changes: the player's
+// positions, the marks, the record of saved files, the subscriptions.
+void Podcasts::startWriting()
+{
+    m_writer = std::make_unique<LibraryWriter>(*m_library);
+    m_positions = std::make_unique<QueuedPlaybackStore>(
+        *m_library, *m_writer,
+        [this](const QString& feedUrl, const QString& identity, EpisodeChange change) {
+            episodeChanged(feedUrl, identity, change);
+        });
+    m_files.keepIn([this](const QList<SavedFileEntry>& entries) {
+        m_writer->writeLatest(QStringLiteral("saved files"),
+                              [entries](LibraryStore& store) { return store.setSavedFiles(entries).isEmpty(); });
+        return QString();
+    });
+}
+
 PodcastLibrary* Podcasts::library()
 {
     return m_library.get();
@@ -184,7 +200,7 @@ PodcastLibrary* Podcasts::library()
 
 PlaybackStore* Podcasts::playbackStore()
 {
-    return m_library.get();
+    return m_positions.get();
 }
 
 Marker Podcasts::savedMarker(const QString& downloadFolder, const Episode& episode) const
@@ -254,58 +270,97 @@ QString Podcasts::removeShow(int row)
     return saveSubscriptions();
 }
 
-QString Podcasts::saveSubscriptions() const
+QString Podcasts::saveSubscriptions()
 {
     const QList<Subscription> subscriptions = m_shows.subscriptions();
-    const QString kept = m_library ? m_library->setSubscriptions(subscriptions) : QString();
-    QString error;
+    if (m_writer) {
+        auto error = std::make_shared<QString>();
+        m_writer->writeLatest(
+            QStringLiteral("subscriptions"),
+            [subscriptions, error](LibraryStore& store) {
+                *error = store.setSubscriptions(subscriptions);
+                return error->isEmpty();
+            },
+            [this, error](bool written) {
+                if (!written)
+                    Q_EMIT subscriptionsNotKept(*error);
+            });
+    }
     if (!m_subscriptionsReadable)
-        error = tr("購読ファイルが読めなかったため、書き換えません: %1").arg(m_subscriptionsFile.path());
-    else
-        error = m_subscriptionsFile.save(subscriptions);
-    return QStringList({error, kept}).join(QLatin1Char('\n')).trimmed();
+        return tr("購読ファイルが読めなかったため、書き換えません: %1").arg(m_subscriptionsFile.path());
+    return m_subscriptionsFile.save(subscriptions);
 }
 
 // ---- what the listener did with the episodes ----
 
-bool Podcasts::setFlags(int show, const QList<int>& rows, bool on, bool heard)
+// The library is asked for the episodes the list holds by name, even for a
+// whole show: a refresh may add episodes before the write is done, and
+// those keep their own flags.
+bool Podcasts::setFlags(int show, const QList<int>& rows, bool on, bool heard, NotKept notKept)
 {
-    if (!m_library || show < 0 || show >= m_shows.count())
+    if (!m_writer || show < 0 || show >= m_shows.count())
         return false;
     EpisodeList& list = m_shows.episodes(show);
-    QStringList identities;
-    for (const int row : rows) {
-        if (row < 0 || row >= list.count())
-            return false;
-        identities.append(episodeIdentity(list.episode(row)));
-    }
-    const QString feedUrl = m_shows.subscription(show).url;
-    const bool kept = heard ? m_library->setHeard(feedUrl, identities, on) : m_library->setFresh(feedUrl, identities, on);
-    if (!kept)
-        return false;
-    const auto apply = [&](int row) {
-        EpisodeFlags flags = list.flags(row);
-        (heard ? flags.heard : flags.fresh) = on;
-        list.setFlags(row, flags);
-    };
+    QList<int> marked = rows;
     if (rows.isEmpty()) {
         for (int row = 0; row < list.count(); ++row)
-            apply(row);
-    } else {
-        for (const int row : rows)
-            apply(row);
+            marked.append(row);
     }
+    for (const int row : marked) {
+        if (row < 0 || row >= list.count())
+            return false;
+    }
+    QStringList identities;
+    QHash<QString, bool> before;
+    for (const int row : marked) {
+        const QString identity = episodeIdentity(list.episode(row));
+        EpisodeFlags flags = list.flags(row);
+        bool& flag = heard ? flags.heard : flags.fresh;
+        identities.append(identity);
+        before.insert(identity, flag);
+        flag = on;
+        list.setFlags(row, flags);
+    }
+    const QString feedUrl = m_shows.subscription(show).url;
+    m_writer->write(
+        QStringLiteral("flags ") + feedUrl,
+        [feedUrl, identities, on, heard](LibraryStore& store) {
+            return heard ? store.setHeard(feedUrl, identities, on) : store.setFresh(feedUrl, identities, on);
+        },
+        [this, feedUrl, before, heard, notKept = std::move(notKept)](bool written) {
+            if (written)
+                return;
+            restoreFlags(feedUrl, before, heard);
+            if (notKept)
+                notKept();
+        });
     return true;
 }
 
-bool Podcasts::setFresh(int show, const QList<int>& rows, bool fresh)
+void Podcasts::restoreFlags(const QString& feedUrl, const QHash<QString, bool>& before, bool heard)
 {
-    return setFlags(show, rows, fresh, false);
+    const int show = m_shows.indexOf(feedUrl);
+    if (show < 0)
+        return;
+    EpisodeList& list = m_shows.episodes(show);
+    for (int row = 0; row < list.count(); ++row) {
+        const auto was = before.constFind(episodeIdentity(list.episode(row)));
+        if (was == before.cend())
+            continue;
+        EpisodeFlags flags = list.flags(row);
+        (heard ? flags.heard : flags.fresh) = *was;
+        list.setFlags(row, flags);
+    }
 }
 
-bool Podcasts::setHeard(int show, const QList<int>& rows, bool heard)
+bool Podcasts::setFresh(int show, const QList<int>& rows, bool fresh, NotKept notKept)
 {
-    return setFlags(show, rows, heard, true);
+    return setFlags(show, rows, fresh, false, std::move(notKept));
+}
+
+bool Podcasts::setHeard(int show, const QList<int>& rows, bool heard, NotKept notKept)
+{
+    return setFlags(show, rows, heard, true, std::move(notKept));
 }
 
 void Podcasts::episodeUsed(const QString& feedUrl, const QString& audioUrl)
@@ -318,12 +373,25 @@ void Podcasts::episodeUsed(const QString& feedUrl, const QString& audioUrl)
         setFresh(show, {row}, false);
 }
 
-bool Podcasts::setAutoDownload(int show, bool on)
+bool Podcasts::setAutoDownload(int show, bool on, NotKept notKept)
 {
-    if (!m_library || show < 0 || show >= m_shows.count()
-        || !m_library->setAutoDownload(m_shows.subscription(show).url, on))
+    if (!m_writer || show < 0 || show >= m_shows.count())
         return false;
+    const QString feedUrl = m_shows.subscription(show).url;
+    const bool before = m_shows.autoDownload(show);
     m_shows.setAutoDownload(show, on);
+    m_writer->write(
+        QStringLiteral("auto download ") + feedUrl,
+        [feedUrl, on](LibraryStore& store) { return store.setAutoDownload(feedUrl, on); },
+        [this, feedUrl, before, notKept = std::move(notKept)](bool written) {
+            if (written)
+                return;
+            const int row = m_shows.indexOf(feedUrl);
+            if (row >= 0)
+                m_shows.setAutoDownload(row, before);
+            if (notKept)
+                notKept();
+        });
     return true;
 }
 
@@ -347,16 +415,21 @@ QList<SearchHit> Podcasts::search(const QString& typed, int limit, bool* ok)
     return m_library->search(typed, limit, ok);
 }
 
-// The player kept a position or marked an episode heard in the library.
-void Podcasts::episodeChanged(const QString& feedUrl, const QString& identity)
+// The player kept a position or played an episode to its end: its line
+// shows it, from what the change is, without reading the show's flags.
+void Podcasts::episodeChanged(const QString& feedUrl, const QString& identity, EpisodeChange change)
 {
     const int show = m_shows.indexOf(feedUrl);
-    if (show < 0 || !m_library)
+    if (show < 0)
         return;
     EpisodeList& list = m_shows.episodes(show);
     const int row = list.indexOfIdentity(identity);
-    if (row >= 0)
-        list.setFlags(row, m_library->flagsOf(feedUrl).value(identity));
+    if (row < 0)
+        return;
+    EpisodeFlags flags = list.flags(row);
+    flags.fresh = false;
+    flags.heard = flags.heard || change == EpisodeChange::Heard;
+    list.setFlags(row, flags);
 }
 
 }  // namespace tolvanir

@@ -11,21 +11,26 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <future>
 #include <memory>
 
 namespace tolvanir {
 
 class LibraryStore;
+class LibraryWriter;
 class PlaybackStore;
+class QueuedPlaybackStore;
 struct Episode;
 
 // The podcasts as the program keeps them for a run: the subscriptions (the
 // OPML file, which the library keeps in step), each show's episodes with
 // their flags (read from the library once, then kept in memory and only
-// added to), and the record of the episode files saved. Every change of
-// the flags goes to the library first, then to the lists. Knows nothing of
-// the network: refreshes bring it what they read.
+// added to), and the record of the episode files saved. What the listener
+// changes (the flags, the positions, the record, the subscriptions) is in
+// the lists at once and written by the library's writer, off the window's
+// thread: no key waits while another run holds the database. Knows nothing
+// of the network: refreshes bring it what they read.
 //
 // On the first start with a library, the files of earlier versions (the
 // feed cache, the record of saved files) are read into it once and left
@@ -94,17 +99,22 @@ public:
     // returns an error in words, empty when it was written.
     QString addShow(const Subscription& subscription, const QList<Episode>& episodes, const QString& downloadFolder);
     QString removeShow(int row);
-    // Writes the subscriptions as the list holds them, to the file and to
-    // the library; an error in words.
-    QString saveSubscriptions() const;
+    // Writes the subscriptions as the list holds them to the file, and asks
+    // the library to keep them; the file's error in words (the library's
+    // is told by subscriptionsNotKept()).
+    QString saveSubscriptions();
 
+    // Told on this thread when a change the lists show already could not be
+    // written to the library; the lists then show what was kept.
+    using NotKept = std::function<void()>;
     // The flags of episodes of a show (`rows` empty: all of them), in the
-    // library and the list; false when the library refused.
-    bool setFresh(int show, const QList<int>& rows, bool fresh);
-    bool setHeard(int show, const QList<int>& rows, bool heard);
+    // list at once, then in the library; false when there are no such rows
+    // (or no library yet).
+    bool setFresh(int show, const QList<int>& rows, bool fresh, NotKept notKept = {});
+    bool setHeard(int show, const QList<int>& rows, bool heard, NotKept notKept = {});
     // An episode played or downloaded is no longer new.
     void episodeUsed(const QString& feedUrl, const QString& audioUrl);
-    bool setAutoDownload(int show, bool on);
+    bool setAutoDownload(int show, bool on, NotKept notKept = {});
     // An episode with its notes, links and chapters, as the library keeps it.
     std::optional<Episode> withNotes(int show, int row);
     // The episodes of every show whose title or notes hold the words.
@@ -114,6 +124,8 @@ Q_SIGNALS:
     // The move from the earlier files: `done` of `total` shows.
     void readingProgress(int done, int total);
     void readFinished();
+    // The library could not keep the subscriptions: why, in words.
+    void subscriptionsNotKept(const QString& error);
 
 private:
     struct Read;
@@ -121,15 +133,22 @@ private:
                      const QString& libraryPath, const QString& downloadFolder,
                      const std::function<void(int, int)>& progress);
     void takeRead(Read& done, const QString& downloadFolder);
-    void episodeChanged(const QString& feedUrl, const QString& identity);
-    bool setFlags(int show, const QList<int>& rows, bool on, bool heard);
+    void startWriting();
+    void episodeChanged(const QString& feedUrl, const QString& identity, EpisodeChange change);
+    bool setFlags(int show, const QList<int>& rows, bool on, bool heard, NotKept notKept);
+    // A change of flags the library refused: back to what they were.
+    void restoreFlags(const QString& feedUrl, const QHash<QString, bool>& before, bool heard);
 
     SubscriptionsFile m_subscriptionsFile;
     FeedCache m_cache;
     EpisodeFiles m_files;
     QString m_libraryPath;
     ShowList m_shows;
+    // The window's connection, for reads; the writer with its own, for the
+    // writes (ended first, when what it was asked to write is written).
     std::unique_ptr<LibraryStore> m_library;
+    std::unique_ptr<QueuedPlaybackStore> m_positions;
+    std::unique_ptr<LibraryWriter> m_writer;
     std::future<std::unique_ptr<Read>> m_reading;
     std::future<void> m_worker;  // the thread that reads ahead
     QString m_readFolder;

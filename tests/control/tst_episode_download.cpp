@@ -351,7 +351,7 @@ void TestEpisodeDownload::usedEpisodesAreNoLongerNew()
         h.chooseEpisode(show, 0);
     }
     QVERIFY(!h.podcasts.shows().episodes(show).flags(0).fresh);
-    QVERIFY(!h.podcasts.library()->flagsOf("https://kern.example/feed/").value(used).fresh);
+    QTRY_VERIFY(!h.podcasts.library()->flagsOf("https://kern.example/feed/").value(used).fresh);
 }
 
 // The new episodes of a show that downloads them by itself are reserved

@@ -309,7 +309,9 @@ void TestLibraryStore::positions()
     auto store = inMemoryStore();
     store->keep(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3", "ga")}));
     QStringList told;
-    store->setEpisodeChanged([&](const QString& feed, const QString& identity) { told.append(feed + ' ' + identity); });
+    store->setEpisodeChanged([&](const QString& feed, const QString& identity, EpisodeChange change) {
+        told.append(feed + ' ' + identity + (change == EpisodeChange::Heard ? " heard" : " played"));
+    });
     const MediaKey key = MediaKey::episode(kFeed, "ga");
     QVERIFY(!store->recall(key));
     const QDateTime played(QDate(2025, 4, 13), QTime(8, 30), Qt::UTC);
@@ -324,7 +326,7 @@ void TestLibraryStore::positions()
     QVERIFY(store->markHeard(key));
     QCOMPARE(kept(*store), QStringList{"a H"});
     QVERIFY(!store->recall(key));
-    QCOMPARE(told, (QStringList{kFeed + " ga", kFeed + " ga"}));
+    QCOMPARE(told, (QStringList{kFeed + " ga played", kFeed + " ga heard"}));
     // An episode the library does not have.
     QVERIFY(!store->remember(MediaKey::episode(kFeed, "none"), PlaybackMemory{1, -1, played, QString()}));
     QVERIFY(!store->markHeard(MediaKey::episode(kFeed, "none")));

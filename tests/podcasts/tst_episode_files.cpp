@@ -283,8 +283,9 @@ void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
     QCOMPARE(list.text(1), QString("du*"));
     QVERIFY(podcasts.files().fileOf(other.path(), two.audioUrl).isEmpty());
     // The record is the library's now; the file of earlier versions is not written.
-    const QList<SavedFileEntry> kept = podcasts.library()->savedFiles();
-    QCOMPARE(kept, (QList<SavedFileEntry>{{QDir::cleanPath(folder.path()), two.audioUrl, "Kern.punkto audio.mp3"}}));
+    // (written by the library's writer, off the window's thread)
+    QTRY_COMPARE(podcasts.library()->savedFiles(),
+                 (QList<SavedFileEntry>{{QDir::cleanPath(folder.path()), two.audioUrl, "Kern.punkto audio.mp3"}}));
     QVERIFY(!QFileInfo::exists(config.filePath("episodes.json")));
 }
 
@@ -336,6 +337,7 @@ void TestEpisodeFiles::deletionBeforeTheScreenOpened()
     // The record moved into the library, which lost that one file; the file
     // of earlier versions stays as it was.
     QCOMPARE(readAll(config.filePath("episodes.json")), before);
+    QTRY_COMPARE(podcasts.library()->savedFiles().size(), 1);  // written off the window's thread
     Podcasts again(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
                    EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"));
     again.fill(folder.path());
