@@ -110,7 +110,10 @@ case "${1:-}" in
             mkdir -p "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
             echo "== $target: $seconds s"
             # New inputs go to build-fuzz/corpus; the committed corpus is read.
-            if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -dict=fuzz/markers.dict \
+            # Inputs may grow to 1 MB: room for documents nested tens of
+            # thousands deep, far past the readers' bound of 256 levels.
+            if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -max_len=1048576 \
+                    -dict=fuzz/markers.dict \
                     -artifact_prefix="build-fuzz/crashes/$target/" -print_final_stats=1 \
                     "build-fuzz/corpus/$target" "fuzz/corpus/$target"; then
                 failed+=("$target")

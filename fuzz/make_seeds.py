@@ -138,5 +138,58 @@ def main():
         write("fuzz_chapters", "seed-" + name, data.encode("utf-8"))
 
 
+# Deep enough to pass the readers' bound on nesting (256) many times over,
+# small enough for the corpus; ./dev.sh fuzz lets inputs grow to 1 MB, room
+# for tens of thousands of levels.
+DEPTH = 2000
+
+
+def nested(open_tag, close_tag, depth, inside):
+    return open_tag * depth + inside + close_tag * depth
+
+
+def deep_seeds():
+    item = '<item><title>Profunde</title><enclosure url="https://a.example/p.mp3" type="audio/mpeg"/></item>'
+    entities = "".join('<!ENTITY e%d "&e%d;">' % (i, i - 1) for i in range(1, DEPTH))
+    feeds = {
+        "deep-channels.xml": '<rss version="2.0">' + nested("<channel>", "</channel>", DEPTH, item) + "</rss>",
+        "nested-at-the-bound.xml": '<rss version="2.0">' + nested("<channel>", "</channel>", 253, item) + "</rss>",
+        "deep-entities.xml": '<?xml version="1.0"?><!DOCTYPE rss [<!ENTITY e0 "p">' + entities + ']>'
+                             '<rss><channel><title>&e%d;</title>%s</channel></rss>' % (DEPTH - 1, item),
+        "deep-xhtml.xml": '<feed xmlns="http://www.w3.org/2005/Atom"><entry><title>x</title><link rel="enclosure" '
+                          'href="https://a.example/x.mp3"/><content type="xhtml">'
+                          + nested('<div xmlns="http://www.w3.org/1999/xhtml">', "</div>", 300, "p")
+                          + "</content></entry></feed>",
+        "deep-chapters.xml": '<rss xmlns:psc="http://podlove.org/simple-chapters"><channel><item><title>c</title>'
+                             '<enclosure url="https://a.example/c.mp3" type="audio/mpeg"/><psc:chapters>'
+                             + '<psc:chapter start="0" title="t">' + nested("<psc:chapter>", "</psc:chapter>", DEPTH, "")
+                             + "</psc:chapter>"
+                             + "</psc:chapters></item></channel></rss>",
+    }
+    for name, text in feeds.items():
+        write("fuzz_feed_reader", "seed-" + name, text.encode("utf-8"))
+    opml = {
+        "deep-outlines.opml": '<opml version="2.0"><body>'
+                              + nested("<outline>", "</outline>", DEPTH,
+                                       '<outline text="p" xmlUrl="https://p.example/feed/"/>')
+                              + "</body></opml>",
+        "deep-cache.json": '{"format":1,"url":"https://c.example/feed/","deep":' + nested("[", "]", DEPTH, "")
+                           + ',"title":"K","episodes":[{"title":"Unu","audio":"https://c.example/1.mp3"}]}',
+    }
+    for name, text in opml.items():
+        write("fuzz_opml", "seed-" + name, text.encode("utf-8"))
+    write("fuzz_notes", "seed-deep-blocks",
+          nested("<ul><li>", "</li></ul>", DEPTH, '<a href="/p">profunde</a>').encode("utf-8"))
+    write("fuzz_episode_files", "seed-deep-record.json",
+          ('{"folders":[' + nested("[", "]", DEPTH, "") + ',{"folder":"/home/a","files":'
+           '{"https://a.example/p.mp3":"p.mp3"}}]}').encode("utf-8"))
+    write("fuzz_link_scan", "seed-deep.html",
+          nested("<div>", "</div>", DEPTH, '<a href="/audio/profunde.mp3">p</a>').encode("utf-8"))
+    for target, stations in FAMILIES.items():
+        station, pages = stations[0]
+        write(target, f"seed-station-{station}-deep", bytes([0]) + b"<div>" * DEPTH + page(pages[0]))
+
+
 if __name__ == "__main__":
     main()
+    deep_seeds()

@@ -78,6 +78,10 @@
         <source>対応していない文字コードです（%1）</source>
         <translation>Unsupported character encoding (%1)</translation>
     </message>
+    <message>
+        <source>フィードの入れ子が深すぎます（%1 階層を超えています）</source>
+        <translation>The feed is nested too deeply (more than %1 levels)</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::Opml</name>
@@ -104,6 +108,10 @@
     <message>
         <source>OPML ファイルに要素がありません</source>
         <translation>The OPML file contains no element</translation>
+    </message>
+    <message>
+        <source>OPML ファイルの入れ子が深すぎます（%1 階層を超えています）</source>
+        <translation>The OPML file is nested too deeply (more than %1 levels)</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@
         <source>対応していない文字コードです（%1）</source>
         <translation>Nesubtenata signokodo (%1)</translation>
     </message>
+    <message>
+        <source>フィードの入れ子が深すぎます（%1 階層を超えています）</source>
+        <translation>La fluo estas tro profunde ingita (pli ol %1 niveloj)</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::Opml</name>
@@ -104,6 +108,10 @@
     <message>
         <source>OPML ファイルに要素がありません</source>
         <translation>La OPML-dosiero enhavas neniun elementon</translation>
+    </message>
+    <message>
+        <source>OPML ファイルの入れ子が深すぎます（%1 階層を超えています）</source>
+        <translation>La OPML-dosiero estas tro profunde ingita (pli ol %1 niveloj)</translation>
     </message>
 </context>
 <context>

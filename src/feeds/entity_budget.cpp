@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "feeds/entity_budget.h"
 
+#include "feeds/nesting_limit.h"
+
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 namespace tolvanir {
 namespace {
@@ -74,34 +78,84 @@ private:
         qint64 length;
     };
 
-    // Characters an entity expands to; kTooLong when it refers to itself or
-    // grows beyond any sane size.
-    qint64 length(const QString& name)
+    // What is known of an entity once its expansion has been measured: its
+    // length, and how deep the entities it names, and theirs, go (1 for
+    // one that names none).
+    struct Measure {
+        qint64 length = 0;
+        int depth = 1;
+    };
+
+    // An entity being measured: the declared entities its value names, in
+    // order, and what is known of it so far.
+    struct Open {
+        QString name;
+        QStringList names;
+        qsizetype next = 0;
+        Measure measure;
+    };
+
+    Open opened(const QString& name) const
     {
-        if (const auto known = m_lengths.constFind(name); known != m_lengths.constEnd())
-            return *known;
-        if (m_open.contains(name))
-            return kTooLong;
-        m_open.insert(name, true);
-        const QString value = m_values.value(name);
-        qint64 total = 0;
-        forEachReference(QStringView(value), [&](QStringView inner, qsizetype written) {
+        Open out{name, {}, 0, {}};
+        forEachReference(QStringView(m_values.value(name)), [&](QStringView inner, qsizetype written) {
             const QString innerName = inner.toString();
-            total += m_values.contains(innerName) ? length(innerName) : written;
-            total = std::min(total, kTooLong);
+            if (m_values.contains(innerName))
+                out.names.append(innerName);
+            else
+                out.measure.length += written;
             return true;
         }, [&](qsizetype plain) {
-            total += plain;
+            out.measure.length += plain;
             return true;
         });
-        m_open.remove(name);
-        m_lengths.insert(name, total);
-        return total;
+        return out;
+    }
+
+    static void add(Measure& to, const Measure& inner)
+    {
+        to.length = std::min(to.length + inner.length, kTooLong);
+        to.depth = std::max(to.depth, std::min(inner.depth, kDeepestNesting) + 1);
+    }
+
+    // Characters an entity expands to; kTooLong when it names itself, when
+    // it grows beyond any sane size, or when the entities it names go
+    // deeper than kDeepestNesting. Measured with a stack of its own, so
+    // that no chain of entities, however long, deepens the call stack.
+    qint64 length(const QString& name)
+    {
+        if (const auto known = m_measures.constFind(name); known != m_measures.constEnd())
+            return known->length;
+        QList<Open> stack{opened(name)};
+        QSet<QString> open{name};
+        while (!stack.isEmpty()) {
+            Open& top = stack.last();
+            if (top.next < top.names.size()) {
+                const QString inner = top.names[top.next++];
+                if (const auto known = m_measures.constFind(inner); known != m_measures.constEnd()) {
+                    add(top.measure, *known);
+                } else if (open.contains(inner)) {
+                    top.measure.length = kTooLong;
+                } else {
+                    open.insert(inner);
+                    stack.append(opened(inner));
+                }
+                continue;
+            }
+            Measure done = top.measure;
+            if (done.depth > kDeepestNesting)
+                done.length = kTooLong;
+            m_measures.insert(top.name, done);
+            open.remove(top.name);
+            stack.removeLast();
+            if (!stack.isEmpty())
+                add(stack.last().measure, done);
+        }
+        return m_measures.value(name).length;
     }
 
     QHash<QString, QString> m_values;
-    QHash<QString, qint64> m_lengths;
-    QHash<QString, bool> m_open;
+    QHash<QString, Measure> m_measures;
     QList<Entity> m_entities;
 };
 

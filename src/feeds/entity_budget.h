@@ -13,7 +13,8 @@ namespace tolvanir {
 // XML reader bounds one expansion, this bounds them together, so that a
 // billion-laughs document, or millions of references to one long entity,
 // is refused before anything is expanded. Stops as soon as the budget is
-// spent.
+// spent. An entity that names itself, or entities that name others more
+// than kDeepestNesting deep, spend the whole budget.
 bool entityExpansionWithin(const QXmlStreamEntityDeclarations& declarations, QStringView text, qint64 budget);
 
 // The same over a document's UTF-8 bytes.

@@ -4,6 +4,8 @@
 #include "feeds/audio_links.h"
 #include "feeds/html_attributes.h"
 
+#include <QSet>
+
 namespace tolvanir {
 namespace {
 
@@ -28,6 +30,7 @@ bool isFeedType(const QString& type)
 QList<QUrl> discoveredFeeds(QStringView html, const QUrl& pageAddress)
 {
     QList<QUrl> out;
+    QSet<QUrl> seen;
     QUrl base = pageAddress;
     HtmlTagScanner scanner(html, [](QStringView name, QStringView) {
         return isTagName(name, QLatin1String("base")) || isTagName(name, QLatin1String("link"));
@@ -49,8 +52,10 @@ QList<QUrl> discoveredFeeds(QStringView html, const QUrl& pageAddress)
         if (href.isEmpty())
             continue;
         const QUrl url = base.resolved(QUrl(href));
-        if (isWebAddress(url) && !out.contains(url))
+        if (isWebAddress(url) && !seen.contains(url)) {
+            seen.insert(url);
             out.append(url);
+        }
     }
     return out;
 }

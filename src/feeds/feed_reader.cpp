@@ -7,6 +7,7 @@
 #include "feeds/feed_dates.h"
 #include "feeds/feed_numbers.h"
 #include "feeds/html_text.h"
+#include "feeds/nesting_limit.h"
 #include "feeds/notes_text.h"
 #include "feeds/xml_decoding.h"
 
@@ -24,6 +25,16 @@ constexpr qint64 kEntityAllowance = 1024 * 1024;
 constexpr int kSingleEntityLimit = 4096;
 
 QString entityBudgetText() { return QCoreApplication::translate("tolvanir::Feeds", "フィードの実体の展開が大きすぎます"); }
+QString tooDeepText()
+{
+    return QCoreApplication::translate("tolvanir::Feeds", "フィードの入れ子が深すぎます（%1 階層を超えています）").arg(kDeepestNesting);
+}
+
+// A refusal that reading the document in another way cannot change.
+bool isFinalRefusal(const QString& reason)
+{
+    return reason == entityBudgetText() || reason == tooDeepText();
+}
 
 enum class Space { Core, Itunes, Media, Content, Dc, Enc, Rdf, Psc, Other };
 
@@ -191,18 +202,27 @@ private:
     QXmlStreamReader m_xml;
     HtmlEntityResolver m_resolver;
     QList<QUrl> m_bases;
+    ElementDepth m_depth;
     QSet<QString> m_seenAudio;
     QSet<QString> m_seenGuids;
     Feed m_feed;
     QString m_html;  // an item's HTML, one element at a time
     bool m_budgetExceeded = false;
+    bool m_tooDeep = false;
 };
 
-// The next token; keeps the stack of xml:base addresses and checks the
-// document's own entities once their declarations are known.
+// The next token; keeps the stack of xml:base addresses, stops at an
+// element nested deeper than kDeepestNesting (so that every part of the
+// reader, whatever it descends into, stays within that depth) and checks
+// the document's own entities once their declarations are known.
 QXmlStreamReader::TokenType Reader::next()
 {
     const auto token = m_xml.readNext();
+    if (!m_depth.take(token)) {
+        m_tooDeep = true;
+        m_xml.raiseError(QStringLiteral("elements nested too deeply"));
+        return QXmlStreamReader::Invalid;
+    }
     if (token == QXmlStreamReader::StartElement) {
         const QString declared = attribute(Space::Other, "xml:base");
         m_bases.append(declared.isEmpty() ? base() : resolved(declared));
@@ -332,6 +352,8 @@ FeedReading Reader::read()
     }
     if (m_budgetExceeded) {
         out.reason = entityBudgetText();
+    } else if (m_tooDeep) {
+        out.reason = tooDeepText();
     } else if (m_xml.hasError()) {
         out.reason = QCoreApplication::translate("tolvanir::Feeds", "フィードを XML として読めません（%1 行 %2 列: %3）")
                          .arg(m_xml.lineNumber())
@@ -697,7 +719,7 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
     // takes the document again.
     if (isUtf8Xml(bytes)) {
         FeedReading direct = Reader(Document{&bytes, nullptr}, address, true).read();
-        if (direct.kind != FeedReading::Kind::Failed || direct.reason == entityBudgetText())
+        if (direct.kind != FeedReading::Kind::Failed || isFinalRefusal(direct.reason))
             return direct;
     }
     const DecodedXml decoded = decodeXml(bytes);
@@ -706,7 +728,7 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
         return out;
     }
     FeedReading first = Reader(Document{nullptr, &decoded.text}, address, true).read();
-    if (first.kind != FeedReading::Kind::Failed || first.reason == entityBudgetText())
+    if (first.kind != FeedReading::Kind::Failed || isFinalRefusal(first.reason))
         return first;
     // A prefix used without its declaration is the commonest fault of real
     // feeds; without namespace processing the usual prefixes still work.

@@ -33,9 +33,10 @@ struct FeedReading {
 // numbered "(1/3)". Archive.org embeds stay unresolved (see Episode).
 //
 // Refused with a reason: an empty document, one over kMaxFeedBytes, one in
-// an unknown encoding, one that is not well-formed XML, one whose entities
-// would expand beyond a few times its size, and documents that are neither
-// RSS nor Atom. An HTML page is told apart, so that its feed links can be
+// an unknown encoding, one that is not well-formed XML, one whose elements
+// or entities nest deeper than kDeepestNesting, one whose entities would
+// expand beyond a few times its size, and documents that are neither RSS
+// nor Atom. An HTML page is told apart, so that its feed links can be
 // followed. Nothing outside the bytes is ever read (no external entities).
 FeedReading readFeed(const QByteArray& bytes, const QUrl& address);
 

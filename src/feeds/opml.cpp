@@ -3,6 +3,7 @@
 
 #include "feeds/audio_links.h"
 #include "feeds/entity_budget.h"
+#include "feeds/nesting_limit.h"
 #include "feeds/xml_decoding.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,15 @@ OpmlReading readOpml(const QByteArray& bytes)
     xml.setNamespaceProcessing(false);
     bool rootSeen = false;
     QSet<QString> seen;
+    ElementDepth depth;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
+        if (!depth.take(token)) {
+            out.subscriptions.clear();
+            out.error = QCoreApplication::translate("tolvanir::Opml", "OPML ファイルの入れ子が深すぎます（%1 階層を超えています）")
+                            .arg(kDeepestNesting);
+            return out;
+        }
         if (token == QXmlStreamReader::DTD
             && !entityExpansionWithin(xml.entityDeclarations(), QStringView(decoded.text).mid(xml.characterOffset()),
                                       decoded.text.size() + kEntityAllowance)) {

@@ -27,7 +27,8 @@ struct OpmlReading {
 // The feeds of an OPML 1.0 or 2.0 document: every outline with an xmlUrl,
 // at any depth, in document order. Only web addresses are taken; the title
 // is the outline's title, else its text, else the address, made one line.
-// Repeated addresses are taken once.
+// Repeated addresses are taken once. A document nested deeper than
+// kDeepestNesting is refused, as real ones nest a few levels.
 OpmlReading readOpml(const QByteArray& bytes);
 
 // An OPML 2.0 document of the feeds, UTF-8.

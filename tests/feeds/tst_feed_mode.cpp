@@ -31,6 +31,25 @@ QByteArray fixture(const QString& name)
     return file.readAll();
 }
 
+// An RSS feed whose one episode stands inside `channels` nested channels.
+QByteArray nestedFeed(int channels)
+{
+    return "<rss version=\"2.0\">" + QByteArray("<channel>").repeated(channels)
+        + "<title>Profunde</title><item><title>Profunda epizodo</title><pubDate>Sun, 06 Apr 2025 20:22:57 +0000</pubDate>"
+          "<enclosure url=\"https://a.example/profunde.mp3\" type=\"audio/mpeg\" length=\"100\"/></item>"
+        + QByteArray("</channel>").repeated(channels) + "</rss>";
+}
+
+// Entities that each name the one declared before them, 50,000 deep.
+QByteArray chainedEntitiesFeed()
+{
+    QByteArray declarations = "<!ENTITY e0 \"profunde\">";
+    for (int i = 1; i < 50000; ++i)
+        declarations += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) + ";\">";
+    return "<?xml version=\"1.0\"?><!DOCTYPE rss [" + declarations
+        + "]><rss version=\"2.0\"><channel><title>&e49999;</title></channel></rss>";
+}
+
 FeedServer::Document document(const QByteArray& body, const QByteArray& etag = {})
 {
     FeedServer::Document d;
@@ -53,6 +72,8 @@ private Q_SLOTS:
     void firstStartCreatesTheDefaults();
     void importAndExport();
     void refreshTwice();
+    void hostileFeeds_data();
+    void hostileFeeds();
     void usageErrors_data();
     void usageErrors();
 
@@ -217,6 +238,49 @@ void TestFeedMode::refreshTwice()
     QCOMPARE(m_server->conditionalRequests("/kern/feed/mp3/"), 1);
     QCOMPARE(m_server->notModifiedAnswers("/vento/feed/"), 1);
     QCOMPARE(m_server->notModifiedAnswers("/kern/feed/mp3/"), 1);
+}
+
+// Feeds nested far deeper than any real one (a 950 KB file of 50,000
+// nested channels, entities that name one another 50,000 deep) are refused
+// with their reason, read from a file or subscribed, and the others are
+// still printed; one nested just within the bound is read.
+void TestFeedMode::hostileFeeds_data()
+{
+    QTest::addColumn<QByteArray>("feed");
+    QTest::addColumn<QString>("reason");  // empty: read
+    QTest::newRow("50,000 nested channels") << nestedFeed(50000) << "フィードの入れ子が深すぎます（256 階層を超えています）";
+    QTest::newRow("entities named 50,000 deep") << chainedEntitiesFeed() << "フィードの実体の展開が大きすぎます";
+    QTest::newRow("an episode 255 levels deep") << nestedFeed(252) << "";
+}
+
+void TestFeedMode::hostileFeeds()
+{
+    QFETCH(QByteArray, feed);
+    QFETCH(QString, reason);
+    const QString path = m_home->filePath("hostile.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(feed);
+    file.close();
+    const QString line = "Profunde\t2025-04-06T20:22:57Z\tProfunda epizodo\thttps://a.example/profunde.mp3\t100\t";
+
+    const Run one = run({"--feed", path});
+    QCOMPARE(one.exitCode, reason.isEmpty() ? 0 : 1);
+    QCOMPARE(one.out, reason.isEmpty() ? QStringList{line} : QStringList());
+    QCOMPARE(one.err, reason.isEmpty() ? QStringList() : QStringList{"tolvanir: " + path + ": " + reason});
+
+    m_server->set("/hostile/", document(feed));
+    QFile subscriptions(subscriptionsPath());
+    QVERIFY(subscriptions.open(QIODevice::WriteOnly));
+    subscriptions.write(writeOpml({{"Kern.punkto", m_server->url("/kern/feed/mp3/")}, {"Profunde", m_server->url("/hostile/")}}, "x"));
+    subscriptions.close();
+    const Run all = run({"--feeds"});
+    QCOMPARE(all.exitCode, reason.isEmpty() ? 0 : 1);
+    QCOMPARE(all.out.size(), reason.isEmpty() ? 4 : 3);
+    QCOMPARE(all.out.contains(line), reason.isEmpty());
+    QVERIFY(all.out.last().startsWith("Kern.punkto\t"));
+    QCOMPARE(all.err, reason.isEmpty() ? QStringList()
+                                       : QStringList{"tolvanir: Profunde <" + m_server->url("/hostile/") + ">: " + reason});
 }
 
 void TestFeedMode::usageErrors_data()
