@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 using namespace tolvanir;
 using namespace tolvanir::test;
@@ -42,7 +44,9 @@ private:
     QString m_path;
 };
 
-// The child of killedPlayerLosesAtMostFiveSeconds: plays a file until it is killed.
+// The child of killedPlayerLosesAtMostFiveSeconds: plays a file until it is
+// killed, and writes on its standard output, a line each, every position it
+// shows, so that the test knows how far it played without a clock of its own.
 int playUntilKilled(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -52,6 +56,10 @@ int playUntilKilled(int argc, char** argv)
     EngineSettings engine;
     engine.audioOutput = "null";
     Player player(env.context, &store, engine);
+    QObject::connect(&player, &Player::changed, [&player] {
+        std::printf("%lld\n", static_cast<long long>(player.position()));
+        std::fflush(stdout);
+    });
     player.play({QStringLiteral("Longa"), QString::fromLocal8Bit(argv[2]),
                  MediaKey::savedFile(QString::fromLocal8Bit(argv[2])), {}});
     return app.exec();
@@ -449,35 +457,38 @@ void PlayerTest::noSoundTold()
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 15000);
     QVERIFY(player->play({QStringLiteral("Tono"), m_tone, MediaKey::savedFile(m_tone), {}}));
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, 15000);
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();  // a box is posted before the end is told
     qunsetenv("PULSE_SERVER");
     QCOMPARE(m_env->dialogs.messages.size(), 1);
     QVERIFY(m_env->dialogs.messages[0].startsWith(QStringLiteral("音声を出力できません\r\n")));
     QCOMPARE(announced().last(), QStringLiteral("音声を出力できません"));
 }
 
+// Killed without a word after 8 s of playing: what it kept is at most about
+// 5 s (one keeping's interval) behind the position it had shown.
 void PlayerTest::killedPlayerLosesAtMostFiveSeconds()
 {
     const QString kept = m_dir.filePath(QStringLiteral("kept.txt"));
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    QElapsedTimer clock;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play-until-killed"), m_long, kept});
     QVERIFY(child.waitForStarted());
-    clock.start();
-    // Plays for a while, then killed without a word.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept), 10000);
-    const qint64 firstKept = clock.elapsed();
-    QTest::qWait(8000);
-    const qint64 played = clock.elapsed() - firstKept;
+    qint64 shown = 0;
+    const auto readShown = [&] {
+        while (child.canReadLine())
+            shown = std::max(shown, child.readLine().trimmed().toLongLong());
+        return shown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readShown() >= 8000, 60000);
     child.kill();
     QVERIFY(child.waitForFinished(5000));
+    readShown();  // to the last position it showed before it was killed
     QFile file(kept);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     const qint64 last = lines.last().toLongLong();
     QVERIFY2(lines.size() >= 2, "kept every 5 seconds while it played");
-    QVERIFY2(played - last <= 5500, qPrintable(QStringLiteral("played %1 ms, kept %2 ms").arg(played).arg(last)));
+    QVERIFY2(shown - last <= 5500, qPrintable(QStringLiteral("played to %1 ms, kept %2 ms").arg(shown).arg(last)));
 }
 
 int main(int argc, char** argv)
