@@ -332,9 +332,12 @@ void TestPodcastWork::marksToldAndKept()
                           "済の印を消しました", "番組のすべてのエピソードの新着の印を消しました"}));
     QCOMPARE(kern.text(0), QString("2025-04-27(日) Kern 27　1:15:01済"));
     QCOMPARE(kern.text(2), QString("2025-04-13(日) Kern 13　1:15:01"));
-    const QHash<QString, EpisodeFlags> kept = h.podcasts.library()->flagsOf(h.server.url("/kern/"));
-    QCOMPARE(kept.value("https://audio.example/Kern/27.mp3"), (EpisodeFlags{false, true}));
-    QCOMPARE(kept.value("https://audio.example/Kern/13.mp3"), (EpisodeFlags{false, false}));
+    // The library's writer keeps them as soon as it can.
+    const auto kept = [&h](const QString& audio) {
+        return h.podcasts.library()->flagsOf(h.server.url("/kern/")).value(audio);
+    };
+    QTRY_COMPARE(kept("https://audio.example/Kern/27.mp3"), (EpisodeFlags{false, true}));
+    QTRY_COMPARE(kept("https://audio.example/Kern/13.mp3"), (EpisodeFlags{false, false}));
     // Sorted by news, and kept in the settings.
     h.work.setNewsFirst(true);
     QVERIFY(h.podcasts.shows().isNewsFirst());
@@ -353,7 +356,8 @@ void TestPodcastWork::newEpisodesOfAutomaticShows()
     QVERIFY(h.refreshed());
     h.work.setAutoDownload(0, true);
     QCOMPARE(h.env.clipboard.texts.last(), QString("「Auto」の新しいエピソードを自動でダウンロードします"));
-    QVERIFY(h.podcasts.library()->shows()[0].autoDownload);
+    QVERIFY(h.podcasts.shows().autoDownload(0));
+    QTRY_VERIFY(h.podcasts.library()->shows()[0].autoDownload);  // written off the window's thread
     h.server.set("/auto/", document(feed("Auto", {"06", "13", "20"})));
     h.server.set("/mana/", document(feed("Mana", {"06", "13"})));
     QSignalSpy found(&h.work, &PodcastWork::automaticDownloadsFound);
