@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace tolvanir {
 
@@ -36,6 +37,13 @@ struct Episode {
     QString link;             // the item's web page; empty when none
     QString notes;            // plain text, paragraphs separated by an empty line
     QStringList links;        // the web addresses the notes link to, in order, each once
+    // The notes as the feed wrote them (HTML or plain text) and the address
+    // their links are relative to, until they are made text: a reading that
+    // may never show them (--feed's lines, a refresh of items known already)
+    // keeps them so, and makeNotesText() makes `notes` and `links` of them
+    // where they are used. Empty once made, and when they were made at once.
+    QString notesSource;
+    QUrl notesBase;
     QList<Chapter> chapters;  // by start, none past the end
 
     bool operator==(const Episode&) const = default;

@@ -81,7 +81,7 @@ void FeedFetch::download(const QString& url, bool conditional, bool mayDiscover)
 
 void FeedFetch::takeDocument(const QByteArray& bytes, const QUrl& address, bool mayDiscover)
 {
-    FeedReading reading = readFeed(bytes, address);
+    FeedReading reading = readFeed(bytes, address, NotesAs::Source);
     if (reading.kind == FeedReading::Kind::Failed) {
         fail(reading.reason);
         return;

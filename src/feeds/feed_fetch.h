@@ -28,7 +28,7 @@ struct FeedFetchRequest {
 struct FeedFetchResult {
     enum class Outcome { Read, NotModified, Failed, Cancelled };
     Outcome outcome = Outcome::Failed;
-    Feed feed;                 // Read: archive.org embeds resolved
+    Feed feed;                 // Read: archive.org embeds resolved, notes as the feed wrote them
     QString feedUrl;           // where the feed was read, after discovery and redirects
     QByteArray etag;           // Read: the validators of the answer
     QByteArray lastModified;

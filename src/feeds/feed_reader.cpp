@@ -8,9 +8,11 @@
 #include "feeds/feed_numbers.h"
 #include "feeds/html_text.h"
 #include "feeds/nesting_limit.h"
+#include "feeds/notes_source.h"
 #include "feeds/notes_text.h"
 #include "feeds/xml_decoding.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -156,13 +158,20 @@ struct Document {
 
 class Reader {
 public:
-    Reader(const Document& document, const QUrl& address, bool namespaces)
-        : m_document(document), m_namespaces(namespaces)
+    Reader(const Document& document, const QUrl& address, bool namespaces, NotesAs notesAs)
+        : m_document(document), m_namespaces(namespaces), m_notesAs(notesAs)
     {
-        if (document.text)
+        if (document.text) {
             m_xml.addData(*document.text);
-        else
-            m_xml.addData(*document.bytes);
+        } else {
+            // Through a device the XML reader decodes a few kilobytes at a
+            // time; given the bytes themselves it decodes them whole into a
+            // buffer twice their size first, and reads a large feed three
+            // times slower.
+            m_input.setData(*document.bytes);
+            m_input.open(QIODevice::ReadOnly);
+            m_xml.setDevice(&m_input);
+        }
         m_xml.setNamespaceProcessing(namespaces);
         m_xml.setEntityResolver(&m_resolver);
         m_xml.setEntityExpansionLimit(kSingleEntityLimit);
@@ -199,6 +208,8 @@ private:
 
     Document m_document;
     bool m_namespaces;
+    NotesAs m_notesAs;
+    QBuffer m_input;
     QXmlStreamReader m_xml;
     HtmlEntityResolver m_resolver;
     QList<QUrl> m_bases;
@@ -312,7 +323,8 @@ Name Reader::name() const
 QString Reader::attribute(Space space, const char* local) const
 {
     const QLatin1String wanted(local);
-    for (const QXmlStreamAttribute& a : m_xml.attributes()) {
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    for (const QXmlStreamAttribute& a : attributes) {
         if (space == Space::Other) {
             if (a.qualifiedName() == wanted || (a.prefix().isEmpty() && a.name() == wanted))
                 return a.value().toString();
@@ -511,9 +523,9 @@ void Reader::readHtml(Item& item, NotesSource source)
 // description, else its iTunes summary.
 void Reader::keepNotes(Item& item, NotesSource source, const QString& html, const QUrl& base)
 {
-    if (source >= item.notesSource || html.trimmed().isEmpty())
+    if (source >= item.notesSource || QStringView(html).trimmed().isEmpty())
         return;
-    item.notesHtml = html;
+    item.notesHtml = keptNotesSource(html);
     item.notesBase = base;
     item.notesSource = source;
 }
@@ -588,7 +600,8 @@ void Reader::readXhtml(Item& item)
         tag.name = m_xml.name().toString().toLower();
         if (tag.name == QLatin1String("audio"))
             insideAudio = true;
-        for (const QXmlStreamAttribute& a : m_xml.attributes())
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        for (const QXmlStreamAttribute& a : attributes)
             tag.attributes.append({a.name().toString().toLower(), a.value().toString()});
         addAudio(item, FoundAudio{audioLinkOfTag(tag, insideAudio, base())});
         html += u'<' + tag.name;
@@ -666,7 +679,7 @@ void Reader::finishItem(const Item& item)
         guid.clear();
     if (!guid.isEmpty())
         m_seenGuids.insert(guid);
-    const NotesText notes = notesOfHtml(item.notesHtml, item.notesBase);
+    const NotesText notes = m_notesAs == NotesAs::Text ? notesOfHtml(item.notesHtml, item.notesBase) : NotesText();
     bool durationGiven = false;
     for (qsizetype i = 0; i < count; ++i) {
         const FoundAudio& found = item.audio[i];
@@ -689,6 +702,10 @@ void Reader::finishItem(const Item& item)
         e.link = item.link;
         e.notes = notes.text;
         e.links = notes.links;
+        if (m_notesAs == NotesAs::Source) {
+            e.notesSource = item.notesHtml;
+            e.notesBase = item.notesBase;
+        }
         e.chapters = tidyEpisodeChapters(item.chapters, e.duration);
         m_feed.episodes.append(std::move(e));
     }
@@ -703,7 +720,7 @@ bool looksLikeHtml(const QString& text)
 
 }  // namespace
 
-FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
+FeedReading readFeed(const QByteArray& bytes, const QUrl& address, NotesAs notes)
 {
     FeedReading out;
     if (bytes.isEmpty()) {
@@ -718,7 +735,7 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
     // fail (a character XML does not allow, say), the decoded way below
     // takes the document again.
     if (isUtf8Xml(bytes)) {
-        FeedReading direct = Reader(Document{&bytes, nullptr}, address, true).read();
+        FeedReading direct = Reader(Document{&bytes, nullptr}, address, true, notes).read();
         if (direct.kind != FeedReading::Kind::Failed || isFinalRefusal(direct.reason))
             return direct;
     }
@@ -727,12 +744,12 @@ FeedReading readFeed(const QByteArray& bytes, const QUrl& address)
         out.reason = decoded.error;
         return out;
     }
-    FeedReading first = Reader(Document{nullptr, &decoded.text}, address, true).read();
+    FeedReading first = Reader(Document{nullptr, &decoded.text}, address, true, notes).read();
     if (first.kind != FeedReading::Kind::Failed || isFinalRefusal(first.reason))
         return first;
     // A prefix used without its declaration is the commonest fault of real
     // feeds; without namespace processing the usual prefixes still work.
-    FeedReading second = Reader(Document{nullptr, &decoded.text}, address, false).read();
+    FeedReading second = Reader(Document{nullptr, &decoded.text}, address, false, notes).read();
     if (second.kind != FeedReading::Kind::Failed)
         return second;
     if (looksLikeHtml(decoded.text)) {

@@ -20,6 +20,11 @@ struct FeedReading {
     QString reason;  // Kind::Failed: why, in words
 };
 
+// How a reading gives the items' notes: made text at once, or as the feed
+// wrote them (Episode::notesSource), for makeNotesText() where they are
+// used.
+enum class NotesAs { Text, Source };
+
 // Reads an RSS 2.0, RSS 1.0 (RDF) or Atom 1.0 feed, with the iTunes and
 // Media RSS extensions, from its bytes as they came; `address` is the
 // address they came from, after redirects.
@@ -38,6 +43,6 @@ struct FeedReading {
 // expand beyond a few times its size, and documents that are neither RSS
 // nor Atom. An HTML page is told apart, so that its feed links can be
 // followed. Nothing outside the bytes is ever read (no external entities).
-FeedReading readFeed(const QByteArray& bytes, const QUrl& address);
+FeedReading readFeed(const QByteArray& bytes, const QUrl& address, NotesAs notes = NotesAs::Text);
 
 }  // namespace tolvanir

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 namespace tolvanir {
 
@@ -17,6 +20,8 @@ namespace tolvanir {
 // audio address carries its saved files along), an episode not kept yet
 // is added. Episodes are never removed. The first reading of a show makes
 // only its newest episode new; every later one makes all it adds new.
+// Notes that come as their feed wrote them are made text only for the
+// episodes added or whose notes' source changed since they were kept.
 class FeedWriter {
 public:
     explicit FeedWriter(Database& db);
@@ -32,12 +37,25 @@ private:
     struct Known {
         qint64 id = -1;
         QString audioUrl;
+        std::optional<qint64> notesFingerprint;  // of the source its notes were made from
     };
     void loadKnown(qint64 feedId);
-    bool update(const Known& known, const Episode& episode, const QString& identity);
-    qint64 insert(qint64 feedId, const Episode& episode, const QString& identity, qint64 seq, bool fresh);
+    bool update(const Known& known, const Episode& episode, const QString& identity, std::optional<qint64> fingerprint);
+    qint64 insert(qint64 feedId, const Episode& episode, const QString& identity, qint64 seq, bool fresh,
+                  std::optional<qint64> fingerprint);
+    bool keepFingerprint(qint64 episodeId, std::optional<qint64> fingerprint);
+    void bindNotes(Statement& statement, int first, const Episode& episode);
+
+    // The notes last made text, with the source they were made from.
+    struct MadeNotes {
+        QString source;
+        QUrl base;
+        QString text;
+        QString links;
+    };
 
     Database& m_db;
+    bool m_notesSourcesKept;
     Statement m_findFeed;
     Statement m_addFeed;
     Statement m_feedState;
@@ -45,9 +63,13 @@ private:
     Statement m_known;
     Statement m_insert;
     Statement m_update;
+    Statement m_updateKeepingNotes;
+    Statement m_keepFingerprint;
+    Statement m_forgetFingerprint;
     Statement m_moveFiles;
     Statement m_setFresh;
     QHash<QString, Known> m_byIdentity;
+    MadeNotes m_lastNotes;
 };
 
 }  // namespace tolvanir

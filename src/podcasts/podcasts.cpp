@@ -2,6 +2,7 @@
 #include "podcasts/podcasts.h"
 
 #include "feeds/episode.h"
+#include "feeds/notes_source.h"
 #include "library/database.h"
 #include "library/library_store.h"
 #include "library/library_writer.h"
@@ -402,7 +403,12 @@ std::optional<Episode> Podcasts::withNotes(int show, int row)
     const Episode& listed = m_shows.episodes(show).episode(row);
     std::optional<Episode> found =
         m_library ? m_library->withNotes(m_shows.subscription(show).url, episodeIdentity(listed)) : std::nullopt;
-    return found ? found : std::optional<Episode>(listed);
+    if (found)
+        return found;
+    // Not in the library: the notes the list has, made text now.
+    Episode own = listed;
+    makeNotesText(own);
+    return own;
 }
 
 QList<SearchHit> Podcasts::search(const QString& typed, int limit, bool* ok)

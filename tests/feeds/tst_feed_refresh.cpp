@@ -6,6 +6,9 @@
 #include "feeds/episode_line.h"
 #include "feeds/feed_fetch.h"
 #include "feeds/feed_refresh.h"
+#include "library/database.h"
+#include "library/library_file.h"
+#include "library/library_store.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -47,6 +50,18 @@ QByteArray smallFeed(const QString& title, int episodes)
     return out + "</channel></rss>";
 }
 
+// A feed whose items carry notes: each item's guid, then its notes' HTML.
+QByteArray feedWithNotes(const QList<std::pair<QByteArray, QByteArray>>& items)
+{
+    QByteArray out = "<rss version=\"2.0\" xmlns:content=\"http://purl.org/rss/1.0/modules/content/\"><channel>"
+                     "<title>Notoj</title>";
+    for (const auto& [guid, notes] : items) {
+        out += "<item><title>" + guid + "</title><guid>" + guid + "</guid><enclosure url=\"https://audio.example/" + guid
+            + ".mp3\" type=\"audio/mpeg\"/><content:encoded><![CDATA[" + notes + "]]></content:encoded></item>";
+    }
+    return out + "</channel></rss>";
+}
+
 template <typename Job>
 bool waitFor(Job& job)
 {
@@ -80,6 +95,7 @@ private Q_SLOTS:
     void conditionalRefresh();
     void atMostSixAtOnce();
     void cancelKeepsWhatWasThere();
+    void notesMadeTextForNewAndChangedItems();
     void overHttps();
 
 private:
@@ -240,6 +256,39 @@ void TestFeedRefresh::cancelKeepsWhatWasThere()
     refresh.cancel();
     QTest::qWait(50);
     QCOMPARE(finished.size(), 1);
+}
+
+// A refresh into the podcast library makes the notes of an item text when
+// the item is new or its notes changed; an item whose notes came again as
+// they were keeps the text the library has. That text is marked between
+// the refreshes, so that a text made again would show.
+void TestFeedRefresh::notesMadeTextForNewAndChangedItems()
+{
+    FeedServer server;
+    server.set("/notoj", document(feedWithNotes({{"unu", "<p>Unua <b>noto</b></p>"}, {"du", "<p>Dua noto</p>"}})));
+    const QList<Subscription> subscriptions = {{"Notoj", server.url("/notoj")}};
+    LibraryStore library(openLibrary(m_dir.filePath("notes.sqlite")).db);
+    const auto refresh = [&] {
+        FeedRefresh job(m_web, library, subscriptions, RefreshSettings{QUrl(server.url("")), 30});
+        job.start();
+        return waitFor(job) && job.feeds()[0].status == FeedState::Status::Fresh;
+    };
+    const auto notes = [&](const QString& guid) {
+        const auto episode = library.withNotes(server.url("/notoj"), guid);
+        return episode ? episode->notes : QStringLiteral("<none>");
+    };
+    QVERIFY(refresh());
+    QCOMPARE(notes("unu"), QString("Unua noto"));
+    QCOMPARE(notes("du"), QString("Dua noto"));
+    QVERIFY(library.database().exec("UPDATE episodes SET notes = notes || ' (kept)'"));
+
+    server.set("/notoj", document(feedWithNotes({{"unu", "<p>Unua <b>noto</b></p>"},
+                                                 {"du", "<p>Dua noto, korektita</p>"},
+                                                 {"tri", "<p>Tria noto</p>"}})));
+    QVERIFY(refresh());
+    QCOMPARE(notes("unu"), QString("Unua noto (kept)"));
+    QCOMPARE(notes("du"), QString("Dua noto, korektita"));
+    QCOMPARE(notes("tri"), QString("Tria noto"));
 }
 
 // A feed over https, from a server whose certificate a CA made for this
