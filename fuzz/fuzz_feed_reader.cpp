@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The feed reader over any document: it ends with a feed, an HTML page or a
 // reason; every episode it gives has a web address and prints as exactly
-// one line of six fields. The HTML helpers it uses hold the same rules on
-// the same text.
+// one line of six fields; its notes kept as the feed wrote them and made
+// text later read exactly as those it makes text at once. The HTML helpers
+// it uses hold the same rules on the same text.
 #include "feeds/audio_links.h"
 #include "feeds/episode_line.h"
 #include "feeds/feed_dates.h"
@@ -10,6 +11,7 @@
 #include "feeds/feed_numbers.h"
 #include "feeds/feed_reader.h"
 #include "feeds/html_text.h"
+#include "feeds/notes_source.h"
 #include "fuzz_check.h"
 
 #include <cstdint>
@@ -30,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(line.count(QLatin1Char('\t')) == 5);
         FUZZ_CHECK(line.count(QLatin1Char('\n')) == 1 && line.endsWith(QLatin1Char('\n')));
         FUZZ_CHECK(!line.contains(QLatin1Char('\r')));
+    }
+    FeedReading later = readFeed(bytes, base, NotesAs::Source);
+    FUZZ_CHECK(later.kind == reading.kind && later.feed.episodes.size() == reading.feed.episodes.size());
+    for (qsizetype i = 0; i < later.feed.episodes.size(); ++i) {
+        Episode& e = later.feed.episodes[i];
+        FUZZ_CHECK(e.notesSource.size() <= kLongestNotesSource);
+        makeNotesText(e);
+        FUZZ_CHECK(e == reading.feed.episodes[i]);
     }
     const QString text = QString::fromUtf8(bytes);
     for (const AudioLink& link : audioLinksInHtml(text, base))

@@ -6,6 +6,7 @@
 // of 100,000 items).
 #include "feeds/chapters.h"
 #include "feeds/feed_reader.h"
+#include "feeds/notes_source.h"
 #include "feeds/notes_text.h"
 
 #include <QFile>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void notesSources();
     void repeatedGuid();
     void hundredThousandItems();
+    void notesMadeLaterAsAtOnce_data();
+    void notesMadeLaterAsAtOnce();
 };
 
 void TestFeedNotes::notesText_data()
@@ -286,6 +289,29 @@ void TestFeedNotes::hundredThousandItems()
     const Feed feed = read(rss(items));
     QCOMPARE(feed.episodes.size(), 100000);
     QCOMPARE(feed.episodes.last().notes, QString("n99999"));
+}
+
+// Notes kept as the feed wrote them and made text where they are used read
+// exactly as notes made text while the feed is read, in every fixture.
+void TestFeedNotes::notesMadeLaterAsAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"wordpress-audio.xml", "podlove.xml", "blogger-archive.xml", "atom-enclosures.xml",
+                             "media-rss.xml", "odd-items.xml", "rss1.xml", "undeclared-prefix.xml",
+                             "encoding-latin3.xml", "encoding-windows-1252.xml"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestFeedNotes::notesMadeLaterAsAtOnce()
+{
+    QFETCH(QString, name);
+    const QUrl address("https://kern.example/feed/");
+    const FeedReading atOnce = readFeed(fixture(name), address);
+    FeedReading later = readFeed(fixture(name), address, NotesAs::Source);
+    QCOMPARE(later.kind, FeedReading::Kind::Feed);
+    for (Episode& e : later.feed.episodes)
+        makeNotesText(e);
+    QCOMPARE(later.feed.episodes, atOnce.feed.episodes);
 }
 
 QTEST_GUILESS_MAIN(TestFeedNotes)
