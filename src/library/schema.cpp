@@ -127,9 +127,13 @@ QString newerVersionReason(int version)
 
 QString migrate(Database& db)
 {
-    // The version is read inside the write transaction that migrates: a
-    // run making the same new database at the same moment has then either
-    // migrated it already, or waits until this one has.
+    // A database of this version needs nothing, and no lock: a start while
+    // another run writes opens it at once. Older, the version is read again
+    // inside the write transaction that migrates: a run making the same new
+    // database at the same moment has then either migrated it already, or
+    // waits until this one has.
+    if (const int version = schemaVersion(db); version == kSchemaVersion)
+        return {};
     for (;;) {
         Transaction transaction(db);
         if (!transaction.isOpen())

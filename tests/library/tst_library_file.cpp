@@ -107,6 +107,7 @@ private Q_SLOTS:
     void damagedMovedAside();
     void newerVersionRefused();
     void twoFirstStartsAtOnce();
+    void opensWhileAnotherRunWrites();
     void outOfReach_data();
     void outOfReach();
 };
@@ -231,6 +232,25 @@ void TestLibraryFile::twoFirstStartsAtOnce()
     }
     QVERIFY(first.db->exec("INSERT INTO feeds (url) VALUES ('https://a.example/feed')"));
     QCOMPARE(second.opened().db->value("SELECT url FROM feeds"), QString("https://a.example/feed"));
+}
+
+// A library of the current version is opened without the write lock: a
+// start while another run writes (`tolvanir --feeds` from a timer) keeps
+// the library on disk.
+void TestLibraryFile::opensWhileAnotherRunWrites()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tolvanir.sqlite");
+    openLibrary(path).db.reset();
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    OpenedLibrary opened = openLibrary(path);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    QVERIFY2(opened.notice.isEmpty(), qPrintable(opened.notice));
+    QVERIFY(!opened.db->isInMemory());
+    QCOMPARE(schemaVersion(*opened.db), kSchemaVersion);
 }
 
 void TestLibraryFile::outOfReach_data()
