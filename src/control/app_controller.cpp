@@ -10,6 +10,7 @@
 #include "core/desktop_services.h"
 #include "core/dialogs.h"
 #include "core/free_space.h"
+#include "core/job.h"
 #include "lists/date_list.h"
 #include "lists/dates.h"
 #include "lists/list_building_job.h"
@@ -32,14 +33,6 @@
 
 namespace tolvanir {
 namespace {
-
-// A job is let go from the event loop: its end may still be on the stack.
-template <class T>
-void letGo(std::unique_ptr<T>& job)
-{
-    if (job)
-        job.release()->deleteLater();
-}
 
 // "保存先の空き容量が 1 GB を下回るため、自動ダウンロードを止めました".
 QString spaceLimitText(qint64 megabytes)
@@ -126,7 +119,7 @@ void AppController::stationListed(int station)
 void AppController::runEnded()
 {
     if (m_context.state.ended) {
-        letGo(m_run);  // stopped by the exit
+        releaseLater(m_run);  // stopped by the exit
         return;
     }
     const bool found = m_run->outcome().succeeded();
@@ -135,7 +128,7 @@ void AppController::runEnded()
     if (!found) {
         m_view.setBuildButtonEnabled(true);
         message(tr("リストが作成できません"));  // an exit asked for meanwhile waits for it
-        letGo(m_run);
+        releaseLater(m_run);
         Q_EMIT workStateChanged();
         if (m_exitRequested) {
             endIfRequested();
@@ -146,7 +139,7 @@ void AppController::runEnded()
     }
     m_view.enableDateList(0);  // station 0's list is switched on in any case
     m_view.showListsBuilt();
-    letGo(m_run);
+    releaseLater(m_run);
     m_lists.setBuilt();
     Q_EMIT workStateChanged();
     if (m_exitRequested) {
@@ -440,7 +433,7 @@ void AppController::downloadEnded()
     const bool cancelled = m_download->job().outcome().cancelled();
     if (!box.isEmpty())
         message(box);  // the download still counts as running while it is open
-    letGo(m_download);
+    releaseLater(m_download);
     Q_EMIT workStateChanged();
     if (m_exitRequested) {
         m_batchAfterDownload = false;
@@ -489,13 +482,13 @@ void AppController::batchEnded()
     if (m_batch && m_batch->isFinished()) {
         const bool goOn = !m_batch->outcome().cancelled() && !m_exitRequested && m_podcasts
             && EpisodeBatch::anyReserved(m_podcasts->shows());
-        letGo(m_batch);
+        releaseLater(m_batch);
         if (goOn) {
             startEpisodeBatch();
             return;
         }
     } else if (m_episodeBatch && m_episodeBatch->isFinished()) {
-        letGo(m_episodeBatch);
+        releaseLater(m_episodeBatch);
     } else {
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/announce.h"
 #include "core/app_context.h"
 #include "core/dialogs.h"
+#include "core/job.h"
 #include "feeds/archive_metadata.h"
 #include "feeds/feed_fetch.h"
 #include "feeds/opml.h"
@@ -19,13 +20,6 @@ namespace tolvanir {
 namespace {
 
 constexpr qsizetype kLongestAddress = 2048;
-
-template <class T>
-void letGo(std::unique_ptr<T>& job)
-{
-    if (job)
-        job.release()->deleteLater();
-}
 
 // A web address as typed: trimmed, with "https://" put in front of a bare
 // host; empty when it is none.
@@ -114,7 +108,7 @@ void PodcastWork::refreshEnded()
     const int added = m_refresh->newEpisodes();
     const QString failures = refreshFailureText(m_refresh->failures());
     const auto automatic = m_refresh->automaticDownloads();
-    letGo(m_refresh);
+    releaseLater(m_refresh);
     announce(m_context, refreshDoneText(added));
     if (!failures.isEmpty())
         announce(m_context, failures);
@@ -278,7 +272,7 @@ void PodcastWork::addingEnded(const QString& address)
     if (!m_adding)
         return;
     const FeedFetchResult result = m_adding->result();
-    letGo(m_adding);
+    releaseLater(m_adding);
     if (result.outcome != FeedFetchResult::Outcome::Read) {
         message(tr("購読を追加できません: %1").arg(result.reason));
         return;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace tolvanir {
 
 // How a piece of work ended, with the reason in words when it did not
@@ -58,6 +60,15 @@ private:
     bool m_starting = false;
     bool m_finished = false;
 };
+
+// Lets an owned object go from the event loop (QObject::deleteLater): a
+// job's end may still be on the stack when its owner is done with it.
+template <class T>
+void releaseLater(std::unique_ptr<T>& owned)
+{
+    if (owned)
+        owned.release()->deleteLater();
+}
 
 }  // namespace tolvanir
 
