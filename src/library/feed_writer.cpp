@@ -3,6 +3,7 @@
 
 #include "feeds/notes_source.h"
 #include "library/episode_rows.h"
+#include "library/schema.h"
 
 namespace tolvanir {
 namespace {
@@ -28,16 +29,6 @@ const char* const kInsert =
     "INSERT INTO episodes (feed_id, identity, seq, guid, title, published_ms, published_offset, audio_url, length, "
     "duration, link, chapters, notes, links, is_new) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
     "?14, ?15)";
-
-// What the notes of each episode were made text from, by the fingerprint of
-// their source (see notesSourceFingerprint), so that a refresh finds the
-// notes that came again as they were without making them text again. A
-// table beside the episodes, which the writer makes when it is not there:
-// a library that lacks it (or a row of it) only makes those notes text once
-// more.
-const char* const kNotesSources =
-    "CREATE TABLE IF NOT EXISTS notes_sources (episode_id INTEGER PRIMARY KEY REFERENCES episodes(id) ON DELETE "
-    "CASCADE, fingerprint INTEGER NOT NULL)";
 
 // Binds the parts an episode's row keeps from `first` on, in kUpdate's order
 // after the identity: guid, title, published, audio, length, duration,
@@ -68,7 +59,7 @@ QList<Episode> newestOf(const QList<Episode>& episodes, qsizetype most)
 
 FeedWriter::FeedWriter(Database& db)
     : m_db(db),
-      m_notesSourcesKept(db.exec(kNotesSources)),
+      m_notesSourcesKept(keepNotesSources(db)),
       m_findFeed(db, "SELECT id FROM feeds WHERE url = ?1"),
       m_addFeed(db, "INSERT INTO feeds (url, title) VALUES (?1, ?2)"),
       m_feedState(db, "SELECT read_once, next_seq FROM feeds WHERE id = ?1"),

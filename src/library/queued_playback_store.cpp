@@ -66,8 +66,14 @@ void QueuedPlaybackStore::tell(const MediaKey& key, EpisodeChange change)
     if (key.kind == MediaKey::Kind::Episode) {
         m_told(key.scope, key.id, change);
     } else if (key.kind == MediaKey::Kind::SavedFile) {
-        for (const auto& [feed, identity] : m_windowStore.episodesOfFile(key.scope))
+        if (key.scope != m_lastFile) {
+            m_lastFile = key.scope;
+            m_lastFileEpisodes = m_windowStore.episodesOfFile(key.scope);
+        }
+        for (const auto& [feed, identity] : m_lastFileEpisodes)
             m_told(feed, identity, change);
+        if (change == EpisodeChange::Heard)
+            m_lastFile.clear();  // played to its end: read again next time
     }
 }
 

@@ -43,6 +43,10 @@ private:
     EpisodeChanged m_told;
     QHash<QString, Unwritten> m_unwritten;  // by subject
     quint64 m_asked = 0;
+    // The episodes whose file is the saved file told last: read once while
+    // it plays, not at every position kept.
+    QString m_lastFile;
+    QList<std::pair<QString, QString>> m_lastFileEpisodes;
 };
 
 }  // namespace tolvanir

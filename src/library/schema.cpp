@@ -118,6 +118,12 @@ int schemaVersion(Database& db)
     return statement.next() ? int(statement.number(0)) : -1;
 }
 
+bool keepNotesSources(Database& db)
+{
+    return db.exec("CREATE TABLE IF NOT EXISTS notes_sources (episode_id INTEGER PRIMARY KEY REFERENCES episodes(id) "
+                   "ON DELETE CASCADE, fingerprint INTEGER NOT NULL)");
+}
+
 QString newerVersionReason(int version)
 {
     return QCoreApplication::translate("tolvanir::Library", "新しい版の Tolvanir のデータベースです（版 %1、この版が読めるのは %2 まで）")

@@ -5,7 +5,6 @@
 
 #include "core/program_info.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
