@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/file_name_bytes.h"
 
+#include <QCryptographicHash>
 #include <QTextBoundaryFinder>
 
 namespace tolvanir {
@@ -45,6 +46,11 @@ QString frontInBytes(const QString& text, qsizetype bytes, qsizetype units)
     if (end == 0)
         end = codePointCut(text, bytes, units);
     return text.left(end);
+}
+
+QString nameHash(const QString& name, qsizetype digits)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(digits));
 }
 
 }  // namespace tolvanir

@@ -39,4 +39,8 @@ inline bool fitsInFileName(QStringView name)
 QString frontInBytes(const QString& text, qsizetype bytes,
                      qsizetype units = std::numeric_limits<qsizetype>::max());
 
+// The first `digits` lower-case hexadecimal digits of the name's SHA-256:
+// what tells apart names that had to be made shorter.
+QString nameHash(const QString& name, qsizetype digits);
+
 }  // namespace tolvanir

@@ -7,7 +7,6 @@
 #include "lists/safe_file_name.h"
 #include "lists/station_table.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 
 namespace tolvanir {
@@ -53,8 +52,7 @@ void setSavedMark(DateList& list, int index, bool set)
 // "~" and eight hexadecimal digits of the name's hash.
 QString hashMark(const QString& name)
 {
-    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
-    return QLatin1Char('~') + QString::fromLatin1(hash);
+    return QLatin1Char('~') + nameHash(name, 8);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "lists/file_name_bytes.h"
 #include "lists/station_table.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,9 +53,7 @@ QString partFilePath(const QString& destination)
     const QString name = info.fileName();
     if (fileNameBytes(name) + kResume.size() <= kMostFileNameBytes)
         return destination + kPart;
-    const QByteArray hash =
-        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(kHashDigits);
-    const QString shortName = kHashedPrefix + QString::fromLatin1(hash) + kPart;
+    const QString shortName = kHashedPrefix + nameHash(name, kHashDigits) + kPart;
     const qsizetype folderEnd = destination.size() - name.size();
     return destination.left(folderEnd) + shortName;
 }
