@@ -12,6 +12,7 @@
 //
 //   bench_download [MB...]        run from the build folder or anywhere
 #include "control/app_controller.h"
+#include "control/broadcast_downloads.h"
 #include "core/curl_web_client.h"
 #include "lists/date_list.h"
 #include "support/fakes.h"
@@ -286,12 +287,14 @@ bool projectDownload(const PatternServer& server, const QString& folder, qint64 
     lists[9].append(QStringLiteral("elsendo"), server.url(), QString(), Marker::Reserved);
     const QString path = QDir(folder).filePath(QStringLiteral("esp-elsendo.mp3"));
     AppController controller(env.context, lists, window);
+    BroadcastDownloads broadcasts(env.context, lists, window, controller.downloads());
+    controller.downloads().addSource(&broadcasts);
     QEventLoop loop;
     QObject::connect(&controller, &AppController::workStateChanged, &loop, [&] {
         if (controller.workState() == WorkState::Idle)
             loop.quit();
     });
-    controller.chooseEntry(9, 0);
+    broadcasts.choose(9, 0);
     if (controller.workState() != WorkState::Idle)
         loop.exec();
     run.progressUpdates = window.updates;

@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     for (int s = 0; s < kShows; ++s)
-        store.keep(readingOf(s, 0, kEpisodes));
+        store.storeFeed(readingOf(s, 0, kEpisodes));
     std::printf("library of %d shows x %d episodes made in %.1f s (%.0f MB)\n", kShows, kEpisodes,
                 milliseconds(clock) / 1000, double(QFileInfo(path).size()) / (1024 * 1024));
 
@@ -136,13 +136,13 @@ int main(int argc, char* argv[])
     std::vector<double> unchanged;
     for (int run = 0; run < kRuns; ++run) {
         const int show = kShows + run;  // a show of its own for each run
-        store.keep(readingOf(show, 0, kEpisodes));
+        store.storeFeed(readingOf(show, 0, kEpisodes));
         const CachedFeed both = readingOf(show, 0, 2 * kEpisodes);
         clock.restart();
-        store.keep(both);
+        store.storeFeed(both);
         added.push_back(milliseconds(clock));
         clock.restart();
-        store.keep(both);
+        store.storeFeed(both);
         unchanged.push_back(milliseconds(clock));
     }
     std::printf("refresh of a show of %d episodes (median of %d; goal 200 ms):\n"

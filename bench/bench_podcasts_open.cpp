@@ -10,6 +10,7 @@
 // finds the episodes kept in memory. Prints the median of several runs.
 // Its files go to a folder of the current folder's disk.
 #include "control/app_controller.h"
+#include "control/episode_downloads.h"
 #include "control/main_window_view.h"
 #include "control/podcast_work.h"
 #include "core/app_context.h"
@@ -152,7 +153,8 @@ int main(int argc, char* argv[])
             QElapsedTimer clock;
             clock.start();
             PodcastWork work(context, *podcasts);
-            PodcastsWindow window(context, *podcasts, controller, work, {});
+            EpisodeDownloads downloads(context, *podcasts, controller.downloads());
+            PodcastsWindow window(context, *podcasts, controller, downloads, work, {});
             window.show();
             window.open();
             const QListView* episodes = window.findChild<QListView*>(QStringLiteral("episodeList"));
@@ -166,7 +168,8 @@ int main(int argc, char* argv[])
         podcasts.open(folder.path());
         reading.push_back(clock.nsecsElapsed() / 1e6);
         PodcastWork work(context, podcasts);
-        PodcastsWindow window(context, podcasts, controller, work, {});
+        EpisodeDownloads downloads(context, podcasts, controller.downloads());
+        PodcastsWindow window(context, podcasts, controller, downloads, work, {});
         window.show();
         window.open();
         const QListView* episodes = window.findChild<QListView*>(QStringLiteral("episodeList"));

@@ -4,10 +4,6 @@
 <context>
     <name>tolvanir::AppController</name>
     <message>
-        <source>保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました</source>
-        <translation>Automatic downloads stopped: less than %1 is free in the download folder</translation>
-    </message>
-    <message>
         <source>リスト作成開始</source>
         <translation>Building the lists</translation>
     </message>
@@ -18,31 +14,6 @@
     <message>
         <source>リスト作成完了</source>
         <translation>The lists are ready</translation>
-    </message>
-    <message>
-        <source>ダウンロード中</source>
-        <translation>A download is in progress</translation>
-    </message>
-    <message>
-        <source>%1&#x3000;%2</source>
-        <comment>a station&apos;s name and a broadcast&apos;s date</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>保存するファイル名が決められません</source>
-        <translation>No file name can be chosen to save it under</translation>
-    </message>
-    <message>
-        <source>#マークを付けました</source>
-        <translation># mark added</translation>
-    </message>
-    <message>
-        <source>#マークを消しました</source>
-        <translation># mark removed</translation>
-    </message>
-    <message>
-        <source>予約しました</source>
-        <translation>Reserved</translation>
     </message>
     <message>
         <source>保存中</source>
@@ -59,6 +30,33 @@
     <message>
         <source>ダウンロードを中止して終了しますか？</source>
         <translation>Stop the download and exit?</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::BroadcastDownloads</name>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>a station&apos;s name and a broadcast&apos;s date</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>予約しました</source>
+        <translation>Reserved</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::DownloadQueue</name>
+    <message>
+        <source>#マークを付けました</source>
+        <translation># mark added</translation>
+    </message>
+    <message>
+        <source>#マークを消しました</source>
+        <translation># mark removed</translation>
+    </message>
+    <message>
+        <source>ダウンロード中</source>
+        <translation>A download is in progress</translation>
     </message>
 </context>
 <context>
@@ -102,6 +100,17 @@
     <message>
         <source>保存終了。再生を行います。</source>
         <translation>Saved. Playing it now.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::EpisodeDownloads</name>
+    <message>
+        <source>保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました</source>
+        <translation>Automatic downloads stopped: less than %1 is free in the download folder</translation>
+    </message>
+    <message>
+        <source>保存するファイル名が決められません</source>
+        <translation>No file name can be chosen to save it under</translation>
     </message>
 </context>
 <context>

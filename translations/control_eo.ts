@@ -4,10 +4,6 @@
 <context>
     <name>tolvanir::AppController</name>
     <message>
-        <source>保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました</source>
-        <translation>Aŭtomata elŝutado haltis: malpli ol %1 restas libera en la elŝutujo</translation>
-    </message>
-    <message>
         <source>リスト作成開始</source>
         <translation>Kreas la listojn</translation>
     </message>
@@ -18,31 +14,6 @@
     <message>
         <source>リスト作成完了</source>
         <translation>La listoj estas pretaj</translation>
-    </message>
-    <message>
-        <source>ダウンロード中</source>
-        <translation>Elŝutado jam okazas</translation>
-    </message>
-    <message>
-        <source>%1&#x3000;%2</source>
-        <comment>a station&apos;s name and a broadcast&apos;s date</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>保存するファイル名が決められません</source>
-        <translation>Ne eblas elekti dosiernomon por konservi ĝin</translation>
-    </message>
-    <message>
-        <source>#マークを付けました</source>
-        <translation>Marko # metita</translation>
-    </message>
-    <message>
-        <source>#マークを消しました</source>
-        <translation>Marko # forigita</translation>
-    </message>
-    <message>
-        <source>予約しました</source>
-        <translation>Rezervita</translation>
     </message>
     <message>
         <source>保存中</source>
@@ -59,6 +30,33 @@
     <message>
         <source>ダウンロードを中止して終了しますか？</source>
         <translation>Ĉu ĉesigi la elŝutadon kaj eliri?</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::BroadcastDownloads</name>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>a station&apos;s name and a broadcast&apos;s date</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>予約しました</source>
+        <translation>Rezervita</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::DownloadQueue</name>
+    <message>
+        <source>#マークを付けました</source>
+        <translation>Marko # metita</translation>
+    </message>
+    <message>
+        <source>#マークを消しました</source>
+        <translation>Marko # forigita</translation>
+    </message>
+    <message>
+        <source>ダウンロード中</source>
+        <translation>Elŝutado jam okazas</translation>
     </message>
 </context>
 <context>
@@ -102,6 +100,17 @@
     <message>
         <source>保存終了。再生を行います。</source>
         <translation>Konservita. Nun ĝi ludas.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvanir::EpisodeDownloads</name>
+    <message>
+        <source>保存先の空き容量が %1 を下回るため、自動ダウンロードを止めました</source>
+        <translation>Aŭtomata elŝutado haltis: malpli ol %1 restas libera en la elŝutujo</translation>
+    </message>
+    <message>
+        <source>保存するファイル名が決められません</source>
+        <translation>Ne eblas elekti dosiernomon por konservi ĝin</translation>
     </message>
 </context>
 <context>

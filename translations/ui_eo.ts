@@ -377,7 +377,7 @@ Do you want to delete it anyway?</source>
     </message>
 </context>
 <context>
-    <name>tolvanir::DownloadStatus</name>
+    <name>tolvanir::DownloadBand</name>
     <message>
         <source>ダウンロードの進み具合</source>
         <translation>Progreso de la elŝuto</translation>

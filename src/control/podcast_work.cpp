@@ -283,7 +283,7 @@ void PodcastWork::addingEnded(const QString& address)
         return;
     }
     const QString title = result.feed.title.simplified().isEmpty() ? feedUrl : result.feed.title.simplified();
-    const QString kept = m_podcasts.keepReading(CachedFeed{feedUrl, result.etag, result.lastModified, result.feed});
+    const QString kept = m_podcasts.storeFeed(CachedFeed{feedUrl, result.etag, result.lastModified, result.feed});
     if (!kept.isEmpty())
         message(kept);
     const QString error = m_podcasts.addShow(Subscription{title, feedUrl}, result.feed.episodes,

@@ -37,7 +37,7 @@ public:
 
     // FeedStore
     std::optional<CachedFeed> lastReading(const QString& url) const override { return load(url); }
-    QString keep(const CachedFeed& cached) override { return store(cached); }
+    QString storeFeed(const CachedFeed& cached) override { return store(cached); }
 
 private:
     QString m_folder;

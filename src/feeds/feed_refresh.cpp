@@ -96,13 +96,13 @@ void FeedRefresh::startMore()
         }
         feed.status = FeedState::Status::Fetching;
         m_jobs[index] = std::make_unique<FeedFetch>(m_web, request);
-        connect(m_jobs[index].get(), &FeedFetch::finished, this, [this, index] { take(index); });
+        connect(m_jobs[index].get(), &FeedFetch::finished, this, [this, index] { fetchEnded(index); });
         ++m_running;
         m_jobs[index]->start();
     }
 }
 
-void FeedRefresh::take(int index)
+void FeedRefresh::fetchEnded(int index)
 {
     FeedState& feed = m_feeds[index];
     const FeedFetchResult result = m_jobs[index]->result();
@@ -126,7 +126,7 @@ void FeedRefresh::take(int index)
             keep.etag = result.etag;
             keep.lastModified = result.lastModified;
         }
-        const QString error = m_store.keep(keep);
+        const QString error = m_store.storeFeed(keep);
         if (!error.isEmpty())
             feed.problems.append(error);
         break;

@@ -63,7 +63,7 @@ Q_SIGNALS:
 
 private:
     void startMore();
-    void take(int index);
+    void fetchEnded(int index);
     void finishIfDone();
 
     WebClient& m_web;

@@ -31,7 +31,7 @@ public:
     virtual std::optional<CachedFeed> validatorsOf(const QString& url) const { return lastReading(url); }
     // Keeps what a refresh read, whole or not at all; an error in words, or
     // empty text.
-    virtual QString keep(const CachedFeed& cached) = 0;
+    virtual QString storeFeed(const CachedFeed& cached) = 0;
 };
 
 }  // namespace tolvanir

@@ -109,7 +109,7 @@ std::optional<CachedFeed> LibraryStore::lastReading(const QString& url) const
     return out;
 }
 
-QString LibraryStore::keep(const CachedFeed& cached)
+QString LibraryStore::storeFeed(const CachedFeed& cached)
 {
     Transaction transaction(*m_db);
     FeedWriter writer(*m_db);
@@ -323,7 +323,7 @@ std::optional<PlaybackMemory> LibraryStore::recall(const MediaKey& key) const
     return memory;
 }
 
-bool LibraryStore::remember(const MediaKey& key, const PlaybackMemory& memory)
+bool LibraryStore::storePosition(const MediaKey& key, const PlaybackMemory& memory)
 {
     const qint64 duration = memory.durationMs;
     QList<std::pair<QString, QString>> changed;

@@ -24,7 +24,7 @@ public:
     // FeedStore: the last reading's episodes come without their notes.
     std::optional<CachedFeed> lastReading(const QString& url) const override;
     std::optional<CachedFeed> validatorsOf(const QString& url) const override;
-    QString keep(const CachedFeed& cached) override;
+    QString storeFeed(const CachedFeed& cached) override;
 
     // PodcastLibrary
     QList<Subscription> subscriptions() const override;
@@ -44,7 +44,7 @@ public:
 
     // PlaybackStore
     std::optional<PlaybackMemory> recall(const MediaKey& key) const override;
-    bool remember(const MediaKey& key, const PlaybackMemory& memory) override;
+    bool storePosition(const MediaKey& key, const PlaybackMemory& memory) override;
     bool markHeard(const MediaKey& key) override;
 
     // The episodes whose file a saved file is, by its folder and name: each

@@ -25,9 +25,9 @@ std::optional<PlaybackMemory> MemoryPlaybackStore::recall(const MediaKey& key) c
     return entry->memory;
 }
 
-bool MemoryPlaybackStore::remember(const MediaKey& key, const PlaybackMemory& memory)
+bool MemoryPlaybackStore::storePosition(const MediaKey& key, const PlaybackMemory& memory)
 {
-    ++m_remembered;
+    ++m_stores;
     if (Entry* entry = find(key))
         entry->memory = memory;
     else

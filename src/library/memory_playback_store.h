@@ -12,12 +12,12 @@ namespace tolvanir {
 class MemoryPlaybackStore : public PlaybackStore {
 public:
     std::optional<PlaybackMemory> recall(const MediaKey& key) const override;
-    bool remember(const MediaKey& key, const PlaybackMemory& memory) override;
+    bool storePosition(const MediaKey& key, const PlaybackMemory& memory) override;
     bool markHeard(const MediaKey& key) override;
 
     bool isHeard(const MediaKey& key) const;
-    // How often remember() was called, for the tests.
-    int rememberCount() const { return m_remembered; }
+    // How often storePosition() was called, for the tests.
+    int storeCount() const { return m_stores; }
 
 private:
     struct Entry {
@@ -29,7 +29,7 @@ private:
     const Entry* find(const MediaKey& key) const;
 
     QList<Entry> m_entries;
-    int m_remembered = 0;
+    int m_stores = 0;
 };
 
 }  // namespace tolvanir

@@ -44,7 +44,7 @@ public:
     // The position kept for it, if any.
     virtual std::optional<PlaybackMemory> recall(const MediaKey& key) const = 0;
     // Keeps the position; an episode played this way is no longer new.
-    virtual bool remember(const MediaKey& key, const PlaybackMemory& memory) = 0;
+    virtual bool storePosition(const MediaKey& key, const PlaybackMemory& memory) = 0;
     // Played to its end (or within its last 30 seconds): an episode is heard.
     virtual bool markHeard(const MediaKey& key) = 0;
 };

@@ -28,13 +28,13 @@ std::optional<PlaybackMemory> QueuedPlaybackStore::recall(const MediaKey& key) c
     return m_windowStore.recall(key);
 }
 
-bool QueuedPlaybackStore::remember(const MediaKey& key, const PlaybackMemory& memory)
+bool QueuedPlaybackStore::storePosition(const MediaKey& key, const PlaybackMemory& memory)
 {
     const QString subject = subjectOf(key);
     const quint64 asked = ++m_asked;
     m_unwritten.insert(subject, Unwritten{asked, memory});
     m_writer.writeLatest(
-        subject, [key, memory](LibraryStore& store) { return store.remember(key, memory); },
+        subject, [key, memory](LibraryStore& store) { return store.storePosition(key, memory); },
         [this, subject, asked](bool) { written(subject, asked); });
     tell(key, EpisodeChange::Played);
     return true;

@@ -23,7 +23,7 @@ public:
 
     std::optional<PlaybackMemory> recall(const MediaKey& key) const override;
     // Both true once asked for: the writing follows.
-    bool remember(const MediaKey& key, const PlaybackMemory& memory) override;
+    bool storePosition(const MediaKey& key, const PlaybackMemory& memory) override;
     bool markHeard(const MediaKey& key) override;
 
 private:

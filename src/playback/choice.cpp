@@ -9,6 +9,11 @@ Choice chooseEntry(int station, Marker marker, DownloadMode mode, bool workRunni
 {
     if (station == 0)
         return {ChoiceAction::OpenAddress};
+    return chooseByMarker(marker, mode, workRunning);
+}
+
+Choice chooseByMarker(Marker marker, DownloadMode mode, bool workRunning)
+{
     switch (marker) {
     case Marker::Reserved:
         return workRunning ? Choice{ChoiceAction::Refuse} : Choice{ChoiceAction::Download, false, false};

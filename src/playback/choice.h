@@ -21,10 +21,14 @@ struct Choice {
     bool play = true;              // play it once saved (a reserved entry is only saved)
 };
 
-// The choice for an entry of a station with this marker, in this download
-// mode, while other work runs or not. Station 0's entries are always opened
-// by address; a saved entry by its file; a reserved one is downloaded under
-// its own name and not played; the others as the mode says.
+// The choice for a line with this marker, in this download mode, while
+// other work runs or not: a saved line is opened by its file; a reserved one
+// is downloaded under its own name and not played; the others as the mode
+// says.
+Choice chooseByMarker(Marker marker, DownloadMode mode, bool workRunning);
+
+// The same for an entry of a station's date list: station 0's entries are
+// always opened by address.
 Choice chooseEntry(int station, Marker marker, DownloadMode mode, bool workRunning);
 
 }  // namespace tolvanir

@@ -29,14 +29,14 @@ Player::Player(AppContext& context, PlaybackStore* store, EngineSettings setting
     m_keeper.setInterval(kKeepEveryMs);
     connect(&m_keeper, &QTimer::timeout, this, [this] {
         if (isPlaying())
-            remember();
+            storePosition();
     });
 }
 
 Player::~Player()
 {
     if (m_hasMedia)
-        remember();
+        storePosition();
 }
 
 MpvEngine* Player::engine()
@@ -102,7 +102,7 @@ void Player::stop()
 {
     if (!m_hasMedia)
         return;
-    remember();
+    storePosition();
     m_hasMedia = false;
     m_keeper.stop();
     if (m_engine)
@@ -122,7 +122,7 @@ void Player::loaded()
         m_sinceJump.start();
         m_engine->seekTo(m_positionMs);
     }
-    remember();  // an episode played is no longer new
+    storePosition();  // an episode played is no longer new
 }
 
 void Player::positionChanged(qint64 positionMs)
@@ -199,7 +199,7 @@ void Player::ended(bool failed, const QString& reason, bool cutOff, bool audioOu
     const bool shortOfEnd = m_fromWeb && m_durationMs > 0 && !reachedEnd(m_positionMs, m_durationMs);
     const bool whole = !failed && !((cutOff || shortOfEnd) && !reachedEnd(m_positionMs, m_durationMs));
     if (!whole) {
-        keep(false);  // the position reached is kept all the same
+        writePosition(false);  // the position reached is kept all the same
         tellFailure(tr("再生できません：%1").arg(failed ? reason : tr("受信が途中で切れました")));
         Q_EMIT changed();
         Q_EMIT finished(key, false);
@@ -207,7 +207,7 @@ void Player::ended(bool failed, const QString& reason, bool cutOff, bool audioOu
     }
     if (m_durationMs > 0)
         m_positionMs = m_durationMs;
-    rememberEnd();
+    storeEndReached();
     say(tr("再生終了"));
     Q_EMIT changed();
     Q_EMIT finished(key, true);
@@ -246,7 +246,7 @@ void Player::pause()
         return;
     m_paused = true;
     m_engine->setPaused(true);
-    remember();
+    storePosition();
     say(tr("一時停止"));
     Q_EMIT changed();
 }
@@ -266,7 +266,7 @@ void Player::jumpTo(qint64 positionMs)
         m_sinceJump.start();
         m_engine->seekTo(positionMs);
     }
-    remember();
+    storePosition();
     Q_EMIT changed();
 }
 
@@ -389,19 +389,19 @@ QString Player::chapterText() const
 
 // ---- the store and the user ----
 
-void Player::remember()
+void Player::storePosition()
 {
     if (m_hasMedia)
-        keep(reachedEnd(m_positionMs, m_durationMs));
+        writePosition(reachedEnd(m_positionMs, m_durationMs));
 }
 
-void Player::rememberEnd()
+void Player::storeEndReached()
 {
-    keep(true);
+    writePosition(true);
 }
 
 // The position goes to the store; an episode played to its end is heard.
-void Player::keep(bool heard)
+void Player::writePosition(bool heard)
 {
     if (!m_store)
         return;
@@ -410,7 +410,7 @@ void Player::keep(bool heard)
     memory.durationMs = m_durationMs;
     memory.lastPlayed = QDateTime::currentDateTimeUtc();
     memory.fileStamp = m_stamp;
-    m_store->remember(m_request.key, memory);
+    m_store->storePosition(m_request.key, memory);
     if (heard)
         m_store->markHeard(m_request.key);
 }

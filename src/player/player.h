@@ -93,9 +93,9 @@ private:
     void loaded();
     void ended(bool failed, const QString& reason, bool cutOff, bool audioOutputFailed, const QString& audioReason);
     void jumpTo(qint64 positionMs);
-    void remember();
-    void rememberEnd();
-    void keep(bool heard);
+    void storePosition();
+    void storeEndReached();
+    void writePosition(bool heard);
     void tellFailure(const QString& text);
     void say(const QString& text);
     qint64 clamped(qint64 positionMs) const;

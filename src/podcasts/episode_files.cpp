@@ -103,13 +103,13 @@ QString EpisodeFiles::read(const QByteArray& document)
             continue;
         const QJsonObject files = folder.value(QStringLiteral("files")).toObject();
         for (auto it = files.begin(); it != files.end() && m_count < kMostEntries; ++it)
-            take(path, it.key(), it.value().toString());
+            addFile(path, it.key(), it.value().toString());
     }
     return {};
 }
 
 // One entry as read back, when it is of the record's shape.
-void EpisodeFiles::take(const QString& folder, const QString& audioUrl, const QString& fileName)
+void EpisodeFiles::addFile(const QString& folder, const QString& audioUrl, const QString& fileName)
 {
     if (folder.isEmpty() || folder.size() > kLongestAddress || !QDir::isAbsolutePath(folder))
         return;
@@ -124,7 +124,7 @@ void EpisodeFiles::takeEntries(const QList<std::tuple<QString, QString, QString>
     m_count = 0;
     m_unreadableThere = false;
     for (const auto& [folder, audioUrl, fileName] : entries)
-        take(folder, audioUrl, fileName);
+        addFile(folder, audioUrl, fileName);
 }
 
 QList<std::tuple<QString, QString, QString>> EpisodeFiles::entries() const

@@ -95,7 +95,7 @@ private:
         QHash<QString, QString> byName;  // file name, case-folded -> audio address
     };
 
-    void take(const QString& folder, const QString& audioUrl, const QString& fileName);
+    void addFile(const QString& folder, const QString& audioUrl, const QString& fileName);
 
     QString m_path;
     Keeper m_keeper;

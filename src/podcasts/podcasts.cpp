@@ -209,7 +209,7 @@ Marker Podcasts::savedMarker(const QString& downloadFolder, const Episode& episo
     return m_files.isSaved(downloadFolder, episode.audioUrl) ? Marker::Saved : Marker::None;
 }
 
-int Podcasts::take(int show, const QList<Episode>& episodes, const QString& downloadFolder)
+int Podcasts::mergeEpisodes(int show, const QList<Episode>& episodes, const QString& downloadFolder)
 {
     if (show < 0 || show >= m_shows.count())
         return 0;
@@ -222,9 +222,9 @@ int Podcasts::take(int show, const QList<Episode>& episodes, const QString& down
         [&flags](const Episode& episode) { return flags.value(episodeIdentity(episode)); });
 }
 
-QString Podcasts::keepReading(const CachedFeed& cached)
+QString Podcasts::storeFeed(const CachedFeed& cached)
 {
-    return m_library ? m_library->keep(cached) : QString();
+    return m_library ? m_library->storeFeed(cached) : QString();
 }
 
 void Podcasts::remark(const QString& downloadFolder)
@@ -261,7 +261,7 @@ QString Podcasts::addShow(const Subscription& subscription, const QList<Episode>
                           const QString& downloadFolder)
 {
     const int row = m_shows.append(subscription);
-    take(row, episodes, downloadFolder);
+    mergeEpisodes(row, episodes, downloadFolder);
     return saveSubscriptions();
 }
 

@@ -82,9 +82,9 @@ public:
     Marker savedMarker(const QString& downloadFolder, const Episode& episode) const;
     // Adds what a refresh read of a show (and kept in the library); returns
     // how many episodes are new to the list.
-    int take(int show, const QList<Episode>& episodes, const QString& downloadFolder);
+    int mergeEpisodes(int show, const QList<Episode>& episodes, const QString& downloadFolder);
     // Keeps a feed's reading in the library (a show being added).
-    QString keepReading(const CachedFeed& cached);
+    QString storeFeed(const CachedFeed& cached);
 
     // After the download folder changed: every episode "*" by its own
     // recorded file there, none where it is not; "#" and "@" stay.

@@ -59,7 +59,7 @@ void ShowsRefresh::feedFinished(int index)
         for (int i = 0; i < list.count(); ++i)
             before.insert(episodeIdentity(list.episode(i)));
     }
-    const int added = m_podcasts.take(row, feed.episodes, m_downloadFolder);
+    const int added = m_podcasts.mergeEpisodes(row, feed.episodes, m_downloadFolder);
     m_newEpisodes += added;
     if (added == 0 || !m_podcasts.shows().autoDownload(row))
         return;

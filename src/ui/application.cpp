@@ -2,6 +2,8 @@
 #include "ui/application.h"
 
 #include "control/app_controller.h"
+#include "control/episode_downloads.h"
+#include "control/listening.h"
 #include "control/podcast_work.h"
 #include "core/app_context.h"
 #include "core/certificate_locations.h"
@@ -13,6 +15,7 @@
 #include "player/mpris_service.h"
 #include "player/player.h"
 #include "podcasts/podcasts.h"
+#include "ui/download_band.h"
 #include "ui/files/files_screen.h"
 #include "ui/files/files_window.h"
 #include "ui/main/main_window.h"
@@ -57,7 +60,9 @@ bool Application::start()
     m_main->setFilesScreenOpener([this] { openFilesScreen(); });
     m_main->setPodcastsScreenOpener([this] { openPodcastsScreen(); });
     m_main->setPlayerScreenOpener([this] { openPlayerScreen(); });
-    m_main->controller().setPodcasts(m_podcasts.get());
+    m_main->controller().listening().setPodcasts(m_podcasts.get());
+    m_episodes = new EpisodeDownloads(m_context, *m_podcasts, m_main->controller().downloads(), m_main.get());
+    m_main->controller().downloads().addSource(m_episodes);
     startPlayer();
     m_main->load();
     m_main->show();
@@ -73,8 +78,8 @@ bool Application::start()
 void Application::startPodcasts()
 {
     m_podcastWork = std::make_unique<PodcastWork>(m_context, *m_podcasts);
-    QObject::connect(m_podcastWork.get(), &PodcastWork::automaticDownloadsFound, &m_main->controller(),
-                     &AppController::downloadAutomatically);
+    QObject::connect(m_podcastWork.get(), &PodcastWork::automaticDownloadsFound, m_episodes,
+                     &EpisodeDownloads::downloadAutomatically);
     QObject::connect(m_podcasts.get(), &Podcasts::readingProgress, m_main.get(), [this](int done, int total) {
         m_main->setProgress(done < total ? done : 0, done < total ? total : 0);
     });
@@ -97,7 +102,7 @@ void Application::startPlayer()
     engine.caFile = certificateLocationsFromEnvironment().file;
     engine.networkTimeoutSeconds = 30;
     m_player = std::make_unique<Player>(m_context, m_positions.get(), engine);
-    m_main->controller().setPlayer(m_player.get());
+    m_main->controller().listening().setPlayer(m_player.get());
     m_playerWindow = std::make_unique<PlayerWindow>(m_context, *m_player, m_main->controller());
     QObject::connect(m_player.get(), &Player::started, m_playerWindow.get(), [this] { openPlayerScreen(); });
     m_mpris = std::make_unique<MprisService>(*m_player, QDBusConnection::sessionBus());
@@ -133,7 +138,7 @@ void Application::openFilesScreen()
         m_files = std::make_unique<FilesWindow>(m_context, *m_lists, *m_main, m_programFolder,
                                                 [this] { closeFilesScreen(); });
         m_files->screen().setPodcasts(m_podcasts.get());
-        m_files->screen().setPlayback([this](const QString& path) { m_main->controller().playFile(path); });
+        m_files->screen().setPlayback([this](const QString& path) { m_main->controller().listening().playSavedFile(path); });
         m_files->load();
     }
     m_files->show();
@@ -155,10 +160,10 @@ void Application::openPodcastsScreen()
 {
     if (!m_podcastsWindow) {
         m_podcastsWindow = std::make_unique<PodcastsWindow>(m_context, *m_podcasts, m_main->controller(),
-                                                            *m_podcastWork, [this] { closePodcastsScreen(); });
+                                                            *m_episodes, *m_podcastWork, [this] { closePodcastsScreen(); });
         m_podcastsWindow->setPlayerScreenOpener([this] { openPlayerScreen(); });
     }
-    m_main->controller().setSecondView(m_podcastsWindow.get());
+    m_main->controller().setSecondView(&m_podcastsWindow->downloadBand());
     m_podcastsWindow->show();
     m_podcastsWindow->activateWindow();
     m_podcastsWindow->open();

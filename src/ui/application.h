@@ -11,6 +11,7 @@ namespace tolvanir {
 
 struct AppContext;
 class BroadcastLists;
+class EpisodeDownloads;
 class FilesWindow;
 class MainWindow;
 class MemoryPlaybackStore;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<Podcasts> m_podcasts;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<MainWindow> m_main;
+    EpisodeDownloads* m_episodes = nullptr;  // the main window's controller's source of episodes
     std::unique_ptr<FilesWindow> m_files;
     // The podcast screen is kept for the whole run, as the podcasts are: its
     // lists are read from the library once and only added to afterwards.

@@ -4,6 +4,7 @@
 // cancels at each stage, exits asked for while work runs, and choices made
 // while a download runs.
 #include "control/app_controller.h"
+#include "control/broadcast_downloads.h"
 #include "lists/date_list.h"
 #include "lists/page_failures.h"
 #include "lists/station_choice.h"
@@ -46,6 +47,7 @@ struct Scene {
         env.context.svc.web = &web;
         env.context.prefs.readModes();  // no settings file: the clipboard, mode 0
         env.context.prefs.readDownloadFolder(folder.path());
+        controller.downloads().addSource(&broadcasts);
     }
 
     // Lists as after a run, so that entries can be chosen.
@@ -77,6 +79,7 @@ struct Scene {
     BroadcastLists lists;
     test::RecordingMainWindow window;
     AppController controller{env.context, lists, window};
+    BroadcastDownloads broadcasts{env.context, lists, window, controller.downloads()};
 };
 
 }  // namespace
@@ -245,7 +248,7 @@ void TestAppController::cancel()
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("saved earlier");
     earlier.close();
-    s.controller.chooseEntry(9, i);
+    s.broadcasts.choose(9, i);
     QCOMPARE(s.lists[9].text(i), QString("ondo@"));
     QVERIFY(s.controller.isDownloadRunning());
     FakeFetchJob* transfer = s.transfer();
@@ -278,7 +281,7 @@ void TestAppController::cancelDuringBatch()
     s.add(3, "a#");
     s.add(3, "b#");
     s.add(5, "2013-02-10#");
-    s.controller.chooseEntry(2, chosen);
+    s.broadcasts.choose(2, chosen);
     s.transfer()->sendHead(200, kSize);
     s.transfer()->sendBody(QByteArray(kSize, 'c'));
     s.transfer()->succeed();
@@ -323,7 +326,7 @@ void TestAppController::exitDuringDownload()
     s.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     const int i = s.add(9, "ondo");
     s.add(9, "alia#");
-    s.controller.chooseEntry(9, i);
+    s.broadcasts.choose(9, i);
     s.transfer()->sendHead(200, kSize);
     s.transfer()->sendBody(QByteArray(kSize, 'x'));
     s.controller.requestExit();
@@ -359,7 +362,7 @@ void TestAppController::exitWhileSaving()
         stateWhileSaving = s.controller.workState();
         s.controller.requestExit();
     };
-    s.controller.chooseEntry(9, i);
+    s.broadcasts.choose(9, i);
     s.transfer()->sendHead(200, kSize);
     s.transfer()->sendBody(QByteArray(kSize, 'x'));
     s.transfer()->succeed();
@@ -402,7 +405,7 @@ void TestAppController::secondExitStopsTheWork()
         const int chosen = s.add(2, "2013-03-01");
         s.add(9, "ondo#");
         s.add(9, "alia#");
-        s.controller.chooseEntry(2, chosen);
+        s.broadcasts.choose(2, chosen);
         if (work == "batch") {
             s.transfer()->sendHead(200, kSize);
             s.transfer()->sendBody(QByteArray(kSize, 'c'));
@@ -459,13 +462,13 @@ void TestAppController::secondChoiceWhileDownloading()
     const int saved = s.add(9, "kvara*");
     const int criEntry = s.add(0, "elsendo");
     s.lists[0].setUrl(criEntry, "mms://cri.example/e.mp3", QString());
-    s.controller.chooseEntry(9, first);
-    s.controller.chooseEntry(9, second);
-    s.controller.chooseEntry(9, reserved);
-    s.controller.chooseEntry(9, first);
+    s.broadcasts.choose(9, first);
+    s.broadcasts.choose(9, second);
+    s.broadcasts.choose(9, reserved);
+    s.broadcasts.choose(9, first);
     QCOMPARE(s.env.dialogs.messages, (QStringList{"ダウンロード中", "ダウンロード中", "ダウンロード中"}));
-    s.controller.chooseEntry(9, saved);
-    s.controller.chooseEntry(0, criEntry);
+    s.broadcasts.choose(9, saved);
+    s.broadcasts.choose(0, criEntry);
     QCOMPARE(s.env.opener.opened, (QStringList{s.saved("esp-kvara.mp3"), "mms://cri.example/e.mp3"}));
     QCOMPARE(s.web.started.size(), 1);
     QCOMPARE(s.lists[9].texts(), (QStringList{"unua@", "dua", "tria#", "kvara*"}));

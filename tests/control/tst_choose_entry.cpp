@@ -23,7 +23,7 @@ void startSlowDownload(PlaybackHarness& h)
     slow.stall = true;
     h.server.setReply("audio", "/slow.mp3", slow);
     const int i = h.add(2, "2013-03-01#", h.url("/slow.mp3"));
-    h.controller.chooseEntry(2, i);
+    h.broadcasts.choose(2, i);
     QVERIFY(h.controller.isDownloadRunning());
     QTRY_VERIFY(h.audioRequests().contains("/slow.mp3"));
 }
@@ -90,7 +90,7 @@ void TestChooseEntry::decision()
         startSlowDownload(h);
     h.env.context.prefs.setDownloadMode(DownloadMode(mode));
     h.env.clipboard.texts.clear();
-    h.controller.chooseEntry(station, i);
+    h.broadcasts.choose(station, i);
     if (busy) {
         // What the choice did at once; then the slow download is stopped.
         const QStringList opened = h.env.opener.opened;
@@ -153,7 +153,7 @@ void TestChooseEntry::reservationDuringDownloadTakenByBatch()
     const int first = h.add(9, "unua", h.serve("/1.mp3", 60000, 'a', 100));
     const int later = h.add(9, "dua", h.serve("/2.mp3", 60000));
     h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
-    QTimer::singleShot(120, [&] { h.controller.reserve(9, later); });
+    QTimer::singleShot(120, [&] { h.broadcasts.reserve(9, later); });
     h.choose(9, first);
     QCOMPARE(h.audioRequests(), (QStringList{"/1.mp3", "/2.mp3"}));
     QCOMPARE(h.lists[9].texts(), (QStringList{"unua*", "dua*"}));
@@ -176,7 +176,7 @@ void TestChooseEntry::plainEntryDuringDownload()
     const QString otherUrl = h.serve("/2.mp3", 60000);
     const int other = h.add(9, "dua", otherUrl);
     h.env.context.prefs.setDownloadMode(DownloadMode(mode));
-    QTimer::singleShot(120, [&] { h.controller.chooseEntry(9, other); });
+    QTimer::singleShot(120, [&] { h.broadcasts.choose(9, other); });
     h.choose(9, reserved);
     QCOMPARE(h.audioRequests(), QStringList{"/1.mp3"});
     QCOMPARE(h.env.opener.opened, opened ? QStringList{otherUrl} : QStringList{});

@@ -280,7 +280,7 @@ void TestDownload::statusFollowsTheLanguage()
     const int i = h.add(8, "2013-02-24", url);
     h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     if (how == "receiving") {
-        h.controller.chooseEntry(8, i);
+        h.broadcasts.choose(8, i);
         QTRY_COMPARE(h.window.statusText, shown[0]);
     } else {
         h.choose(8, i);

@@ -2,6 +2,8 @@
 // Episodes chosen, reserved and batched through the controller, over a
 // loopback server: the same download as a broadcast's, saved under the
 // address's own name unless another file holds it.
+#include "control/episode_downloads.h"
+#include "control/listening.h"
 #include "podcasts/podcasts.h"
 #include "support/playback_harness.h"
 
@@ -36,20 +38,21 @@ struct EpisodeHarness : PlaybackHarness {
         : podcasts(SubscriptionsFile(config.filePath("subs.opml")), FeedCache(config.filePath("cache")),
                    EpisodeFiles(config.filePath("episodes.json")), config.filePath("tolvanir.sqlite"))
     {
-        controller.setPodcasts(&podcasts);
+        controller.listening().setPodcasts(&podcasts);
+        controller.downloads().addSource(&episodes);
         env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     }
 
     int addShow(const QString& title, const QList<Episode>& episodes)
     {
         const int row = podcasts.shows().append({title, "https://" + title.toLower() + ".example/feed/"});
-        podcasts.take(row, episodes, folder.path());
+        podcasts.mergeEpisodes(row, episodes, folder.path());
         return row;
     }
 
     void chooseEpisode(int show, int row)
     {
-        controller.chooseEpisode(show, row);
+        episodes.choose(show, row);
         settle();
     }
 
@@ -64,7 +67,7 @@ struct EpisodeHarness : PlaybackHarness {
             podcasts.fill(folder.path());
         }
         const QString url = "https://" + title.toLower() + ".example/feed/";
-        podcasts.keepReading(CachedFeed{url, QByteArray(), QByteArray(), Feed{title, episodes}});
+        podcasts.storeFeed(CachedFeed{url, QByteArray(), QByteArray(), Feed{title, episodes}});
         podcasts.addShow({title, url}, episodes, folder.path());
         return podcasts.shows().indexOf(url);
     }
@@ -74,6 +77,7 @@ struct EpisodeHarness : PlaybackHarness {
 
     QTemporaryDir config;
     Podcasts podcasts;
+    EpisodeDownloads episodes{env.context, podcasts, controller.downloads()};
 };
 
 }  // namespace
@@ -208,9 +212,9 @@ void TestEpisodeDownload::reservedEpisodesJoinTheBatch()
                                          episode("2025-04-01T09:00:00Z", "new", fresh)});
     const int second = h.addShow("Dua", {episode("2025-04-02T09:00:00Z", "other", other),
                                          episode("2025-01-01T09:00:00Z", "chosen", chosen)});
-    h.controller.reserveEpisode(second, 0);
-    h.controller.reserveEpisode(first, 1);
-    h.controller.reserveEpisode(first, 0);
+    h.episodes.reserve(second, 0);
+    h.episodes.reserve(first, 1);
+    h.episodes.reserve(first, 0);
     QCOMPARE(h.line(first, 0), QString("2025-04-01(火) new　1:15:01#"));
     h.chooseEpisode(second, 1);
 
@@ -228,10 +232,10 @@ void TestEpisodeDownload::reserveAndRelease()
 {
     EpisodeHarness h;
     const int show = h.addShow("Kern", {episode("2025-04-06T09:00:00Z", "R", "https://a.example/r.mp3")});
-    h.controller.reserveEpisode(show, 0);
-    h.controller.reserveEpisode(show, 0);  // once only
+    h.episodes.reserve(show, 0);
+    h.episodes.reserve(show, 0);  // once only
     QCOMPARE(h.line(show, 0), QString("2025-04-06(日) R　1:15:01#"));
-    h.controller.unreserveEpisode(show, 0);
+    h.episodes.unreserve(show, 0);
     QCOMPARE(h.line(show, 0), QString("2025-04-06(日) R　1:15:01"));
     QCOMPARE(h.env.clipboard.texts, (QStringList{"#マークを付けました", "#マークを消しました"}));
 }
@@ -298,8 +302,8 @@ void TestEpisodeDownload::exitStopsTheEpisodesBatch()
     const int show = h.addShow("Kern", {episode("2025-04-12T09:00:00Z", "slow", slow),
                                         episode("2025-04-05T09:00:00Z", "next", next),
                                         episode("2025-03-29T09:00:00Z", "chosen", chosen)});
-    h.controller.reserveEpisode(show, 0);
-    h.controller.reserveEpisode(show, 1);
+    h.episodes.reserve(show, 0);
+    h.episodes.reserve(show, 1);
     int receiving = 0;
     h.window.onStatus = [&](const QString& text) {
         if (text == "ダウンロード中．．．" && ++receiving == 2) {
@@ -345,7 +349,7 @@ void TestEpisodeDownload::usedEpisodesAreNoLongerNew()
                                             episode("2025-04-05T09:00:00Z", "O", other)});
     QCOMPARE(h.line(show, 0), QString("新 2025-04-12(土) U　1:15:01"));
     if (batch) {
-        h.controller.reserveEpisode(show, 0);
+        h.episodes.reserve(show, 0);
         h.chooseEpisode(show, 1);
     } else {
         h.chooseEpisode(show, 0);
@@ -373,7 +377,7 @@ void TestEpisodeDownload::automaticDownloadsKeepTheFreeSpace()
     alsoBig.length = 1200 * 1024 * 1024;
     const int show = h.addKeptShow("Auto", {fits, tooBig, alsoBig});
     const QString feed = h.podcasts.shows().subscription(show).url;
-    h.controller.downloadAutomatically({{feed, small}, {feed, big}, {feed, big2}});
+    h.episodes.downloadAutomatically({{feed, small}, {feed, big}, {feed, big2}});
     h.settle();
     QCOMPARE(h.audioRequests(), QStringList{"/a/small.mp3"});
     QVERIFY(h.line(show, 0).endsWith('*'));
@@ -384,7 +388,7 @@ void TestEpisodeDownload::automaticDownloadsKeepTheFreeSpace()
 
     // With room again, the next refresh's end takes them.
     h.setFreeMegabytes(10000);
-    h.controller.downloadAutomatically({});
+    h.episodes.downloadAutomatically({});
     h.settle();
     QVERIFY(h.line(show, 1).endsWith('*'));
     QVERIFY(h.line(show, 2).endsWith('*'));
@@ -397,7 +401,7 @@ void TestEpisodeDownload::automaticDownloadsOnlyInModeTwo()
     h.setFreeMegabytes(10000);
     const QString url = h.serve("/a/x.mp3", 60000);
     const int show = h.addKeptShow("Auto", {episode("2025-04-12T09:00:00Z", "x", url)});
-    h.controller.downloadAutomatically({{h.podcasts.shows().subscription(show).url, url}});
+    h.episodes.downloadAutomatically({{h.podcasts.shows().subscription(show).url, url}});
     h.settle();
     QVERIFY(h.audioRequests().isEmpty());
     QCOMPARE(h.line(show, 0), QString("新 2025-04-12(土) x　1:15:01"));

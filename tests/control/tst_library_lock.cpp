@@ -53,32 +53,32 @@ public:
     {
         std::promise<bool> holding;
         std::future<bool> held = holding.get_future();
-        m_thread = std::thread([this, path, holding = std::move(holding), letGo = m_letGo.get_future()]() mutable {
+        m_thread = std::thread([this, path, holding = std::move(holding), released = m_release.get_future()]() mutable {
             auto db = Database::open(path, false);
             std::optional<Transaction> transaction;
             if (db)
                 transaction.emplace(*db);
             holding.set_value(transaction && transaction->isOpen());
-            letGo.wait_for(std::chrono::seconds(60));  // bounded, should the test never let go
+            released.wait_for(std::chrono::seconds(60));  // bounded, should the test never let go
             transaction.reset();
             m_released = true;
         });
         m_holding = held.get();
     }
-    ~OtherRunWriting() { letGo(); }
+    ~OtherRunWriting() { releaseLock(); }
 
     bool isHolding() const { return m_holding; }
     bool hasLetGo() const { return m_released; }
-    void letGo()
+    void releaseLock()
     {
         if (!m_thread.joinable())
             return;
-        m_letGo.set_value();
+        m_release.set_value();
         m_thread.join();
     }
 
 private:
-    std::promise<void> m_letGo;
+    std::promise<void> m_release;
     std::thread m_thread;
     bool m_holding = false;
     std::atomic<bool> m_released{false};
@@ -203,7 +203,7 @@ void TestLibraryLock::keysReturnWhileAnotherRunWrites()
 
     PlaybackStore* store = s.podcasts.playbackStore();
     if (action == "position")
-        store->remember(s.key(1), memoryAt(61000));
+        store->storePosition(s.key(1), memoryAt(61000));
     else if (action == "end")
         store->markHeard(s.key(1));
     else if (action == "heard")
@@ -224,7 +224,7 @@ void TestLibraryLock::keysReturnWhileAnotherRunWrites()
         QCOMPARE(store->recall(s.key(1)).value_or(PlaybackMemory()).positionMs, 61000);
     QCOMPARE(valueOf(s.library(), sql.constData()), before);
 
-    other.letGo();
+    other.releaseLock();
     QTRY_COMPARE_WITH_TIMEOUT(valueOf(s.library(), sql.constData()), written, 10000);
     QCOMPARE(s.env.dialogs.messages, QStringList());
 }
@@ -251,7 +251,7 @@ void TestLibraryLock::aPositionWritesItsRowAlone()
     sqlite3_set_authorizer(library->database().handle(), &countFlagReads, nullptr);
 
     PlaybackStore* store = s.podcasts.playbackStore();
-    store->remember(s.key(1), memoryAt(61000));
+    store->storePosition(s.key(1), memoryAt(61000));
     if (toTheEnd)
         store->markHeard(s.key(1));
     const QString once = toTheEnd ? id + ',' + id : id;

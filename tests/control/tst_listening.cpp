@@ -3,6 +3,8 @@
 // system's): addresses and saved files of the date lists and the episodes,
 // a download's file once saved, an entry whose download runs from its
 // address; at an episode's end, with "続けて再生", the next one.
+#include "control/episode_downloads.h"
+#include "control/listening.h"
 #include "core/translations.h"
 #include "library/memory_playback_store.h"
 #include "player/player.h"
@@ -38,8 +40,9 @@ struct ListeningHarness : PlaybackHarness {
         engine.audioOutput = "null";
         engine.untimedOutput = true;
         player = std::make_unique<Player>(env.context, &store, engine);
-        controller.setPodcasts(&podcasts);
-        controller.setPlayer(player.get());
+        controller.listening().setPodcasts(&podcasts);
+        controller.downloads().addSource(&episodes);
+        controller.listening().setPlayer(player.get());
     }
     QString serveTone(const QString& path, const QByteArray& tone)
     {
@@ -52,6 +55,7 @@ struct ListeningHarness : PlaybackHarness {
 
     QTemporaryDir config;
     Podcasts podcasts;
+    EpisodeDownloads episodes{env.context, podcasts, controller.downloads()};
     MemoryPlaybackStore store;
     std::unique_ptr<Player> player;
 };
@@ -87,7 +91,7 @@ void TestListening::addressesToThePlayer()
     ListeningHarness h;
     const QString url = h.serveTone("/pola/2013-03-12.mp3", m_tone);
     const int index = h.add(1, "2013-03-12(火)", url);
-    h.controller.chooseEntry(1, index);
+    h.broadcasts.choose(1, index);
     QCOMPARE(h.player->request().source, url);
     QCOMPARE(h.player->request().key, MediaKey::stream(url));
     QVERIFY(h.player->request().title.text().endsWith(QStringLiteral("2013-03-12(火)")));
@@ -96,7 +100,7 @@ void TestListening::addressesToThePlayer()
 
     // A stream the player does not take (station 0's mms) goes to the system.
     const int mms = h.add(0, "2013-03-12", "mms://live.example/cri");
-    h.controller.chooseEntry(0, mms);
+    h.broadcasts.choose(0, mms);
     QCOMPARE(h.env.opener.opened, QStringList{"mms://live.example/cri"});
 }
 
@@ -107,7 +111,7 @@ void TestListening::titlesFollowTheLanguage()
 {
     ListeningHarness h;
     const QString url = h.serveTone("/pola/2013-03-12.mp3", m_tone);
-    h.controller.chooseEntry(1, h.add(1, "2013-03-12(火)", url));
+    h.broadcasts.choose(1, h.add(1, "2013-03-12(火)", url));
     const QString broadcast = h.player->request().title.text();
     QVERIFY2(broadcast.endsWith(QStringLiteral("2013-03-12(火)")), qPrintable(broadcast));
     {
@@ -121,8 +125,8 @@ void TestListening::titlesFollowTheLanguage()
 
     const QString audio = h.serveTone("/kp/kp-1.mp3", m_tone);
     const int show = h.podcasts.shows().append({"Kern.punkto", "https://kern.punkto.example/feed/"});
-    h.podcasts.take(show, {episode("2025-04-12T10:00:00Z", "Kern.punkto 124", audio)}, h.folder.path());
-    h.controller.chooseEpisode(show, 0);
+    h.podcasts.mergeEpisodes(show, {episode("2025-04-12T10:00:00Z", "Kern.punkto 124", audio)}, h.folder.path());
+    h.episodes.choose(show, 0);
     QCOMPARE(h.player->request().title.text(), QStringLiteral("Kern.punkto　Kern.punkto 124"));
     Translations translations;
     translations.apply(Language::English);
@@ -136,7 +140,7 @@ void TestListening::systemPlayerAsBefore()
     ListeningHarness h;
     h.env.context.prefs.setPlaybackMethod(PlaybackMethod::System);
     const QString url = h.serveTone("/pola/2013-03-12.mp3", m_tone);
-    h.controller.chooseEntry(1, h.add(1, "2013-03-12(火)", url));
+    h.broadcasts.choose(1, h.add(1, "2013-03-12(火)", url));
     QCOMPARE(h.env.opener.opened, QStringList{url});
     QVERIFY(!h.player->hasMedia());
 }
@@ -156,7 +160,7 @@ void TestListening::downloadedThenPlayed()
     QVERIFY(h.env.clipboard.texts.contains(QStringLiteral("保存終了。再生を行います。")));
     h.player->stop();
     // Chosen again: its saved file, in the player.
-    h.controller.chooseEntry(1, index);
+    h.broadcasts.choose(1, index);
     QCOMPARE(h.player->request().source, saved);
     QVERIFY(h.env.opener.opened.isEmpty());
 }
@@ -167,9 +171,9 @@ void TestListening::streamedWhileItsDownloadRuns()
     h.env.context.prefs.setDownloadMode(DownloadMode::IndividualNames);
     const QString url = h.serve("/pola/slow.mp3", 200000, 'm', 300);
     const int index = h.add(1, "2013-03-12(火)", url);
-    h.controller.chooseEntry(1, index);
+    h.broadcasts.choose(1, index);
     QTRY_COMPARE(h.lists[1].marker(index), Marker::Downloading);
-    h.controller.chooseEntry(1, index);  // Enter again while it downloads
+    h.broadcasts.choose(1, index);  // Enter again while it downloads
     QCOMPARE(h.player->request().source, url);
     QVERIFY(!h.env.dialogs.messages.contains(QStringLiteral("ダウンロード中")));
     h.controller.cancel();
@@ -183,12 +187,12 @@ void TestListening::episodesPlayOn()
     const QString middle = h.serveTone("/kp/kp-2.mp3", m_tone);
     const QString oldest = h.serveTone("/kp/kp-1.mp3", m_tone);
     const int show = h.podcasts.shows().append({"Kern.punkto", "https://kern.punkto.example/feed/"});
-    h.podcasts.take(show,
+    h.podcasts.mergeEpisodes(show,
                     {episode("2025-04-12T10:00:00Z", "Kern.punkto 3", newest),
                      episode("2025-04-05T10:00:00Z", "Kern.punkto 2", middle),
                      episode("2025-03-29T10:00:00Z", "Kern.punkto 1", oldest)},
                     h.folder.path());
-    h.controller.chooseEpisode(show, 2);
+    h.episodes.choose(show, 2);
     QCOMPARE(h.player->request().source, oldest);
     QCOMPARE(h.player->request().key, MediaKey::episode("https://kern.punkto.example/feed/", oldest));
     QCOMPARE(h.player->request().title.text(), QStringLiteral("Kern.punkto　Kern.punkto 1"));
@@ -203,12 +207,12 @@ void TestListening::episodesPlayOn()
     QStringList played;
     QObject::connect(h.player.get(), &Player::started, [&] { played.append(h.player->request().source); });
     h.env.context.prefs.setContinuousPlay(true);
-    h.controller.chooseEpisode(show, 2);
+    h.episodes.choose(show, 2);
     QTRY_VERIFY_WITH_TIMEOUT(played.size() == 3 && !h.player->hasMedia(), 20000);
     QCOMPARE(played, (QStringList{oldest, middle, newest}));
     played.clear();
-    h.controller.reserveEpisode(show, 0);
-    h.controller.chooseEpisode(show, 2);
+    h.episodes.reserve(show, 0);
+    h.episodes.choose(show, 2);
     QTRY_VERIFY_WITH_TIMEOUT(played.size() == 2 && !h.player->hasMedia(), 20000);
     QTest::qWait(300);
     QCOMPARE(played, (QStringList{oldest, newest}));

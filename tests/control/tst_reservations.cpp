@@ -48,9 +48,9 @@ void TestReservations::keys()
     PlaybackHarness h;
     h.add(station, text, h.url("/a.mp3"));
     if (reserve)
-        h.controller.reserve(station, 0);
+        h.broadcasts.reserve(station, 0);
     else
-        h.controller.unreserve(station, 0);
+        h.broadcasts.unreserve(station, 0);
     QCOMPARE(h.lists[station].text(0), after);
     QCOMPARE(h.env.clipboard.texts, announced.isEmpty() ? QStringList{} : QStringList{announced});
 }
@@ -59,8 +59,8 @@ void TestReservations::markThenUnmarkRestores()
 {
     PlaybackHarness h;
     h.add(9, " la ondo ", h.url("/a.mp3"));
-    h.controller.reserve(9, 0);
-    h.controller.unreserve(9, 0);
+    h.broadcasts.reserve(9, 0);
+    h.broadcasts.unreserve(9, 0);
     QCOMPARE(h.lists[9].text(0), QString(" la ondo "));
 }
 
@@ -94,7 +94,7 @@ void TestReservations::reserveButton()
     h.add(station, text, h.url("/a.mp3"));
     if (selected)
         h.window.selectEntry(station, 0);
-    h.controller.reserveFromButton(lastListStation);
+    h.broadcasts.reserveFromButton(lastListStation);
     QCOMPARE(h.lists[station].text(0), after);
     QCOMPARE(h.window.focused, QList<int>{focused});
     QCOMPARE(h.env.clipboard.texts.contains("予約しました"), after != text && after.endsWith('#'));

@@ -45,7 +45,7 @@ int runWriter(const QString& path)
             cached.feed.episodes.append(e);
         }
         cached.etag = QByteArray::number(round);
-        if (!store.keep(cached).isEmpty())
+        if (!store.storeFeed(cached).isEmpty())
             return 1;
         std::printf("committed %d\n", round);
         std::fflush(stdout);

@@ -114,13 +114,13 @@ void TestLibraryStore::firstReadingMakesOnlyTheNewestNew()
     QFETCH(QList<Episode>, first);
     QFETCH(QStringList, kept);
     auto store = inMemoryStore();
-    QVERIFY(store->keep(reading(first)).isEmpty());
+    QVERIFY(store->storeFeed(reading(first)).isEmpty());
     QCOMPARE(::kept(*store), kept);
     // Later readings: all they add is new, what was kept keeps its marks.
     QList<Episode> more = first;
     more.append(episode("2025-04-19T18:00:00Z", "z", "https://a.example/z.mp3"));
     more.append(episode("2025-01-01T18:00:00Z", "old", "https://a.example/old.mp3"));
-    QVERIFY(store->keep(reading(more)).isEmpty());
+    QVERIFY(store->storeFeed(reading(more)).isEmpty());
     QCOMPARE(::kept(*store), kept + QStringList({"z N", "old N"}));
 }
 
@@ -130,11 +130,11 @@ void TestLibraryStore::firstReadingMakesOnlyTheNewestNew()
 void TestLibraryStore::episodesKnownAgainByTheirGuid()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-05T18:00:00Z", "A", "https://a.example/a1.mp3", "guid-a"),
+    store->storeFeed(reading({episode("2025-04-05T18:00:00Z", "A", "https://a.example/a1.mp3", "guid-a"),
                          episode("2025-03-29T18:00:00Z", "B", "https://a.example/b.mp3")}));
     QVERIFY(store->setSavedFiles({{"/music", "https://a.example/a1.mp3", "a1.mp3"}}).isEmpty());
     QVERIFY(store->setHeard(kFeed, {"https://a.example/b.mp3"}, true));
-    QVERIFY(store->keep(reading({episode("2025-04-05T18:00:00Z", "A renamed", "https://a.example/a2.mp3", "guid-a"),
+    QVERIFY(store->storeFeed(reading({episode("2025-04-05T18:00:00Z", "A renamed", "https://a.example/a2.mp3", "guid-a"),
                                  episode("2025-03-29T18:00:00Z", "B", "https://a.example/b.mp3", "guid-b")}))
                 .isEmpty());
     QCOMPARE(kept(*store), (QStringList{"A renamed N", "B H"}));
@@ -150,7 +150,7 @@ void TestLibraryStore::episodesKnownAgainByTheirGuid()
 void TestLibraryStore::repeatedIdentityTakenOnce()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-05T18:00:00Z", "first", "https://a.example/1.mp3", "same"),
+    store->storeFeed(reading({episode("2025-04-05T18:00:00Z", "first", "https://a.example/1.mp3", "same"),
                          episode("2025-04-06T18:00:00Z", "second", "https://a.example/2.mp3", "same")}));
     QCOMPARE(kept(*store), QStringList{"first N"});
 }
@@ -166,7 +166,7 @@ void TestLibraryStore::validatorsAndNotes()
     e.chapters = {{0, "Enkonduko"}, {90500, "Temo\tkun taba"}};
     CachedFeed cached = reading({e}, "\"v1\"");
     cached.lastModified = "Sat, 12 Apr 2025 16:00:00 GMT";
-    QVERIFY(store->keep(cached).isEmpty());
+    QVERIFY(store->storeFeed(cached).isEmpty());
     const auto validators = store->validatorsOf(kFeed);
     QVERIFY(validators);
     QCOMPARE(validators->etag, QByteArray("\"v1\""));
@@ -204,7 +204,7 @@ void TestLibraryStore::tooManyEpisodes()
         e.audioUrl = QStringLiteral("https://a.example/%1.mp3").arg(i);
         episodes.append(e);
     }
-    const QString problem = store->keep(reading(episodes));
+    const QString problem = store->storeFeed(reading(episodes));
     QCOMPARE(problem, QString("エピソードが多すぎるため、新しい 100000 件だけを残しました"));
     const QList<StoredShow> shows = store->shows();
     QCOMPARE(shows[0].episodes.size(), PodcastLibrary::kMostEpisodesPerShow);
@@ -215,7 +215,7 @@ void TestLibraryStore::tooManyEpisodes()
 void TestLibraryStore::subscriptionsKeptInStep()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3")}));
+    store->storeFeed(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3")}));
     QVERIFY(store->setHeard(kFeed, {}, true));
     const QList<Subscription> two{{"Movado", "https://movado.example/feed/"}, {"Kern.punkto", kFeed}};
     QVERIFY(store->setSubscriptions(two).isEmpty());
@@ -232,7 +232,7 @@ void TestLibraryStore::subscriptionsKeptInStep()
 void TestLibraryStore::marks()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3"),
+    store->storeFeed(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3"),
                          episode("2025-04-05T18:00:00Z", "b", "https://a.example/b.mp3")}));
     QVERIFY(store->setFresh(kFeed, {}, true));
     QCOMPARE(kept(*store), (QStringList{"a N", "b N"}));
@@ -284,7 +284,7 @@ void TestLibraryStore::search()
     b.notes = "La homa cerbo laboras.";
     Episode c = episode("2025-03-29T18:00:00Z", "Kongreso", "https://a.example/3.mp3");
     c.notes = "Ni aŭdis pri la cerboj en Radio Cxerizo.";
-    store->keep(reading({a, b, c}));
+    store->storeFeed(reading({a, b, c}));
     bool ok = false;
     const QList<SearchHit> hits = store->search(typed, 100, &ok);
     QVERIFY(ok);
@@ -298,7 +298,7 @@ void TestLibraryStore::search()
 void TestLibraryStore::searchFindsSubscribedShowsOnly()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-12T18:00:00Z", "Cerbo", "https://a.example/1.mp3")}));
+    store->storeFeed(reading({episode("2025-04-12T18:00:00Z", "Cerbo", "https://a.example/1.mp3")}));
     QCOMPARE(store->search("cerbo", 10).size(), 1);
     store->setSubscriptions({});
     QCOMPARE(store->search("cerbo", 10).size(), 0);
@@ -307,7 +307,7 @@ void TestLibraryStore::searchFindsSubscribedShowsOnly()
 void TestLibraryStore::positions()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3", "ga")}));
+    store->storeFeed(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3", "ga")}));
     QStringList told;
     store->setEpisodeChanged([&](const QString& feed, const QString& identity, EpisodeChange change) {
         told.append(feed + ' ' + identity + (change == EpisodeChange::Heard ? " heard" : " played"));
@@ -315,7 +315,7 @@ void TestLibraryStore::positions()
     const MediaKey key = MediaKey::episode(kFeed, "ga");
     QVERIFY(!store->recall(key));
     const QDateTime played(QDate(2025, 4, 13), QTime(8, 30), Qt::UTC);
-    QVERIFY(store->remember(key, PlaybackMemory{125000, 3600000, played, QString()}));
+    QVERIFY(store->storePosition(key, PlaybackMemory{125000, 3600000, played, QString()}));
     const auto memory = store->recall(key);
     QVERIFY(memory);
     QCOMPARE(memory->positionMs, 125000);
@@ -328,11 +328,11 @@ void TestLibraryStore::positions()
     QVERIFY(!store->recall(key));
     QCOMPARE(told, (QStringList{kFeed + " ga played", kFeed + " ga heard"}));
     // An episode the library does not have.
-    QVERIFY(!store->remember(MediaKey::episode(kFeed, "none"), PlaybackMemory{1, -1, played, QString()}));
+    QVERIFY(!store->storePosition(MediaKey::episode(kFeed, "none"), PlaybackMemory{1, -1, played, QString()}));
     QVERIFY(!store->markHeard(MediaKey::episode(kFeed, "none")));
 
     const MediaKey stream = MediaKey::stream("https://radio.example/live");
-    QVERIFY(store->remember(stream, PlaybackMemory{5000, -1, played, QString()}));
+    QVERIFY(store->storePosition(stream, PlaybackMemory{5000, -1, played, QString()}));
     QCOMPARE(store->recall(stream)->durationMs, -1);
     QVERIFY(store->markHeard(stream));
     QVERIFY(!store->recall(stream));
@@ -343,18 +343,18 @@ void TestLibraryStore::positions()
 void TestLibraryStore::savedFilePositions()
 {
     auto store = inMemoryStore();
-    store->keep(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3")}));
+    store->storeFeed(reading({episode("2025-04-12T18:00:00Z", "a", "https://a.example/a.mp3")}));
     store->setSavedFiles({{"/music", "https://a.example/a.mp3", "a.mp3"}});
     const MediaKey file = MediaKey::savedFile("/music/a.mp3");
     const QDateTime played(QDate(2025, 4, 13), QTime(8, 30), Qt::UTC);
-    QVERIFY(store->remember(file, PlaybackMemory{42000, 600000, played, "1234 2025-04-12T18:00:00Z"}));
+    QVERIFY(store->storePosition(file, PlaybackMemory{42000, 600000, played, "1234 2025-04-12T18:00:00Z"}));
     QCOMPARE(store->recall(file)->fileStamp, QString("1234 2025-04-12T18:00:00Z"));
     QCOMPARE(kept(*store), QStringList{"a"});
     QVERIFY(store->markHeard(file));
     QVERIFY(!store->recall(file));
     QCOMPARE(kept(*store), QStringList{"a H"});
     // A file of no episode.
-    QVERIFY(store->remember(MediaKey::savedFile("/music/other.mp3"), PlaybackMemory{1, -1, played, "1 x"}));
+    QVERIFY(store->storePosition(MediaKey::savedFile("/music/other.mp3"), PlaybackMemory{1, -1, played, "1 x"}));
 }
 
 void TestLibraryStore::moveIsOneWhole()

@@ -30,14 +30,14 @@ const QString kFeed = QStringLiteral("https://kern.punkto.info/feed/mp3/");
 class FileBackedStore : public MemoryPlaybackStore {
 public:
     explicit FileBackedStore(QString path) : m_path(std::move(path)) {}
-    bool remember(const MediaKey& key, const PlaybackMemory& memory) override
+    bool storePosition(const MediaKey& key, const PlaybackMemory& memory) override
     {
         QFile file(m_path);
         if (file.open(QIODevice::Append)) {
             file.write(QByteArray::number(memory.positionMs) + '\n');
             file.flush();
         }
-        return MemoryPlaybackStore::remember(key, memory);
+        return MemoryPlaybackStore::storePosition(key, memory);
     }
 
 private:
@@ -212,7 +212,7 @@ void PlayerTest::fileChaptersAndFeedChapters()
 void PlayerTest::goesOnWhereItWasLeft()
 {
     const MediaKey key = MediaKey::episode(kFeed, QStringLiteral("long"));
-    m_store.remember(key, {40'000, 90'000, QDateTime::currentDateTimeUtc(), QString()});
+    m_store.storePosition(key, {40'000, 90'000, QDateTime::currentDateTimeUtc(), QString()});
     auto player = makePlayer();
     QVERIFY(player->play({QStringLiteral("Longa"), m_long, key, {}}));
     QCOMPARE(announced().first(), QStringLiteral("前回の続き 0:40 から再生します"));
@@ -294,7 +294,7 @@ void PlayerTest::streamThatCannotGoOnWhereItWas()
     server.setReply(QStringLiteral("web"), QStringLiteral("/longa.mp3"), reply);
     const QString url = server.url(QStringLiteral("web"), QStringLiteral("/longa.mp3"));
     const MediaKey key = MediaKey::stream(url);
-    m_store.remember(key, {40'000, 90'000, QDateTime::currentDateTimeUtc(), QString()});
+    m_store.storePosition(key, {40'000, 90'000, QDateTime::currentDateTimeUtc(), QString()});
     auto player = makePlayer();
     QVERIFY(player->play({QStringLiteral("Longa"), url, key, {}}));
     QTRY_COMPARE_WITH_TIMEOUT(announced(), (QStringList{"前回の続き 0:40 から再生します",

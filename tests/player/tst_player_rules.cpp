@@ -220,7 +220,7 @@ void PlayerRulesTest::memoryStore()
     MemoryPlaybackStore store;
     const MediaKey key = MediaKey::episode(QStringLiteral("https://kern.punkto.info/feed/mp3/"), QStringLiteral("a"));
     QVERIFY(!store.recall(key));
-    store.remember(key, {12'000, 60'000, QDateTime::currentDateTimeUtc(), QString()});
+    store.storePosition(key, {12'000, 60'000, QDateTime::currentDateTimeUtc(), QString()});
     QCOMPARE(store.recall(key)->positionMs, 12'000);
     QVERIFY(!store.recall(MediaKey::stream(QStringLiteral("a"))));
     store.markHeard(key);

@@ -262,7 +262,7 @@ void TestEpisodeFiles::deletionClearsExactlyThatEpisode()
     podcasts.files().record(folder.path(), two.audioUrl, "Kern.punkto audio.mp3");
     writeFile(folder.filePath("audio.mp3"));
     writeFile(folder.filePath("Kern.punkto audio.mp3"));
-    podcasts.take(show, {one, two}, folder.path());
+    podcasts.mergeEpisodes(show, {one, two}, folder.path());
     const EpisodeList& list = podcasts.shows().episodes(show);
     QCOMPARE(list.text(0), QString("unu*"));
     QCOMPARE(list.text(1), QString("du*"));
@@ -306,7 +306,7 @@ void TestEpisodeFiles::folderChangeRemarks()
     podcasts.files().record(first.path(), saved.audioUrl, "saved.mp3");
     writeFile(first.filePath("saved.mp3"));
     writeFile(second.filePath("saved.mp3"));  // not the program's there
-    podcasts.take(show, {saved, reserved}, first.path());
+    podcasts.mergeEpisodes(show, {saved, reserved}, first.path());
     EpisodeList& list = podcasts.shows().episodes(show);
     list.setMarker(1, Marker::Reserved);
     QCOMPARE(list.text(0), QString("saved*"));

@@ -234,7 +234,7 @@ void TestLibraryMove::thePlayersMarksReachTheLists()
     QVERIFY(store);
     const EpisodeList& kern = podcasts->shows().episodes(0);
     const MediaKey newest = MediaKey::episode(kShows[0].url, episodeIdentity(kern.episode(0)));
-    QVERIFY(store->remember(newest, PlaybackMemory{60000, -1, QDateTime::currentDateTimeUtc(), QString()}));
+    QVERIFY(store->storePosition(newest, PlaybackMemory{60000, -1, QDateTime::currentDateTimeUtc(), QString()}));
     QCOMPARE(kern.text(0), QString("2025-04-12(土) Kern.punkto 124 – Kongresoj　1:15:01*"));
     QCOMPARE(podcasts->shows().text(0), QString("Kern.punkto　5件　最新 2025-04-12(土)"));
     const MediaKey second = MediaKey::episode(kShows[0].url, episodeIdentity(kern.episode(1)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/app_controller.h"
+#include "control/broadcast_downloads.h"
 #include "core/curl_web_client.h"
 #include "lists/date_list.h"
 #include "support/entries.h"
@@ -27,6 +28,7 @@ struct PlaybackHarness {
         env.context.prefs.readModes();  // no settings file: the clipboard, mode 0
         env.context.prefs.readDownloadFolder(folder.path());
         lists.setBuilt();
+        controller.downloads().addSource(&broadcasts);
     }
 
     // Serves `size` bytes of `fill` at the path; slowly when chunkDelayMs > 0.
@@ -56,7 +58,7 @@ struct PlaybackHarness {
     // its end.
     void choose(int station, int index)
     {
-        controller.chooseEntry(station, index);
+        broadcasts.choose(station, index);
         settle();
     }
 
@@ -102,6 +104,7 @@ struct PlaybackHarness {
     BroadcastLists lists;
     RecordingMainWindow window;
     AppController controller{env.context, lists, window};
+    BroadcastDownloads broadcasts{env.context, lists, window, controller.downloads()};
 };
 
 }  // namespace tolvanir::test

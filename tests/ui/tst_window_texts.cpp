@@ -9,6 +9,7 @@
 #include "support/fakes.h"
 #include "ui/application.h"
 #include "ui/main/main_window.h"
+#include "ui/download_band.h"
 #include "ui/podcasts/podcasts_window.h"
 
 #include <QAbstractButton>
@@ -221,11 +222,11 @@ void TestWindowTexts::inEachLanguage()
     switchTo(Language::Japanese);
     const LiveText receiving = LiveText::translated("tolvanir::EntryDownload", "ダウンロード中．．．");
     m_harness->app.mainWindow()->setStatusText(receiving);
-    m_harness->app.podcastsWindow()->setStatusText(receiving);
+    m_harness->app.podcastsWindow()->downloadBand().setStatusText(receiving);
     switchTo(language);
     const QStringList changing = changingTexts();
     m_harness->app.mainWindow()->setStatusText(LiveText());
-    m_harness->app.podcastsWindow()->setStatusText(LiveText());
+    m_harness->app.podcastsWindow()->downloadBand().setStatusText(LiveText());
     QVERIFY(changing.filter(QStringLiteral("\tstatus\t") + receiving.text()).size() == 2);
 
     if (language != Language::Japanese) {

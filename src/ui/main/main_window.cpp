@@ -4,6 +4,7 @@
 #include "core/language.h"
 
 #include "control/app_controller.h"
+#include "control/broadcast_downloads.h"
 #include "core/access_keys.h"
 #include "core/announce.h"
 #include "core/app_context.h"
@@ -19,7 +20,7 @@
 #include "lists/station_table.h"
 #include "playback/latest_broadcasts.h"
 #include "playback/web_pages.h"
-#include "ui/download_status.h"
+#include "ui/download_band.h"
 #include "ui/enter_presses_buttons.h"
 #include "ui/focus_tracker.h"
 #include "ui/fonts.h"
@@ -88,8 +89,10 @@ MainWindow::MainWindow(AppContext& context, BroadcastLists& lists, QString progr
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
       m_context(context), m_lists(lists), m_programFolder(std::move(programFolder)),
-      m_focusTracker(new FocusTracker(this)), m_controller(new AppController(context, lists, *this, this))
+      m_focusTracker(new FocusTracker(this)), m_controller(new AppController(context, lists, *this, this)),
+      m_broadcasts(new BroadcastDownloads(context, lists, *this, m_controller->downloads(), m_controller))
 {
+    m_controller->downloads().addSource(m_broadcasts);
     setObjectName(QStringLiteral("tolvanirJ"));
     setWindowTitle(QStringLiteral("Tolvanir "));
     auto* central = new QWidget(this);
@@ -124,7 +127,7 @@ QWidget* MainWindow::buildTopBand()
     m_reserveButton->setObjectName(QStringLiteral("CommandDL_0"));
     m_reserveButton->hide();
     trackFocus(m_reserveButton, reserveButtonTag);
-    connect(m_reserveButton, &QPushButton::clicked, this, [this] { m_controller->reserveFromButton(m_lastListStation); });
+    connect(m_reserveButton, &QPushButton::clicked, this, [this] { m_broadcasts->reserveFromButton(m_lastListStation); });
     row->addWidget(m_reserveButton);
 
     m_modeFrame = new QGroupBox(band);
@@ -209,31 +212,13 @@ QWidget* MainWindow::buildStationArea()
 
 QWidget* MainWindow::buildBottomBand()
 {
-    auto* band = new QWidget(this);
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_urlLabel = new QLabel(QStringLiteral("URL"), band);
-    m_urlLabel->setObjectName(QStringLiteral("LabelU"));
-    m_urlLabel->setFont(largerFont(m_urlLabel));
-    row->addWidget(m_urlLabel);
-
-    m_urlBox = new QLineEdit(band);
-    m_urlBox->setObjectName(QStringLiteral("Text1"));
-    m_urlBox->setAccessibleName(QStringLiteral("URL"));
-    m_urlLabel->setBuddy(m_urlBox);
-    connect(m_urlBox, &QLineEdit::returnPressed, this, [this] {
-        const QString url = typedUrl(m_urlBox->text());
-        if (!url.isEmpty())
-            m_controller->openAddress(url);
-    });
-    m_urlBox->installEventFilter(this);
-    trackFocus(m_urlBox, urlBoxTag);
-    row->addWidget(m_urlBox, 3);
-
-    const DownloadStatusWidgets status = addDownloadStatus(band, row);
-    m_statusLabel = status.status;
-    m_progress = status.progress;
-    return band;
+    m_band = new DownloadBand(DownloadBand::UrlBox::Editable, this);
+    m_band->urlLabel()->setObjectName(QStringLiteral("LabelU"));
+    m_band->urlLabel()->setFont(largerFont(m_band->urlLabel()));
+    m_band->setFreeSpaceLabel(m_freeSpaceLabel);
+    connect(m_band, &DownloadBand::addressChosen, m_controller, &AppController::openAddress);
+    trackFocus(m_band->urlBox(), urlBoxTag);
+    return m_band;
 }
 
 void MainWindow::buildMenus()
@@ -494,7 +479,7 @@ void MainWindow::buildTabOrder()
         order.append(m_stationButtons[s]);
         order.append(m_dateLists[s]);
     }
-    order.append(m_urlBox);
+    order.append(m_band->urlBox());
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -523,17 +508,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_focusMenu && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && reportFocusMenuItem())
         return true;
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_urlBox) {
-        const QString url = clickedUrl(m_urlBox->text());
-        if (!url.isEmpty())
-            m_controller->openAddress(url);
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::load()
 {
-    m_urlBox->clear();
+    m_band->urlBox()->clear();
     setWindowTitle(programTitle());
     m_context.prefs.readDownloadFolder(m_programFolder);
     m_loadedAt = m_context.svc.clock->now();
@@ -604,7 +584,7 @@ void MainWindow::reportFocus()
         target = isStation(report.station) ? m_stationButtons[report.station] : nullptr;
         break;
     case FocusReport::UrlBox:
-        target = m_urlBox;
+        target = m_band->urlBox();
         break;
     case FocusReport::Unchanged:
         break;
@@ -628,24 +608,22 @@ void MainWindow::latestBroadcastChosen(int index)
 
 void MainWindow::setFreeSpaceText(const QString& text)
 {
-    m_freeSpaceLabel->setText(text);
-    m_freeSpaceLabel->setAccessibleName(text);
+    m_band->setFreeSpaceText(text);
 }
 
 void MainWindow::setUrlText(const QString& text)
 {
-    m_urlBox->setText(text);
-    m_urlBox->repaint();
+    m_band->setUrlText(text);
 }
 
 void MainWindow::setStatusText(const LiveText& text)
 {
-    showStatusText(m_statusLabel, text);
+    m_band->setStatusText(text);
 }
 
 void MainWindow::setProgress(qint64 received, qint64 total)
 {
-    showDownloadProgress(m_progress, received, total);
+    m_band->setProgress(received, total);
 }
 
 int MainWindow::selectedEntry(int station) const
@@ -702,18 +680,18 @@ bool MainWindow::dateListKeyPressed(int station, int key, Qt::KeyboardModifiers 
     if (asked == DateListKey::Other)
         return false;
     if (asked == DateListKey::ReserveButton) {
-        m_controller->reserveFromButton(m_lastListStation);
+        m_broadcasts->reserveFromButton(m_lastListStation);
         return true;
     }
     const int index = selectedEntry(station);
     if (index < 0)
         return true;
     if (asked == DateListKey::Choose)
-        m_controller->chooseEntry(station, index);
+        m_broadcasts->choose(station, index);
     else if (asked == DateListKey::Reserve)
-        m_controller->reserve(station, index);
+        m_broadcasts->reserve(station, index);
     else
-        m_controller->unreserve(station, index);
+        m_broadcasts->unreserve(station, index);
     return true;
 }
 
@@ -721,7 +699,7 @@ void MainWindow::chooseSelectedEntry(int station)
 {
     const int index = selectedEntry(station);
     if (index >= 0)
-        m_controller->chooseEntry(station, index);
+        m_broadcasts->choose(station, index);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -14,9 +14,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -24,7 +22,9 @@ namespace tolvanir {
 
 struct AppContext;
 class AppController;
+class BroadcastDownloads;
 class BroadcastLists;
+class DownloadBand;
 class DateListView;
 class FocusTracker;
 
@@ -56,6 +56,7 @@ public:
 
     int lastListStation() const { return m_lastListStation; }
     AppController& controller() { return *m_controller; }
+    BroadcastDownloads& broadcasts() { return *m_broadcasts; }
 
     // Back from the saved-file screen, whose tags name none of this window's
     // controls: records the tag of the control that has the focus again (an
@@ -120,6 +121,7 @@ private:
     QHash<const QWidget*, std::function<QString()>> m_focusTags;  // the tagged controls
     QString m_ownFocusName;  // the tag this window recorded last
     AppController* m_controller;
+    BroadcastDownloads* m_broadcasts;
 
     QPushButton* m_buildButton = nullptr;    // CommandL
     QPushButton* m_reserveButton = nullptr;  // CommandDL(0)
@@ -129,10 +131,7 @@ private:
     QLabel* m_freeSpaceLabel = nullptr;      // LabelSV
     std::array<QPushButton*, 14> m_stationButtons{};
     std::array<DateListView*, 14> m_dateLists{};
-    QLabel* m_urlLabel = nullptr;            // LabelU
-    QLineEdit* m_urlBox = nullptr;           // Text1
-    QLabel* m_statusLabel = nullptr;         // LabelJokyo
-    QProgressBar* m_progress = nullptr;
+    DownloadBand* m_band = nullptr;          // the URL box Text1, LabelJokyo, the progress
 
     std::array<QAction*, 10> m_latest{};     // saishin
     std::array<QAction*, 14> m_stationItems{};  // stacioMB

@@ -2,6 +2,7 @@
 #include "ui/podcasts/podcasts_window.h"
 
 #include "control/app_controller.h"
+#include "control/episode_downloads.h"
 #include "control/podcast_work.h"
 #include "core/announce.h"
 #include "core/app_context.h"
@@ -9,7 +10,7 @@
 #include "podcasts/notes_page.h"
 #include "podcasts/podcasts.h"
 #include "podcasts/search_results.h"
-#include "ui/download_status.h"
+#include "ui/download_band.h"
 #include "ui/focus_tracker.h"
 #include "ui/item_focus.h"
 #include "ui/main/focus_report.h"
@@ -93,8 +94,10 @@ void setCurrentRow(QListView* view, int row)
 }  // namespace
 
 PodcastsWindow::PodcastsWindow(AppContext& context, Podcasts& podcasts, AppController& controller,
-                               PodcastWork& work, std::function<void()> back, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_podcasts(podcasts), m_controller(controller), m_work(work),
+                               EpisodeDownloads& episodes, PodcastWork& work, std::function<void()> back,
+                               QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_podcasts(podcasts), m_controller(controller), m_episodes(episodes),
+      m_work(work),
       m_back(std::move(back)), m_focusTracker(new FocusTracker(this)),
       m_results(new SearchResults(podcasts.shows(), this))
 {
@@ -107,7 +110,7 @@ PodcastsWindow::PodcastsWindow(AppContext& context, Podcasts& podcasts, AppContr
     setCentralWidget(central);
     buildMenus();
     setTabOrder(m_showList, m_episodeList);
-    setTabOrder(m_episodeList, m_urlBox);
+    setTabOrder(m_episodeList, m_band->urlBox());
     resize(760, 480);
     m_notes = new NotesWindow(m_context, this);
     connect(&m_work, &PodcastWork::opened, this, &PodcastsWindow::opened);
@@ -185,29 +188,16 @@ QWidget* PodcastsWindow::buildResultList()
 
 QWidget* PodcastsWindow::buildBottomBand()
 {
-    auto* band = new QWidget(this);
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("URL"), band);
-    row->addWidget(label);
-    m_urlBox = new QLineEdit(band);
-    m_urlBox->setObjectName(QStringLiteral("Text1"));
-    m_urlBox->setAccessibleName(QStringLiteral("URL"));
-    m_urlBox->setReadOnly(true);
-    label->setBuddy(m_urlBox);
-    m_focusTracker->track(m_urlBox, [this] { m_context.state.focusName = urlBoxTag(); });
-    row->addWidget(m_urlBox, 3);
-    const DownloadStatusWidgets status = addDownloadStatus(band, row);
-    m_statusLabel = status.status;
-    m_progress = status.progress;
-    return band;
+    m_band = new DownloadBand(DownloadBand::UrlBox::ReadOnly, this);
+    m_focusTracker->track(m_band->urlBox(), [this] { m_context.state.focusName = urlBoxTag(); });
+    return m_band;
 }
 
 void PodcastsWindow::open()
 {
     m_work.open();
     if (m_work.isWaitingForTheLibrary()) {
-        setStatusText(LiveText::translated(staticMetaObject.className(), QT_TR_NOOP("エピソードを読み込んでいます")));
+        m_band->setStatusText(LiveText::translated(staticMetaObject.className(), QT_TR_NOOP("エピソードを読み込んでいます")));
         focusShowList();
     }
 }
@@ -227,10 +217,10 @@ void PodcastsWindow::opened()
 
 void PodcastsWindow::showReadingProgress(int done, int total)
 {
-    setStatusText(done < total ? LiveText::translated(staticMetaObject.className(),
+    m_band->setStatusText(done < total ? LiveText::translated(staticMetaObject.className(),
                                                       QT_TR_NOOP("エピソードの記録をデータベースに移しています"))
                                : LiveText());
-    setProgress(done < total ? done : 0, done < total ? total : 0);
+    m_band->setProgress(done < total ? done : 0, done < total ? total : 0);
 }
 
 // The episode list shows the selected show's episodes.
@@ -275,10 +265,10 @@ bool PodcastsWindow::episodeKey(int key)
         chooseSelectedEpisode();
         return true;
     case Qt::Key_S:
-        m_controller.reserveEpisode(show, row);
+        m_episodes.reserve(show, row);
         return true;
     case Qt::Key_Space:
-        m_controller.unreserveEpisode(show, row);
+        m_episodes.unreserve(show, row);
         return true;
     case Qt::Key_I:
         showNotes();
@@ -301,7 +291,7 @@ void PodcastsWindow::chooseSelectedEpisode()
 {
     const auto [show, row] = currentEpisode();
     if (row >= 0)
-        m_controller.chooseEpisode(show, row);
+        m_episodes.choose(show, row);
 }
 
 // ---- the notes ----
@@ -397,7 +387,7 @@ void PodcastsWindow::reportFocus()
     else if (report.target == PodcastsFocusReport::SearchList)
         m_resultList->setFocus(Qt::OtherFocusReason);
     else if (report.target == PodcastsFocusReport::UrlBox)
-        m_urlBox->setFocus(Qt::OtherFocusReason);
+        m_band->urlBox()->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- selections and focus ----
@@ -439,26 +429,6 @@ void PodcastsWindow::focusEpisodeList()
     if (isShowingResults())
         leaveResults();
     m_episodeList->setFocus(Qt::OtherFocusReason);
-}
-
-// ---- DownloadView ----
-
-void PodcastsWindow::setFreeSpaceText(const QString&) {}
-
-void PodcastsWindow::setUrlText(const QString& text)
-{
-    m_urlBox->setText(text);
-    m_urlBox->repaint();
-}
-
-void PodcastsWindow::setStatusText(const LiveText& text)
-{
-    showStatusText(m_statusLabel, text);
-}
-
-void PodcastsWindow::setProgress(qint64 received, qint64 total)
-{
-    showDownloadProgress(m_progress, received, total);
 }
 
 void PodcastsWindow::changeEvent(QEvent* event)

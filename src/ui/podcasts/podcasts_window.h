@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "control/download_view.h"
 #include "ui/translated_texts.h"
 
 #include <QMainWindow>
@@ -10,16 +9,15 @@
 #include <utility>
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QListView;
-class QProgressBar;
 class QStackedWidget;
 
 namespace tolvanir {
 
 struct AppContext;
 class AppController;
+class DownloadBand;
+class EpisodeDownloads;
 class FocusTracker;
 class NotesWindow;
 class PodcastWork;
@@ -29,15 +27,15 @@ class SearchResults;
 // The podcast screen: the show list and the episode list of the selected
 // show (or, after a search, the list of the episodes found), a URL box, the
 // status and the download's progress, with their menus. It shows the
-// podcasts' models and turns keys into the intents of the controller
-// (episodes) and of the podcast work (refresh, subscriptions, marks,
+// podcasts' models and turns keys into the intents of the episodes'
+// downloads and of the podcast work (refresh, subscriptions, marks,
 // settings). "I" opens the selected episode's notes. "戻る(&R)" or closing
 // the window brings the main window back.
-class PodcastsWindow : public QMainWindow, public DownloadView {
+class PodcastsWindow : public QMainWindow {
     Q_OBJECT
 public:
-    PodcastsWindow(AppContext& context, Podcasts& podcasts, AppController& controller, PodcastWork& work,
-                   std::function<void()> back, QWidget* parent = nullptr);
+    PodcastsWindow(AppContext& context, Podcasts& podcasts, AppController& controller, EpisodeDownloads& episodes,
+                   PodcastWork& work, std::function<void()> back, QWidget* parent = nullptr);
     ~PodcastsWindow() override;
 
     // The screen opens: the lists as the library keeps them at once (the
@@ -64,11 +62,8 @@ public:
     // Called to show the player window (the menu "再生画面(&V)").
     void setPlayerScreenOpener(std::function<void()> open) { m_openPlayerScreen = std::move(open); }
 
-    // DownloadView
-    void setFreeSpaceText(const QString& text) override;
-    void setUrlText(const QString& text) override;
-    void setStatusText(const LiveText& text) override;
-    void setProgress(qint64 received, qint64 total) override;
+    // Where the downloads are shown while the screen is open.
+    DownloadBand& downloadBand() { return *m_band; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +100,7 @@ private:
     TranslatedTexts m_texts{staticMetaObject.className()};
     Podcasts& m_podcasts;
     AppController& m_controller;
+    EpisodeDownloads& m_episodes;
     PodcastWork& m_work;
     std::function<void()> m_back;
     std::function<void()> m_openPlayerScreen;
@@ -115,9 +111,7 @@ private:
     QListView* m_showList = nullptr;
     QListView* m_episodeList = nullptr;
     QListView* m_resultList = nullptr;
-    QLineEdit* m_urlBox = nullptr;
-    QLabel* m_statusLabel = nullptr;
-    QProgressBar* m_progress = nullptr;
+    DownloadBand* m_band = nullptr;
     QAction* m_autoDownload = nullptr;
     QAction* m_newsFirst = nullptr;
     QWidget* m_beforeResults = nullptr;  // the list that had the focus before the search

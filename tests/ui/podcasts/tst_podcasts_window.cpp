@@ -3,7 +3,10 @@
 // recording fakes: its names, its keys, F1, the guide, and a list that
 // gains episodes while it is read.
 #include "control/app_controller.h"
+#include "control/episode_downloads.h"
+#include "control/listening.h"
 #include "control/podcast_work.h"
+#include "ui/download_band.h"
 #include "core/language.h"
 #include "core/single_instance.h"
 #include "lists/date_list.h"
@@ -56,11 +59,12 @@ struct Screen {
         subs.write(writeOpml({{"Kern.punkto", "https://kern.example/feed/"}, {"Movado", "https://movado.example/feed/"}},
                              "test"));
         subs.close();
-        controller.setPodcasts(&podcasts);
+        controller.listening().setPodcasts(&podcasts);
+        controller.downloads().addSource(&episodes);
         window.show();
         QApplication::setActiveWindow(&window);
         window.open();
-        podcasts.take(0, {episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", "https://a.example/123.mp3"),
+        podcasts.mergeEpisodes(0, {episode("2025-04-06T09:00:00+02:00", "Kern.punkto 123", "https://a.example/123.mp3"),
                           episode("2025-03-30T09:00:00+02:00", "Kern.punkto 122", "https://a.example/122.mp3")},
                       dir.path());
         window.selectShow(1);
@@ -85,9 +89,10 @@ struct Screen {
     test::RecordingMainWindow main;
     BroadcastLists lists;
     AppController controller{env.context, lists, main};
+    EpisodeDownloads episodes{env.context, podcasts, controller.downloads()};
     PodcastWork work{env.context, podcasts};
     bool backed = false;
-    PodcastsWindow window{env.context, podcasts, controller, work, [this] { backed = true; }};
+    PodcastsWindow window{env.context, podcasts, controller, episodes, work, [this] { backed = true; }};
 };
 
 QStringList captions(const QList<QAction*>& actions)
@@ -229,7 +234,7 @@ void TestPodcastsWindow::newEpisodesKeepTheSelection()
     auto* episodes = s.find<QListView>("episodeList");
     s.window.focusEpisodeList();
     s.window.selectEpisode(1);
-    s.podcasts.take(0, {episode("2025-04-13T09:00:00+02:00", "Kern.punkto 124", "https://a.example/124.mp3"),
+    s.podcasts.mergeEpisodes(0, {episode("2025-04-13T09:00:00+02:00", "Kern.punkto 124", "https://a.example/124.mp3"),
                         episode("2025-03-23T09:00:00+02:00", "Kern.punkto 121", "https://a.example/121.mp3")},
                     s.dir.path());
     QCOMPARE(episodes->model()->rowCount(), 4);
@@ -307,7 +312,7 @@ void TestPodcastsWindow::deletionOnTheSavedFileScreen()
         f.close();
         podcasts.files().record(radio, e.audioUrl, name);
     }
-    podcasts.take(0, {a, b}, radio);
+    podcasts.mergeEpisodes(0, {a, b}, radio);
     const EpisodeList& list = podcasts.shows().episodes(0);
     QCOMPARE(list.marker(list.indexOf(a.audioUrl)), Marker::Saved);
 
@@ -386,7 +391,7 @@ void keepKernWithNotes(Screen& s)
     e123.link = "https://kern.example/kp-123/";
     Episode e122 = episode("2025-03-30T09:00:00+02:00", "Kern.punkto 122", "https://a.example/122.mp3");
     e122.notes = "Printempo.";
-    QVERIFY(s.podcasts.keepReading(CachedFeed{"https://kern.example/feed/", {}, {}, Feed{"Kern.punkto", {e123, e122}}})
+    QVERIFY(s.podcasts.storeFeed(CachedFeed{"https://kern.example/feed/", {}, {}, Feed{"Kern.punkto", {e123, e122}}})
                 .isEmpty());
 }
 
@@ -547,7 +552,7 @@ void TestPodcastsWindow::textsInEachLanguage()
     // A download's status and an episode's notes, open on their fourth line,
     // shown before the language changes.
     const char* receiving = QT_TRANSLATE_NOOP("tolvanir::EntryDownload", "ダウンロード中．．．");
-    s.window.setStatusText(LiveText::translated("tolvanir::EntryDownload", receiving));
+    s.window.downloadBand().setStatusText(LiveText::translated("tolvanir::EntryDownload", receiving));
     s.window.focusEpisodeList();
     s.window.selectEpisode(0);
     QTest::keyClick(episodes, Qt::Key_I);

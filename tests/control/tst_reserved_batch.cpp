@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch of reserved entries: its order, what it sees of reservations
 // made while it runs, entries that do not start, and its cancel.
+#include "control/broadcast_downloads.h"
+#include "control/download_batch.h"
+#include "control/download_queue.h"
+#include "control/listening.h"
 #include "lists/date_list.h"
-#include "playback/reserved_batch.h"
 #include "support/entries.h"
+#include "support/fakes.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tolvanir;
@@ -13,12 +18,20 @@ using tolvanir::test::appendShown;
 
 namespace {
 
-// A batch whose entries' downloads are recorded; each ends when the test
-// says.
+// The main window as the batch shows it: each entry it comes to, in turn.
+struct ReachedEntries : test::RecordingMainWindow {
+    void selectEntry(int station, int index) override { reached.append(QString("%1/%2").arg(station).arg(index)); }
+    QStringList reached;
+};
+
+// A batch over the date lists whose entries' downloads are recorded; each
+// ends when the test says.
 struct Scene {
     Scene()
-        : batch(lists, [this](int station, int index) {
-              started.append(QString("%1/%2").arg(station).arg(index));
+        : env(settings.path()),
+          batch({&broadcasts}, [this](std::unique_ptr<DownloadTarget> target) {
+              target->reached();
+              started.append(window.reached.last());
               if (refused.contains(started.last()))
                   return false;
               return true;
@@ -33,10 +46,16 @@ struct Scene {
             batch.entryDone();
     }
 
+    QTemporaryDir settings;
+    test::FakeEnvironment env;
     BroadcastLists lists;
+    ReachedEntries window;
+    Listening listening{env.context, window};
+    DownloadQueue queue{env.context, window, listening};
+    BroadcastDownloads broadcasts{env.context, lists, window, queue};
     QStringList started;
     QStringList refused;
-    ReservedBatch batch;
+    DownloadBatch batch;
 };
 
 }  // namespace
@@ -63,8 +82,6 @@ void TestReservedBatch::stationOrderThenListOrder()
     QSignalSpy finished(&s.batch, &Job::finished);
     s.batch.start();
     QCOMPARE(s.started, QStringList{"1/0"});
-    QCOMPARE(s.batch.station(), 1);
-    QCOMPARE(s.batch.index(), 0);
     s.finishAll();
     QCOMPARE(s.started, (QStringList{"1/0", "1/2", "3/0", "3/2"}));
     QCOMPARE(finished.size(), 1);
