@@ -190,6 +190,23 @@ def deep_seeds():
         write(target, f"seed-station-{station}-deep", bytes([0]) + b"<div>" * DEPTH + page(pages[0]))
 
 
+def directory_seeds():
+    answers = {
+        "apple.json": b'{"resultCount":1,"results":[{"collectionName":"Varsovia Vento","artistName":"VV",'
+                      b'"feedUrl":"https://vento.example/feed.xml","trackCount":120}]}',
+        "fyyd.json": b'{"status":1,"msg":"ok","data":[{"title":"Kern.punkto","xmlURL":"https://kern.example/feed/",'
+                     b'"language":"eo","author":"Kern","description":"Podkasto","episode_count":300}]}',
+        "gpodder.json": b'[{"url":"https://stelo.example/podcast.rss","title":"La Stelo","author":"S",'
+                        b'"description":"Nova\\u0007\\u202e\\u0085j"}]',
+        "hostile.json": b'[{"url":"javascript:x","title":"a"},{"url":"https://a.example/f","title":7},'
+                        b'{"url":"https://b.example/f","episode_count":1e308},"s",null]',
+        "deep.json": ("[" * DEPTH + "]" * DEPTH).encode("utf-8"),
+    }
+    for name, data in answers.items():
+        write("fuzz_directory_answers", "seed-" + name, data)
+
+
 if __name__ == "__main__":
     main()
     deep_seeds()
+    directory_seeds()

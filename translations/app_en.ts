@@ -129,6 +129,10 @@ More in the manual page: man tolvanir
         <source>--list、--feed、--feeds、--import-opml、--export-opml はひとつだけ指定してください</source>
         <translation>give only one of --list, --feed, --feeds, --import-opml, --export-opml</translation>
     </message>
+    <message>
+        <source>番組ディレクトリで言葉に合う番組を探して書き出す</source>
+        <translation>search podcast directories for the words, print the shows</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::FeedMode</name>

@@ -129,6 +129,10 @@ Pli en la manlibra paĝo: man tolvanir
         <source>--list、--feed、--feeds、--import-opml、--export-opml はひとつだけ指定してください</source>
         <translation>donu nur unu el --list, --feed, --feeds, --import-opml, --export-opml</translation>
     </message>
+    <message>
+        <source>番組ディレクトリで言葉に合う番組を探して書き出す</source>
+        <translation>serĉi elsendojn en podkastaj katalogoj kaj eligi ilin</translation>
+    </message>
 </context>
 <context>
     <name>tolvanir::FeedMode</name>

@@ -3,7 +3,7 @@
 # sources lupdate reads for each. Read by the build and by the check that
 # the catalogues are complete.
 set(TOLVANIR_TRANSLATION_FLOORS
-    core lists feeds playback library player podcasts control app
+    core lists feeds playback library player podcasts directories control app
     ui ui_main ui_files ui_podcasts ui_player)
 set(TOLVANIR_TRANSLATION_LANGUAGES eo en)
 # TOLVANIR_SOURCE_ROOT: the project's folder, set before this file is read.

@@ -22,6 +22,7 @@ const QString stationsName = QStringLiteral("stations");
 const QString feedName = QStringLiteral("feed");
 const QString feedsName = QStringLiteral("feeds");
 const QString searchName = QStringLiteral("search");
+const QString directoriesName = QStringLiteral("search-directories");
 const QString importOpmlName = QStringLiteral("import-opml");
 const QString exportOpmlName = QStringLiteral("export-opml");
 
@@ -36,6 +37,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(feedName, QString(), QStringLiteral("ADDRESS|FILE")));
     parser.addOption(QCommandLineOption(feedsName));
     parser.addOption(QCommandLineOption(searchName, QString(), QStringLiteral("WORDS")));
+    parser.addOption(QCommandLineOption(directoriesName, QString(), QStringLiteral("WORDS")));
     parser.addOption(QCommandLineOption(importOpmlName, QString(), QStringLiteral("FILE")));
     parser.addOption(QCommandLineOption(exportOpmlName));
     for (const char* name : qtValueOptions) {
@@ -52,7 +54,8 @@ void addOptions(QCommandLineParser& parser)
 
 bool takesValue(const QString& name)
 {
-    if (name == hostsName || name == stationsName || name == feedName || name == importOpmlName || name == searchName)
+    if (name == hostsName || name == stationsName || name == feedName || name == importOpmlName || name == searchName
+        || name == directoriesName)
         return true;
     for (const char* qtName : qtValueOptions) {
         if (name == QLatin1String(qtName))
@@ -135,7 +138,7 @@ CommandLine parseCommandLine(const QStringList& arguments, Language language)
     out.showVersion = parser.isSet(versionNames.first());
     out.listMode = parser.isSet(listName);
     const int modes = int(out.listMode) + int(parser.isSet(feedName)) + int(parser.isSet(feedsName))
-        + int(parser.isSet(importOpmlName)) + int(parser.isSet(exportOpmlName));
+        + int(parser.isSet(importOpmlName)) + int(parser.isSet(exportOpmlName)) + int(parser.isSet(directoriesName));
     if (modes > 0 && parser.isSet(searchName)) {
         out.error = searchWithOtherModeText(language);
         return out;
@@ -148,6 +151,13 @@ CommandLine parseCommandLine(const QStringList& arguments, Language language)
         out.searchWords = parser.value(searchName);
         if (out.searchWords.trimmed().isEmpty()) {
             out.error = missingValueText(language, typedOption(arguments, searchName));
+            return out;
+        }
+    }
+    if (parser.isSet(directoriesName)) {
+        out.directoryWords = parser.value(directoriesName).simplified();
+        if (out.directoryWords.isEmpty()) {
+            out.error = missingValueText(language, typedOption(arguments, directoriesName));
             return out;
         }
     }

@@ -17,6 +17,7 @@ struct CommandLine {
     QString feedSource;        // --feed ADDRESS|FILE: print one feed's episodes
     bool feedsMode = false;    // --feeds: refresh the subscriptions, print their episodes
     QString searchWords;       // --search WORDS: print the episodes that hold the words
+    QString directoryWords;    // --search-directories WORDS: print the shows the directories list
     QString importOpmlFile;    // --import-opml FILE: add its feeds to the subscriptions
     bool exportOpml = false;   // --export-opml: print the subscriptions as OPML
     QString error;             // the reason, when the arguments cannot be understood
@@ -27,8 +28,8 @@ struct CommandLine {
 // to Qt. Unknown options, missing or unexpected values, other arguments and
 // a hosts file or OPML file that cannot be read, --stations with another
 // value than "all" or without --list, and more than one of --list, --feed,
-// --feeds, --import-opml and --export-opml set `error`, in the given
-// language.
+// --feeds, --import-opml, --export-opml and --search-directories set
+// `error`, in the given language.
 CommandLine parseCommandLine(const QStringList& arguments, Language language = Language::English);
 
 }  // namespace tolvanir

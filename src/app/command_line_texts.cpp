@@ -56,13 +56,18 @@ const OptionLine optionLines[] = {
     {"--feeds", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "購読中のフィードをすべて更新してエピソードを書き出す")},
     {"--search", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "言葉"),
      QT_TRANSLATE_NOOP("tolvanir::CommandLine", "題名か説明に言葉を含むエピソードを書き出す")},
+    {"--search-directories", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "言葉"),
+     QT_TRANSLATE_NOOP("tolvanir::CommandLine", "番組ディレクトリで言葉に合う番組を探して書き出す")},
     {"--import-opml", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "ファイル"),
      QT_TRANSLATE_NOOP("tolvanir::CommandLine", "OPML ファイルのフィードを購読に加える")},
     {"--export-opml", "", QT_TRANSLATE_NOOP("tolvanir::CommandLine", "購読を OPML で書き出す")},
 };
 
+// The options with their texts in two columns; a name too wide for the
+// first column stands on its own line, its text on the next.
 QString optionsBlock(Language language)
 {
+    constexpr int kWidestColumn = 24;
     QStringList left;
     int width = 0;
     for (const OptionLine& line : optionLines) {
@@ -70,12 +75,17 @@ QString optionsBlock(Language language)
         if (*line.value)
             names += QLatin1Char(' ') + text(language, line.value);
         left.append(names);
-        width = std::max(width, terminalWidth(names));
+        if (terminalWidth(names) <= kWidestColumn)
+            width = std::max(width, terminalWidth(names));
     }
     QString out = text(language, QT_TRANSLATE_NOOP("tolvanir::CommandLine", "オプション:\n"));
     for (qsizetype i = 0; i < left.size(); ++i) {
-        const QString padding(width - terminalWidth(left[i]) + 2, QLatin1Char(' '));
-        out += QStringLiteral("  ") + left[i] + padding + text(language, optionLines[i].text) + QLatin1Char('\n');
+        const int used = terminalWidth(left[i]);
+        out += QStringLiteral("  ") + left[i];
+        if (used > width)
+            out += QLatin1Char('\n') + QString(width + 2, QLatin1Char(' '));
+        out += QString(std::max(0, width - used) + 2, QLatin1Char(' ')) + text(language, optionLines[i].text)
+            + QLatin1Char('\n');
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/directory_mode.h"
 #include "app/feed_mode.h"
 #include "app/list_mode.h"
 #include "core/app_context.h"
@@ -74,6 +75,8 @@ int main(int argc, char* argv[])
 
     if (commandLine.listMode)
         return runListMode(commandLine, language, argc, argv);
+    if (!commandLine.directoryWords.isEmpty())
+        return runDirectoryMode(commandLine, language, argc, argv);
     if (!commandLine.feedSource.isEmpty() || commandLine.feedsMode || !commandLine.searchWords.isEmpty()
         || !commandLine.importOpmlFile.isEmpty() || commandLine.exportOpml)
         return runFeedMode(commandLine, language, argc, argv);

@@ -303,12 +303,20 @@ void TestCommandLine::helpFitsTheTerminal()
     QFETCH(Language, language);
     QCOMPARE(terminalWidth("--hosts ファイル"), 16);
     QCOMPARE(terminalWidth("ﾌｫｰｶｽ"), 5);
-    // Descriptions start in one column, and no line is wider than 80.
+    // Descriptions start in one column, and no line is wider than 80; an
+    // option too wide for the first column has its description on the next
+    // line, in that column.
     int column = -1;
-    for (const QString& line : helpText(language).split('\n')) {
+    const QStringList lines = helpText(language).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
         QVERIFY2(terminalWidth(line) <= 80, qPrintable(line));
         if (!line.startsWith("  -"))
             continue;
+        if (line.indexOf("  ", 2) < 0 && i + 1 < lines.size() && lines[i + 1].startsWith("   ")) {
+            line = "  -" + lines[i + 1].mid(3);
+            ++i;
+        }
         const qsizetype gap = line.indexOf("  ", 2);
         QVERIFY2(gap > 0, qPrintable(line));
         qsizetype start = gap;
