@@ -2,6 +2,7 @@
 #include "app/directory_mode.h"
 
 #include "app/command_line.h"
+#include "app/console_lines.h"
 #include "core/curl_web_client.h"
 #include "core/network_config.h"
 #include "core/settings.h"
@@ -17,13 +18,6 @@
 
 namespace tolvanir {
 namespace {
-
-void writeLine(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
 
 QString showLine(const DirectoryShow& show)
 {

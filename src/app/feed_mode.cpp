@@ -2,6 +2,7 @@
 #include "app/feed_mode.h"
 
 #include "app/command_line.h"
+#include "app/console_lines.h"
 #include "core/network_config.h"
 #include "core/curl_web_client.h"
 #include "core/settings.h"
@@ -35,7 +36,7 @@ void writeBytes(std::FILE* stream, const QByteArray& bytes)
 // One line on standard error, with the program's name in front.
 void tell(const QString& text)
 {
-    writeBytes(stderr, (QStringLiteral("tolvanir: ") + text + QLatin1Char('\n')).toUtf8());
+    writeLine(stderr, QStringLiteral("tolvanir: ") + text);
 }
 
 template <typename Job>
@@ -186,7 +187,7 @@ int importOpml(const QString& path, const SubscriptionsFile& file)
     }
     const QString added =
         QCoreApplication::translate("tolvanir::FeedMode", "%n 件の購読を加えました。", nullptr, int(result.added));
-    writeBytes(stdout, (added + QLatin1Char('\n')).toUtf8());
+    writeLine(stdout, added);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "app/list_mode.h"
 
 #include "app/command_line.h"
+#include "app/console_lines.h"
 #include "core/network_config.h"
 #include "core/curl_web_client.h"
 #include "core/preferences.h"
@@ -21,13 +22,6 @@
 
 namespace tolvanir {
 namespace {
-
-void writeLine(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
 
 // Runs the list building run to its end; each page that failed is told on
 // standard error as it fails, with its station and host.

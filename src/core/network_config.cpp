@@ -200,6 +200,16 @@ QString NetworkConfig::http(const QString& key) const
     return QStringLiteral("http://") + host(key);
 }
 
+QUrl NetworkConfig::service(const QString& key, const QString& defaultHost) const
+{
+    const QString configured = host(key).trimmed();
+    if (configured.isEmpty())
+        return QUrl(QStringLiteral("https://") + defaultHost);
+    if (configured.contains(QLatin1String("://")))
+        return QUrl(configured);
+    return QUrl(QStringLiteral("https://") + configured);
+}
+
 void NetworkConfig::setHost(const QString& key, const QString& value)
 {
     m_hosts.insert(key, value.trimmed());

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -59,6 +60,11 @@ public:
 
     // "http://" + host of the key.
     QString http(const QString& key) const;
+
+    // The root address of a web service (archive.org, a podcast
+    // directory): the key's value, a host for https or a whole
+    // "scheme://host:port"; else https:// and the default host.
+    QUrl service(const QString& key, const QString& defaultHost) const;
 
     void setHost(const QString& key, const QString& value);
 

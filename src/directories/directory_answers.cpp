@@ -122,12 +122,7 @@ QUrl directoryService(const NetworkConfig& network, Directory directory)
     static const char* const keys[] = {"apple", "fyyd", "gpodder"};
     static const char* const hosts[] = {"itunes.apple.com", "api.fyyd.de", "gpodder.net"};
     const int i = int(directory);
-    const QString configured = network.host(QLatin1String(keys[i])).trimmed();
-    if (configured.isEmpty())
-        return QUrl(QStringLiteral("https://") + QLatin1String(hosts[i]));
-    if (configured.contains(QLatin1String("://")))
-        return QUrl(configured);
-    return QUrl(QStringLiteral("https://") + configured);
+    return network.service(QLatin1String(keys[i]), QLatin1String(hosts[i]));
 }
 
 QUrl directorySearchAddress(const QUrl& service, Directory directory, const QString& words)

@@ -9,7 +9,10 @@
 #include <algorithm>
 
 namespace tolvanir {
+namespace {
 
+// The key that tells two feed addresses the same: the scheme left out, the
+// host in lower case, a trailing "/" dropped.
 QString feedKey(const QString& feedUrl)
 {
     const QUrl url(feedUrl);
@@ -21,6 +24,8 @@ QString feedKey(const QString& feedUrl)
         key += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
     return key;
 }
+
+}  // namespace
 
 DirectorySearch::DirectorySearch(WebClient& web, QString words, QList<DirectoryService> services, int timeoutSeconds)
     : m_web(web), m_words(std::move(words)), m_services(std::move(services)), m_timeoutSeconds(timeoutSeconds)

@@ -70,10 +70,6 @@ private:
     QList<DirectoryFailure> m_failures;
 };
 
-// The key that tells two feed addresses the same: the scheme left out, the
-// host in lower case, a trailing "/" dropped.
-QString feedKey(const QString& feedUrl);
-
 }  // namespace tolvanir
 
 Q_DECLARE_METATYPE(tolvanir::DirectoryFailure)

@@ -14,7 +14,6 @@ enum class Directory {
     Gpodder,  // gpodder.net
 };
 
-constexpr int kDirectoryCount = 3;
 QList<Directory> allDirectories();
 // "apple", "fyyd", "gpodder.net": how a line names the directories.
 QString directoryName(Directory directory);

@@ -53,12 +53,7 @@ QString serviceRoot(const QUrl& service)
 
 QUrl archiveService(const NetworkConfig& network)
 {
-    const QString configured = network.host(QStringLiteral("archive")).trimmed();
-    if (configured.isEmpty())
-        return QUrl(QStringLiteral("https://archive.org"));
-    if (configured.contains(QLatin1String("://")))
-        return QUrl(configured);
-    return QUrl(QStringLiteral("https://") + configured);
+    return network.service(QStringLiteral("archive"), QStringLiteral("archive.org"));
 }
 
 QUrl archiveMetadataAddress(const QUrl& service, const QString& identifier)
